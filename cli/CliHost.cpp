@@ -1,0 +1,47 @@
+#include "cli/CliHost.h"
+
+#include "base/Text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+void PrintLines(const std::string& prefix, const std::string& text)
+{
+    std::cerr << prefix << ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n") << std::endl;
+}
+
+} // namespace
+
+void CliHost::ShowError(const std::string& text)
+{
+    PrintLines("Error: ", text);
+}
+
+void CliHost::ShowInfo(const std::string& text)
+{
+    PrintLines("Information: ", text);
+}
+
+void CliHost::ShowMessage(const std::string& text)
+{
+    PrintLines("", text);
+}
+
+ConfigErrorAnswer CliHost::ShowConfigError(const ConfigErrorReport& report)
+{
+    std::cerr << "Error: The requested entry was not found.\n"
+              << "Please check if it is present in the file.\n"
+              << "Filename: " << report.FileName << "\n"
+              << "Section : " << report.Section << "\n"
+              << "Ident: " << report.Ident << std::endl;
+    return ConfigErrorAnswer::Ok;
+}
+
+void CliHost::EndProgram(int exitCode)
+{
+    std::cout.flush();
+    std::exit(exitCode);
+}

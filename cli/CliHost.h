@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/UiHost.h"
+
+// The command line's answer to the core's questions: messages go to standard error,
+// the configuration error window becomes a few lines, and a fatal end really ends.
+class CliHost : public UiHost {
+public:
+    void ShowError(const std::string& text) override;
+    void ShowInfo(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override;
+    void EndProgram(int exitCode) override;
+};

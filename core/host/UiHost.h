@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// What the core must ask of whoever shows it to the user: the desktop program answers with
+// windows, the command line with printed lines, a test with scripted answers.
+
+// How the configuration error window was closed.
+enum class ConfigErrorAnswer { Ok, Retry, Closed };
+
+// What the configuration error window shows.
+struct ConfigErrorReport {
+    std::string FileName;
+    std::string Section;
+    std::string Ident;
+};
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // Modal message box with caption "Fehler", the error icon and one OK button.
+    virtual void ShowError(const std::string& text) = 0;
+    // The same with caption "Information" and the information icon.
+    virtual void ShowInfo(const std::string& text) = 0;
+    // A plain message box without icon.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The configuration error window, shown modally.
+    virtual ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) = 0;
+    // Ends the program after a fatal condition. The desktop program and the command line
+    // never return from it; a test host throws so that the test can observe the end.
+    virtual void EndProgram(int exitCode) = 0;
+    // Lets the user interface handle what is pending (clicks, repaints) during long work.
+    virtual void ProcessEvents() {}
+};
+
+// Ends the program through the host; the process ends here even if a host returns.
+[[noreturn]] void EndProgram(UiHost& host, int exitCode = 0);

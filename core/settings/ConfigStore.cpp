@@ -1,0 +1,121 @@
+#include "settings/ConfigStore.h"
+
+#include "base/Text.h"
+#include "host/UiHost.h"
+#include "settings/ConfigPaths.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr const char* kMissing = "-1";
+
+} // namespace
+
+bool ParseDecimal(std::string_view text, long long& value)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+ConfigStore::ConfigStore(UiHost& host) : m_host(host) {}
+
+const IniDocument& ConfigStore::OpenExisting()
+{
+    m_file.SetPath(ConfigFilePath());
+    if (!m_file.Exists()) {
+        m_host.ShowError("The file " + m_file.Path() + " does not exists !");
+        EndProgram(m_host, 0);
+    }
+    return m_file.Load();
+}
+
+std::string ConfigStore::ReadChecked(std::string_view section, std::string_view key, ReportedName reported)
+{
+    const std::string cutSection = CutText(section);
+    const std::string cutKey = CutText(key);
+    const IniDocument& document = OpenExisting();
+    std::string value = CutText(document.Value(cutSection, cutKey).value_or(kMissing));
+    if (value == kMissing && ConfigErrorCheck) {
+        const std::string shown = reported == ReportedName::FullPath ? m_file.Path() : std::string(kConfigFileName);
+        m_host.ShowConfigError(ConfigErrorReport{shown, cutSection, cutKey});
+        EndProgram(m_host, 0);
+    }
+    return value;
+}
+
+std::string ConfigStore::ReadConfigString(std::string_view section, std::string_view key)
+{
+    return ReadChecked(section, key, ReportedName::FullPath);
+}
+
+long long ConfigStore::ReadConfigInteger(std::string_view section, std::string_view key)
+{
+    const std::string text = ReadChecked(section, key, ReportedName::FullPath);
+    long long value = -1;
+    if (!ParseDecimal(text, value)) {
+        // A hand-edited value: say so and let the caller go on with the missing-value marker.
+        m_host.ShowError("\"" + text + "\" is an invalid integer");
+        return -1;
+    }
+    return value;
+}
+
+bool ConfigStore::ReadConfigBool(std::string_view section, std::string_view key)
+{
+    const std::string text = ReadChecked(section, key, ReportedName::FileNameOnly);
+    if (text == "1") return true;
+    return false;
+}
+
+void ConfigStore::ReadConfigList(std::string_view section, std::string_view prefix, std::vector<std::string>& list)
+{
+    list.clear();
+    const IniDocument& document = OpenExisting();
+    const std::string cutSection = CutText(section);
+    for (std::size_t index = 0;; ++index) {
+        const std::string key = CutText(std::string(prefix) + std::to_string(index));
+        std::string value = CutText(document.Value(cutSection, key).value_or(kMissing));
+        if (value == kMissing) break;
+        list.push_back(std::move(value));
+    }
+}
+
+void ConfigStore::WriteConfigString(std::string_view section, std::string_view key, std::string_view text)
+{
+    IniDocument document = OpenExisting();
+    document.SetValue(CutText(section), CutText(key), CutText(text));
+    SaveDocument(document);
+}
+
+void ConfigStore::WriteConfigBool(std::string_view section, std::string_view key, bool value)
+{
+    WriteConfigString(section, key, value ? "1" : "0");
+}
+
+void ConfigStore::WriteConfigList(std::string_view section, std::string_view prefix,
+                                  const std::vector<std::string>& list)
+{
+    IniDocument document = OpenExisting();
+    document.EraseSection(section);
+    for (std::size_t index = 0; index < list.size(); ++index)
+        document.SetValue(section, std::string(prefix) + std::to_string(index), list[index]);
+    SaveDocument(document);
+}
+
+IniDocument ConfigStore::LoadDocument()
+{
+    m_file.SetPath(ConfigFilePath());
+    return m_file.Load();
+}
+
+void ConfigStore::SaveDocument(const IniDocument& document)
+{
+    m_file.SetPath(ConfigFilePath());
+    std::string error;
+    if (!m_file.Save(document, error))
+        m_host.ShowError("Could not write the configuration file " + m_file.Path() + "\r\n" + error);
+}

@@ -1,0 +1,119 @@
+#include "settings/IniDocument.h"
+
+#include "base/Text.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+std::string Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return std::string(value.substr(1, value.size() - 2));
+    return std::string(value);
+}
+
+} // namespace
+
+IniDocument IniDocument::Parse(std::string_view content)
+{
+    IniDocument doc;
+    doc.m_sections.push_back(Section{});
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        std::size_t end = content.find('\n', pos);
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            doc.m_sections.push_back(Section{std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), true, {}});
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+        if (eq == std::string_view::npos || comment || Trim(line.substr(0, eq)).empty()) {
+            doc.m_sections.back().Lines.push_back(Line{{}, {}, std::string(line)});
+            continue;
+        }
+        doc.m_sections.back().Lines.push_back(
+            Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), {}});
+    }
+    return doc;
+}
+
+std::string IniDocument::Serialize() const
+{
+    std::string out;
+    for (const Section& section : m_sections) {
+        if (section.Headed) out += "[" + section.Name + "]\n";
+        for (const Line& line : section.Lines)
+            out += line.Key.empty() ? line.Raw + "\n" : line.Key + "=" + line.Value + "\n";
+    }
+    return out;
+}
+
+const IniDocument::Section* IniDocument::FindSection(std::string_view name) const
+{
+    for (const Section& section : m_sections)
+        if (section.Headed && EqualsNoCase(section.Name, name)) return &section;
+    return nullptr;
+}
+
+IniDocument::Section* IniDocument::FindSection(std::string_view name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const
+{
+    const Section* found = FindSection(Trim(section));
+    if (!found) return std::nullopt;
+    key = Trim(key);
+    for (const Line& line : found->Lines)
+        if (!line.Key.empty() && EqualsNoCase(line.Key, key)) return Unquote(line.Value);
+    return std::nullopt;
+}
+
+void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    section = Trim(section);
+    key = Trim(key);
+    Section* found = FindSection(section);
+    if (!found) {
+        // A blank line keeps sections apart for the human reader.
+        Section& last = m_sections.back();
+        if ((last.Headed || !last.Lines.empty()) && (last.Lines.empty() || !Trim(last.Lines.back().Raw).empty()
+                                                     || !last.Lines.back().Key.empty()))
+            last.Lines.push_back(Line{});
+        m_sections.push_back(Section{std::string(section), true, {}});
+        found = &m_sections.back();
+    }
+    for (Line& line : found->Lines) {
+        if (!line.Key.empty() && EqualsNoCase(line.Key, key)) {
+            line.Value = std::string(value);
+            return;
+        }
+    }
+    // A new key goes after the last entry, before trailing blank lines that separate sections.
+    auto insertAt = found->Lines.end();
+    while (insertAt != found->Lines.begin() && std::prev(insertAt)->Key.empty()
+           && Trim(std::prev(insertAt)->Raw).empty())
+        --insertAt;
+    found->Lines.insert(insertAt, Line{std::string(key), std::string(value), {}});
+}
+
+void IniDocument::EraseSection(std::string_view section)
+{
+    section = Trim(section);
+    std::erase_if(m_sections, [&](const Section& s) { return s.Headed && EqualsNoCase(s.Name, section); });
+}
+
+bool IniDocument::HasSection(std::string_view section) const
+{
+    return FindSection(Trim(section)) != nullptr;
+}

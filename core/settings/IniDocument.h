@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One INI text in memory: sections in square brackets, "key=value" lines, section and key
+// names compared without regard to letter case, names and order kept as first written.
+// Keys such as "Icon#0", "Notebook-Page#10" or names holding "/" are taken as they stand.
+// Lines the format does not know (comments, blank lines) are kept as they are.
+class IniDocument {
+public:
+    static IniDocument Parse(std::string_view content);
+    std::string Serialize() const;
+
+    // The value after the first "=", trimmed, without one pair of matching enclosing quotes.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // Sets the key, adding the section at the end and the key at the end of its section when new.
+    void SetValue(std::string_view section, std::string_view key, std::string_view value);
+    // Removes the section with every key in it.
+    void EraseSection(std::string_view section);
+    bool HasSection(std::string_view section) const;
+
+private:
+    struct Line {
+        std::string Key;   // empty for a line that is not an entry
+        std::string Value; // as stored, quotes included
+        std::string Raw;   // the line as read, for lines that are not entries
+    };
+    struct Section {
+        std::string Name; // empty for the lines before the first section
+        bool Headed = false;
+        std::vector<Line> Lines;
+    };
+
+    const Section* FindSection(std::string_view name) const;
+    Section* FindSection(std::string_view name);
+
+    std::vector<Section> m_sections;
+};

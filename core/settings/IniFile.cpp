@@ -1,0 +1,147 @@
+#include "settings/IniFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// File times come from a coarse clock: a change within this span of the last one may keep the
+// same time stamp, so a parse of such a young file is not trusted for the next read.
+constexpr long kRacyNanoseconds = 1'000'000'000L;
+
+bool ReadWholeFile(const std::string& path, std::string& content)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    content.clear();
+    char buffer[16384];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : m_path(std::move(path)) {}
+
+void IniFile::SetPath(const std::string& path)
+{
+    if (path == m_path) return;
+    m_path = path;
+    m_stamp = {};
+    m_trusted = false;
+}
+
+bool IniFile::Exists() const
+{
+    struct stat st {};
+    return ::stat(m_path.c_str(), &st) == 0;
+}
+
+IniFile::Stamp IniFile::StampOf(const std::string& path)
+{
+    Stamp stamp;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return stamp;
+    stamp.Valid = true;
+    stamp.Device = st.st_dev;
+    stamp.Inode = st.st_ino;
+    stamp.Size = st.st_size;
+    stamp.Modified = st.st_mtim;
+    return stamp;
+}
+
+bool IniFile::SameStamp(const Stamp& a, const Stamp& b)
+{
+    return a.Valid && b.Valid && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size
+        && a.Modified.tv_sec == b.Modified.tv_sec && a.Modified.tv_nsec == b.Modified.tv_nsec;
+}
+
+const IniDocument& IniFile::Load()
+{
+    const Stamp now = StampOf(m_path);
+    if (m_trusted && SameStamp(now, m_stamp)) return m_document;
+
+    std::string content;
+    if (!now.Valid || !ReadWholeFile(m_path, content)) {
+        m_document = IniDocument{};
+        m_stamp = {};
+        m_trusted = false;
+        return m_document;
+    }
+    m_document = IniDocument::Parse(content);
+    m_stamp = now;
+
+    timespec clock{};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const long long age = (static_cast<long long>(clock.tv_sec) - now.Modified.tv_sec) * 1'000'000'000LL
+                        + (clock.tv_nsec - now.Modified.tv_nsec);
+    m_trusted = age >= kRacyNanoseconds;
+    return m_document;
+}
+
+bool IniFile::Save(const IniDocument& document, std::string& error)
+{
+    std::string temp = m_path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat old {};
+    const mode_t mode = ::stat(m_path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, document.Serialize()) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        error = std::strerror(written ? errno : writeErrno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), m_path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    m_document = document;
+    m_stamp = StampOf(m_path);
+    m_trusted = false;
+    return true;
+}

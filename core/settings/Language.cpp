@@ -1,0 +1,110 @@
+#include "settings/Language.h"
+
+#include "base/Text.h"
+#include "host/UiHost.h"
+#include "settings/ConfigStore.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kMissing = "-1";
+
+bool IsExistingFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::unique_ptr<IniDocument> ReadIniText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return std::make_unique<IniDocument>(IniDocument::Parse(content.str()));
+}
+
+} // namespace
+
+Language::Language(ConfigStore& config) : m_config(config) {}
+
+void Language::OpenLanguageFile()
+{
+    LanguageLoaded = false;
+    if (m_config.ReadConfigInteger("Language-Setup", "ItemIndex") == 0) return;
+
+    std::string path;
+    {
+        ConfigCheckOff checkOff(m_config);
+        path = m_config.ReadConfigString("Language-Setup", "FileName");
+    }
+    if (path == kMissing) return;
+    UiHost& host = m_config.Host();
+    if (!IsExistingFile(path)) {
+        host.ShowError("Sorry cannot find languagefile\r\n" + path);
+        return;
+    }
+    LanguageFile = ReadIniText(path);
+    if (!LanguageFile) {
+        host.ShowError("Sorry cannot find languagefile\r\n" + path);
+        return;
+    }
+    m_path = path;
+    const std::string version = LanguageFile->Value("Info", "Version").value_or(kMissing);
+    if (version != kLanguageFileVersion) {
+        host.ShowInfo("Language file is not compatible with this version of the program.\r\nVersion of language file is : "
+                      + version + "\r\n" + "Program version is : " + kLanguageFileVersion);
+        CloseLanguageFile();
+        return;
+    }
+    LanguageLoaded = true;
+}
+
+void Language::CloseLanguageFile()
+{
+    LanguageFile.reset();
+    LanguageLoaded = false;
+}
+
+const IniDocument& Language::OpenReader()
+{
+    if (!LanguageFile) {
+        m_config.Host().ShowError("Error : Language file must be open before reading !");
+        EndProgram(m_config.Host(), 0);
+    }
+    return *LanguageFile;
+}
+
+std::string Language::LangText(std::string_view section, std::string_view key)
+{
+    while (true) {
+        const std::string text = OpenReader().Value(section, key).value_or(kMissing);
+        if (text != kMissing) return ReplaceAll(text, "@", "\r\n");
+
+        std::string fileName;
+        {
+            ConfigCheckOff checkOff(m_config);
+            fileName = m_config.ReadConfigString("Language-Setup", "FileName");
+        }
+        const ConfigErrorAnswer answer =
+            m_config.Host().ShowConfigError(ConfigErrorReport{fileName, std::string(section), std::string(key)});
+        if (answer != ConfigErrorAnswer::Retry) EndProgram(m_config.Host(), 0);
+        // The user may have mended the file meanwhile.
+        CloseLanguageFile();
+        OpenLanguageFile();
+    }
+}
+
+void Language::LangList(std::string_view section, std::string_view prefix, std::vector<std::string>& list)
+{
+    list.clear();
+    const IniDocument& reader = OpenReader();
+    for (std::size_t index = 0;; ++index) {
+        std::string value = reader.Value(section, std::string(prefix) + std::to_string(index)).value_or(kMissing);
+        if (value == kMissing) break;
+        list.push_back(std::move(value));
+    }
+}

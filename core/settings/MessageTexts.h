@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class Language;
+
+// The message texts that belong to no single window: questions, errors, hints, timer and
+// permission notices. Filled from the language file when one is loaded, else built-in English.
+enum class Msg {
+    MessageDlgType_Confirm,
+    MsgScanCancel,
+    TooManyChecksumFiles,
+    DupeFound,
+    DragDropErrorMultiDir,
+    RemoveFile,
+    DragDropErrorTooManyFile,
+    DragDropNoChecksum,
+    TooManyFiles,
+    FilterlistHelp_Label1,
+    FilterlistHelp_Label2,
+    FilterlistHelp_Label3,
+    FilterlistHelp_Label4,
+    Type0,
+    Type1,
+    Type2,
+    Type3,
+    Type4,
+    Errors_Error,
+    ErrorFilename,
+    DeleteFile,
+    Query,
+    AmountSelectedFile_More,
+    AmountSelectedFile_One,
+    Alreadychecked_1,
+    Alreadychecked_3,
+    Alreadychecked_2,
+    InvalidFileDropped_1,
+    InvalidFileDropped_2,
+    Lang_Stri_CharEncoding_Help_1,
+    Lang_Stri_CharEncoding_Help_2,
+    Lang_Stri_CharEncoding_Help_3,
+    Lang_Stri_CharEncoding_Help_4,
+    Lang_Stri_CharEncoding_Help_5,
+    LabelRemaining,
+    NoFilesToImport,
+    TimerEnabled,
+    TimerDisabled,
+    TimerTaskComplete,
+    TimerTaskCanceled,
+    TimerTaskExecuting,
+    SelectDirectory,
+    PermissionInfoMultiWrite,
+    PermissionInfoMultiRead,
+    PermissionInfoMultiExec,
+    PermissionInfoChkFileNotReadable,
+    AccessDirExec,
+    AccessDirLocked,
+    AccessDirWrite,
+    AccessDirRead,
+    AccessFileLocked,
+    AccessFileWrite,
+    AccessFileRead,
+    AccessFileMissing,
+    ErrorCbecksumFileOpenDenied,
+    MissingFiles,
+    ErrorZeroFileSize,
+    ErrorReading,
+    ErrorOpenFile,
+    ErrorChdir,
+    ErrorUnkownFileType,
+    ErrorSavedIconTheme_1,
+    ErrorSavedIconTheme_2,
+    FunctionNotAvailable,
+    FileFilterlist_InputText,
+    DirectoryFilterlist_InputText,
+    NewFilter_Caption,
+    Count
+};
+
+struct MessageTextRow {
+    const char* Section;
+    const char* Key;
+    bool Cut255; // held in a 255-character variable
+    const char* English;
+};
+
+// The table in its loading order.
+const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageTextTable();
+
+// The seven texts of the wizard's second page that start out with built-in English values.
+struct WizardPage1Texts {
+    std::string LabelPage1_Caption_verify1;
+    std::string LabelPage1_Note_Verify1;
+    std::string LabelPage1_Note_verify2;
+    std::string LabelPage1_Caption_Create;
+    std::string LabelPage1_Note_Create1;
+    std::string LabelPage1_Note_Create2;
+    std::string LabelPage1_Caption_common;
+};
+
+class MessageTexts {
+public:
+    const std::string& Text(Msg id) const { return m_texts[static_cast<std::size_t>(id)]; }
+
+    // Every text to its built-in English value.
+    void SetDefaultTexts();
+    // Every text from the language file, key by key in table order.
+    void LoadMessageTexts(Language& language);
+
+    WizardPage1Texts Page1;
+
+private:
+    std::array<std::string, static_cast<std::size_t>(Msg::Count)> m_texts{};
+};

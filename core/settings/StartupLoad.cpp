@@ -1,0 +1,87 @@
+#include "settings/StartupLoad.h"
+
+#include "base/Text.h"
+#include "host/UiHost.h"
+#include "settings/ConfigPaths.h"
+#include "settings/ConfigStore.h"
+#include "settings/Language.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kMissing = "-1";
+
+void CreateConfigFolder(UiHost& host)
+{
+    const std::string folder = ConfigFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        const int code = error ? error.value() : ENOTDIR;
+        host.ShowError("Could not create directory  : " + folder + "\r" + "Fehlercode : " + std::to_string(code));
+        EndProgram(host, 0);
+    }
+}
+
+// Booleans given as "True"/"False" in any letter case are stored as "1"/"0".
+std::string StoredDefault(const std::string& value)
+{
+    const std::string upper = ToUpperAscii(value);
+    if (upper == "TRUE") return "1";
+    if (upper == "FALSE") return "0";
+    return value;
+}
+
+std::uint16_t GeometryValue(const IniDocument& document, const char* key)
+{
+    long long value = 0;
+    if (!ParseDecimal(document.Value("Form", key).value_or("0"), value)) value = 0;
+    return static_cast<std::uint16_t>(value);
+}
+
+} // namespace
+
+void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state)
+{
+    UiHost& host = config.Host();
+    CreateConfigFolder(host);
+
+    IniDocument document = config.LoadDocument();
+    bool changed = false;
+    state.Updated = false;
+    state.ConfigUpdateRows.clear();
+    for (const SettingsRec& rec : BuildSettingsCatalogue()) {
+        const std::string present = document.Value(rec.Section, rec.Ident).value_or(kMissing);
+        if (present != kMissing) {
+            state.ConfigUpdateRows.push_back(ConfigUpdateRow{rec.Section, rec.Ident, rec.Value, false, 14});
+            continue;
+        }
+        document.SetValue(rec.Section, rec.Ident, StoredDefault(rec.Value));
+        state.ConfigUpdateRows.push_back(ConfigUpdateRow{rec.Section, rec.Ident, rec.Value, true, 18});
+        state.Updated = changed = true;
+    }
+
+    state.Height = GeometryValue(document, "height");
+    state.Left = GeometryValue(document, "Left");
+    state.Top = GeometryValue(document, "Top");
+    state.Width = GeometryValue(document, "Width");
+
+    // The German file follows the program when its folder moves; a custom file stays chosen.
+    if (document.Value("Language-Setup", "ItemIndex").value_or("") == "1") {
+        const std::string german = GermanLanguageFilePath();
+        if (document.Value("Language-Setup", "Filename").value_or("") != german) {
+            document.SetValue("Language-Setup", "Filename", german);
+            changed = true;
+        }
+    }
+    if (changed) config.SaveDocument(document);
+
+    language.OpenLanguageFile();
+    if (state.Updated) {
+        host.ShowMessage(language.LanguageLoaded ? language.LangText("Message", "UpdateConfigFile")
+                                                 : "Configuration file was successfully updated !");
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ConfigStore;
+class Language;
+
+// One catalogue entry: where a setting lives and its default as text.
+struct SettingsRec {
+    std::string Section;
+    std::string Ident;
+    std::string Value;
+};
+
+// One row of the debug window's configuration-update list.
+struct ConfigUpdateRow {
+    std::string Section;
+    std::string Ident;
+    std::string Value;
+    bool Update = false; // shown as "True"/"False"
+    int Icon = 14;       // 14 present, 18 added
+};
+
+// What the start-up load leaves behind for the main window and the debug window.
+struct StartupState {
+    std::uint16_t Height = 0;
+    std::uint16_t Left = 0;
+    std::uint16_t Top = 0;
+    std::uint16_t Width = 0;
+    std::vector<ConfigUpdateRow> ConfigUpdateRows;
+    bool Updated = false;
+};
+
+std::vector<SettingsRec> BuildSettingsCatalogue();
+// The shipped German language file where the program finds it.
+std::string GermanLanguageFilePath();
+void AddSettingsRec(std::vector<SettingsRec>& catalogue, std::string section, std::string ident, std::string value);
+
+// Creates the configuration folder and file, adds every missing catalogue key with its default,
+// reads the main window's geometry, opens the language file and tells about an update.
+void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the test version (AddressSanitizer + UBSan, warnings as errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WERROR=ON \
+      -DQUORVANE_BUILD_TESTS=ON -DQUORVANE_BUILD_BENCH=ON
+cmake --build build/test -j"$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+cd build/test
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/UiHost.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Thrown by the test host where the program would end, so that a test can observe the end.
+struct ProgramEnded {
+    int ExitCode = 0;
+};
+
+// Records what the core shows and answers the configuration error window from a script.
+class TestHost : public UiHost {
+public:
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+    void ShowInfo(const std::string& text) override { Infos.push_back(text); }
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override
+    {
+        ConfigErrors.push_back(report);
+        if (ConfigErrorAnswers.empty()) return ConfigErrorAnswer::Ok;
+        const ConfigErrorAnswer answer = ConfigErrorAnswers.front();
+        ConfigErrorAnswers.pop_front();
+        if (BeforeConfigErrorAnswer) BeforeConfigErrorAnswer();
+        return answer;
+    }
+    void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+
+    std::vector<std::string> Errors;
+    std::vector<std::string> Infos;
+    std::vector<std::string> Messages;
+    std::vector<ConfigErrorReport> ConfigErrors;
+    std::deque<ConfigErrorAnswer> ConfigErrorAnswers;
+    // Runs while the window is "open", as a user mending a file before pressing Retry.
+    void (*BeforeConfigErrorAnswer)() = nullptr;
+};
