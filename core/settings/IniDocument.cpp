@@ -71,11 +71,14 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name)
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const
 {
-    const Section* found = FindSection(Trim(section));
-    if (!found) return std::nullopt;
+    section = Trim(section);
     key = Trim(key);
-    for (const Line& line : found->Lines)
-        if (!line.Key.empty() && EqualsNoCase(line.Key, key)) return Unquote(line.Value);
+    // A section written twice by hand is read as one.
+    for (const Section& candidate : m_sections) {
+        if (!candidate.Headed || !EqualsNoCase(candidate.Name, section)) continue;
+        for (const Line& line : candidate.Lines)
+            if (!line.Key.empty() && EqualsNoCase(line.Key, key)) return Unquote(line.Value);
+    }
     return std::nullopt;
 }
 
@@ -86,10 +89,12 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     Section* found = FindSection(section);
     if (!found) {
         // A blank line keeps sections apart for the human reader.
-        Section& last = m_sections.back();
-        if ((last.Headed || !last.Lines.empty()) && (last.Lines.empty() || !Trim(last.Lines.back().Raw).empty()
-                                                     || !last.Lines.back().Key.empty()))
-            last.Lines.push_back(Line{});
+        if (!m_sections.empty()) {
+            Section& last = m_sections.back();
+            if ((last.Headed || !last.Lines.empty()) &&
+                (last.Lines.empty() || !Trim(last.Lines.back().Raw).empty() || !last.Lines.back().Key.empty()))
+                last.Lines.push_back(Line{});
+        }
         m_sections.push_back(Section{std::string(section), true, {}});
         found = &m_sections.back();
     }
@@ -101,8 +106,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     }
     // A new key goes after the last entry, before trailing blank lines that separate sections.
     auto insertAt = found->Lines.end();
-    while (insertAt != found->Lines.begin() && std::prev(insertAt)->Key.empty()
-           && Trim(std::prev(insertAt)->Raw).empty())
+    while (insertAt != found->Lines.begin() && std::prev(insertAt)->Key.empty() &&
+           Trim(std::prev(insertAt)->Raw).empty())
         --insertAt;
     found->Lines.insert(insertAt, Line{std::string(key), std::string(value), {}});
 }

@@ -3,6 +3,7 @@
 #include "host/UiHost.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,5 @@ public:
     std::vector<ConfigErrorReport> ConfigErrors;
     std::deque<ConfigErrorAnswer> ConfigErrorAnswers;
     // Runs while the window is "open", as a user mending a file before pressing Retry.
-    void (*BeforeConfigErrorAnswer)() = nullptr;
+    std::function<void()> BeforeConfigErrorAnswer;
 };

@@ -1,0 +1,14 @@
+#include "settings/LanguageKeys.h"
+
+#include "settings/MessageTexts.h"
+
+std::vector<LanguageKey> TableLanguageKeys()
+{
+    std::vector<LanguageKey> keys;
+    for (const MessageTextRow& row : MessageTextTable()) keys.push_back({row.Section, row.Key});
+    for (const char* key : {"LabelPage1_Caption_verify1", "LabelPage1_Note_Verify1", "LabelPage1_Note_verify2",
+                            "LabelPage1_Caption_Create", "LabelPage1_Note_Create1", "LabelPage1_Note_Create2",
+                            "LabelPage1_Caption_common"})
+        keys.push_back({"Notebook-Page#1", key});
+    return keys;
+}

@@ -1,0 +1,53 @@
+#include "settings/IniDocument.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniDocument, SectionsAndKeysIgnoreLetterCase)
+{
+    const IniDocument doc = IniDocument::Parse("[SkiplistDirs]\nEnabled=1\n[Form]\nHeight=512\n");
+    EXPECT_EQ(doc.Value("SkipListDirs", "enabled"), "1");
+    EXPECT_EQ(doc.Value("FOrm", "HEIGHT"), "512");
+    EXPECT_FALSE(doc.Value("Form", "Width").has_value());
+    EXPECT_FALSE(doc.Value("Missing", "Height").has_value());
+}
+
+TEST(IniDocument, ValueReadingRules)
+{
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* expected;
+    } const cases[] = {
+        {"Key=a=b", "Key", "a=b"},                    // value after the first "="
+        {"Key = spaced value ", "Key", "spaced value"}, // blanks around name and value go
+        {"Key=\"quoted\"", "Key", "quoted"},
+        {"Key='single'", "Key", "single"},
+        {"Key=\"mixed'", "Key", "\"mixed'"},          // quotes must match
+        {"Key=\"", "Key", "\""},                      // a lone quote stays
+        {"Key=\" keep blanks \"", "Key", " keep blanks "},
+        {"Icon#0=/usr/share/a.png", "Icon#0", "/usr/share/a.png"},
+        {"Key=", "Key", ""},
+        {"Key=x\r", "Key", "x"},                      // CR LF line ends
+    };
+    for (const Case& c : cases) {
+        const IniDocument doc = IniDocument::Parse(std::string("[S]\n") + c.line + "\n");
+        EXPECT_EQ(doc.Value("S", c.key), c.expected) << c.line;
+    }
+}
+
+TEST(IniDocument, WritesKeepFirstWrittenOrderAndForeignLines)
+{
+    IniDocument doc = IniDocument::Parse("; a comment\n[B]\nx=1\n\n[A]\ny=2\n");
+    doc.SetValue("b", "X", "changed");
+    doc.SetValue("A", "z", "3");
+    doc.SetValue("Notebook-Page#10", "TreeView", "0");
+    EXPECT_EQ(doc.Serialize(), "; a comment\n[B]\nx=changed\n\n[A]\ny=2\nz=3\n\n[Notebook-Page#10]\nTreeView=0\n");
+}
+
+TEST(IniDocument, EraseSectionRemovesEveryKeyOfIt)
+{
+    IniDocument doc = IniDocument::Parse("[List]\nEntry0=a\nEnabled=1\n[Other]\nk=v\n");
+    doc.EraseSection("LIST");
+    EXPECT_FALSE(doc.HasSection("List"));
+    EXPECT_EQ(doc.Value("Other", "k"), "v");
+}
