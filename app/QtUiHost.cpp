@@ -1,0 +1,58 @@
+#include "QtUiHost.h"
+
+#include "TFormConfigError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The pause after which pending events are handled again; a click is still seen at once
+// for a person, while a tight hashing loop does not pay for a call per block.
+constexpr qint64 kEventIntervalMs = 5;
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const std::string& text)
+{
+    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void QtUiHost::ShowError(const std::string& text)
+{
+    ShowBox(m_parent, QMessageBox::Critical, QStringLiteral("Fehler"), text);
+}
+
+void QtUiHost::ShowInfo(const std::string& text)
+{
+    ShowBox(m_parent, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtUiHost::ShowMessage(const std::string& text)
+{
+    ShowBox(m_parent, QMessageBox::NoIcon, QApplication::applicationDisplayName(), text);
+}
+
+ConfigErrorAnswer QtUiHost::ShowConfigError(const ConfigErrorReport& report)
+{
+    TFormConfigError form(m_parent);
+    form.SetReport(report);
+    return form.Answer(form.exec());
+}
+
+void QtUiHost::EndProgram(int exitCode)
+{
+    std::fflush(nullptr);
+    std::exit(exitCode);
+}
+
+void QtUiHost::ProcessEvents()
+{
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs) return;
+    QApplication::processEvents();
+    m_sinceEvents.start();
+}

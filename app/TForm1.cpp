@@ -1,0 +1,53 @@
+#include "TForm1.h"
+
+#include "program/Program.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
+
+TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Quorvane"));
+    resize(756, 512);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_startupDone) return;
+    m_startupDone = true;
+    // After the window is on screen, so that the messages of the load have a parent to sit on.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
+    if (m_program.Lang.LanguageLoaded) m_program.Messages.LoadMessageTexts(m_program.Lang);
+    else m_program.Messages.SetDefaultTexts();
+    ApplyGeometry();
+}
+
+void TForm1::ApplyGeometry()
+{
+    const StartupState& saved = m_program.Startup;
+    if (saved.Width > 0 && saved.Height > 0) resize(saved.Width, saved.Height);
+    move(saved.Left, saved.Top);
+}
+
+void TForm1::SaveGeometry()
+{
+    ConfigStore& config = m_program.Config;
+    config.WriteConfigString("Form", "Width", std::to_string(width()));
+    config.WriteConfigString("Form", "Height", std::to_string(height()));
+    config.WriteConfigString("Form", "Left", std::to_string(x()));
+    config.WriteConfigString("Form", "Top", std::to_string(y()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_startupDone) SaveGeometry();
+    if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMainWindow>
+
+struct Program;
+
+// The main window. Its first show runs the start-up load; it grows into the wizard.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(Program& program, QWidget* parent = nullptr);
+
+    bool StartupDone() const { return m_startupDone; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void ApplyGeometry();
+    void SaveGeometry();
+
+    Program& m_program;
+    bool m_startupDone = false;
+};
