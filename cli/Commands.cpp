@@ -1,10 +1,12 @@
 #include "cli/Commands.h"
+#include "cli/InfoCommand.h"
 
 // Each command lives in a file of its own and is listed here.
 
 const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands{
+        {"info", "info PATH...   (file facts and access tests; exit 1 when a path does not exist)", RunInfoCommand},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/UiHost.h"
+#include "jobs/RunState.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "settings/MessageTexts.h"
@@ -18,4 +19,5 @@ struct Program {
     Language Lang;
     MessageTexts Messages;
     StartupState Startup;
+    RunState Run;
 };

@@ -1,0 +1,69 @@
+#include "cli/InfoCommand.h"
+
+#include "files/AccessTest.h"
+#include "files/BoolText.h"
+#include "files/FileInfo.h"
+#include "files/FileKind.h"
+#include "files/PathHelpers.h"
+#include "program/Program.h"
+
+#include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The change-into test moves the process; the next relative path must still mean what the
+// user meant, so the starting folder is restored after each path.
+class CurrentFolderKeeper {
+public:
+    CurrentFolderKeeper() : m_fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~CurrentFolderKeeper()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+    void Restore() const
+    {
+        if (m_fd >= 0 && ::fchdir(m_fd) != 0) std::cerr << "Error: cannot return to the starting folder\n";
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+int RunInfoCommand(Program& program, const std::vector<std::string>& args)
+{
+    if (args.empty()) {
+        std::cerr << "Usage: quorvane-cli info PATH...\n";
+        return 2;
+    }
+    const FileFactsSettings settings = ReadFileFactsSettings(program.Config);
+    const CurrentFolderKeeper startFolder;
+    bool allExist = true;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+        const std::string& path = args[index];
+        const TFileInfoRec info = GetFileInfo(path, settings);
+        allExist = allExist && info.Exists;
+        if (index > 0) std::cout << "\n";
+        std::cout << "name: " << PathPart(path, 2) << "\n"
+                  << "folder: " << PathPart(path, 1) << "\n"
+                  << "exists: " << BoolToText(info.Exists) << "\n"
+                  << "directory: " << BoolToText(info.IsDirectory) << "\n"
+                  << "size: " << info.SizeText << "\n"
+                  << "date: " << info.DateText << "\n"
+                  << "time: " << info.TimeText << "\n"
+                  << "kind: " << FileKind(path) << "\n"
+                  << "readable: " << BoolToText(AccessTest(WithoutFileScheme(path), kAccessRead)) << "\n"
+                  << "writable: " << BoolToText(AccessTest(WithoutFileScheme(path), kAccessWrite)) << "\n";
+        const bool enterable = AccessTest(WithoutFileScheme(path), kAccessChangeInto);
+        startFolder.Restore();
+        std::cout << "enterable: " << BoolToText(enterable) << "\n";
+    }
+    std::cout.flush();
+    return allExist ? 0 : 1;
+}

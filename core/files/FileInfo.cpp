@@ -1,0 +1,71 @@
+#include "files/FileInfo.h"
+
+#include "base/Text.h"
+#include "files/DateTimeText.h"
+#include "files/PathHelpers.h"
+#include "files/SizeText.h"
+#include "platform/FileAttributes.h"
+#include "platform/LocalClock.h"
+#include "settings/ConfigStore.h"
+
+namespace {
+
+constexpr std::size_t kTimeTextLimit = 8;
+
+// A folder with any of read-only, hidden and archive is still a folder; with the system bit
+// it is not.
+bool IsFolderAttribute(int attributes)
+{
+    return (attributes & kAttrDirectory) != 0 && (attributes & ~(kAttrDirectory | kAttrReadOnly | kAttrHidden | kAttrArchive)) == 0;
+}
+
+} // namespace
+
+FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
+{
+    FileFactsSettings settings;
+    settings.FileSizeLayout = config.ReadConfigInteger("rgFileSize", "ItemIndex");
+    settings.DateFormat = ReadDateFormatSetting(config);
+    return settings;
+}
+
+TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings)
+{
+    const std::string path(WithoutFileScheme(givenPath));
+    TFileInfoRec info;
+    const FileEntry entry = LookUpFileEntry(path);
+    if (!entry.Found) {
+        info.FullName = path;
+        return info;
+    }
+    info.IsDirectory = IsFolderAttribute(entry.Attributes);
+    if (info.IsDirectory) info.FullName = path;
+    info.Exists = true;
+    if (settings.FileSizeLayout == 0) info.SizeText = std::to_string(entry.Size);
+    else if (settings.FileSizeLayout == 1) info.SizeText = FormatSize(entry.Size);
+    info.Size = entry.Size;
+
+    if (entry.Attributes != kAttrDirectory) {
+        // Folders have no time stamp to show; a file whose stamp cannot be formed (before
+        // 1980) keeps the placeholders but is still named.
+        if ((entry.Attributes & kAttrDirectory) != 0) return info;
+        LocalDateTime stamp;
+        if (DosLocalTime(entry.Modified, stamp)) {
+            if (auto date = DateLayoutText(settings.DateFormat, stamp.Year, stamp.Month, stamp.Day)) info.DateText = *date;
+            info.TimeText = CutText(TimeLayoutText(stamp.Hour, stamp.Minute, stamp.Second), kTimeTextLimit);
+        }
+    }
+    info.FullName = path;
+    info.IsSfv = PathPart(path, 3) == ".sfv";
+    return info;
+}
+
+TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path)
+{
+    return GetFileInfo(path, ReadFileFactsSettings(config));
+}
+
+bool IsFileEmpty(std::string_view path)
+{
+    return GetFileInfo(path, FileFactsSettings{}).Size == 0;
+}

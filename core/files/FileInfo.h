@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ConfigStore;
+
+// What the windows and files show about one path.
+struct TFileInfoRec {
+    std::string SizeText = "0";     // by the file-size setting
+    std::int64_t Size = 0;          // bytes
+    bool Exists = false;
+    std::string DateText = "??.??.??"; // by the date-format setting
+    std::string TimeText = "00:00:00";
+    std::string FullName;           // the path examined, without a leading "file://"
+    bool IsDirectory = false;
+    bool IsSfv = false;             // the lower-case extension is ".sfv"
+};
+
+// The settings the file facts follow, read once so that a scan need not read them per file.
+struct FileFactsSettings {
+    long long FileSizeLayout = 1; // rgFileSize / ItemIndex: 0 bytes, 1 with units
+    long long DateFormat = 0;     // DateFormat / Itemindex
+};
+
+FileFactsSettings ReadFileFactsSettings(ConfigStore& config);
+
+// The facts of one path (a leading "file://" is dropped). Never fails: a missing entry gives
+// Exists false, and a time the file system cannot give keeps the placeholders. The time is
+// the modification time in local time with the seconds rounded down to even, as 24-hour
+// "hh:mm:ss"; files before 1980 keep the placeholders, and folders always do.
+TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings);
+TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
+
+// True when the path holds no bytes: an empty file, a folder, a special file, or nothing at all.
+bool IsFileEmpty(std::string_view path);

@@ -1,0 +1,68 @@
+#include "files/FileKind.h"
+
+#include "files/PathHelpers.h"
+#include "jobs/RunRecords.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 29> kKinds{{
+    {".rar", kKindArchive}, {".zip", kKindArchive}, {".tar", kKindArchive}, {".gz", kKindArchive},
+    {".deb", kKindArchive},
+    {".gif", kKindPicture}, {".jpg", kKindPicture}, {".bmp", kKindPicture}, {".jpeg", kKindPicture},
+    {".png", kKindPicture},
+    {".txt", kKindText}, {".nfo", kKindText},
+    {".exe", kKindExecutable}, {".com", kKindExecutable},
+    {".mp3", kKindAudio}, {".mp2", kKindAudio}, {".wav", kKindAudio}, {".flc", kKindAudio},
+    {".iso", kKindDiscImage}, {".img", kKindDiscImage},
+    {".mpg", kKindVideo}, {".mp4", kKindVideo}, {".3gp", kKindVideo}, {".mpeg", kKindVideo},
+    {".mkv", kKindVideo}, {".avi", kKindVideo}, {".m2ts", kKindVideo},
+    {".md5", kKindChecksumFile}, {".sfv", kKindChecksumFile},
+}};
+
+// The number after ".r"; a text that is not a valid number reads as 0.
+std::uint64_t PartNumber(std::string_view digits)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    return value;
+}
+
+} // namespace
+
+int FileKind(std::string_view name)
+{
+    const std::string extension = PathPart(name, 3);
+    if (extension.empty()) return kKindOrdinary;
+    for (const auto& [known, kind] : kKinds)
+        if (extension == known) return kind;
+    if (extension.size() >= 3 && extension[1] == 'r' && extension[2] >= '0' && extension[2] <= '9')
+        return PartNumber(std::string_view(extension).substr(2)) < 100 ? kKindArchive : kKindOrdinary;
+    return kKindOrdinary;
+}
+
+std::string ChecksumExtension(int fileType)
+{
+    switch (fileType) {
+    case 1: return ".sfv";
+    case 2:
+    case 3:
+    case 4: return ".md5";
+    case 5: return ".txt";
+    default: return {};
+    }
+}
+
+std::string ApplyChecksumExtension(TChecksumRec& checksumRec, std::string_view name)
+{
+    const std::string extension = ChecksumExtension(checksumRec.FileType);
+    if (PathPart(name, 3) == extension) return std::string(name);
+    std::string result = PathPart(name, 4) + extension;
+    checksumRec.ChecksumFileFileName = IncludeTrailingDelimiter(checksumRec.ChecksumFileFilepath) + result;
+    return result;
+}

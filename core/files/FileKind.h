@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TChecksumRec;
+
+// File kinds by extension; each number is also the file's icon slot in a tree.
+inline constexpr int kKindOrdinary = 2;
+inline constexpr int kKindArchive = 3;
+inline constexpr int kKindPicture = 4;
+inline constexpr int kKindText = 5;
+inline constexpr int kKindExecutable = 6;
+inline constexpr int kKindAudio = 7;
+inline constexpr int kKindDiscImage = 12;
+inline constexpr int kKindVideo = 13;
+inline constexpr int kKindChecksumFile = 20;
+
+// The kind of a file name or path by its lower-case extension. Split archive parts
+// ".r0" to ".r99" count as archives; unknown extensions are ordinary files.
+int FileKind(std::string_view name);
+
+// The extension that a checksum file of the current layout (FileType of the record) carries:
+// ".sfv", ".md5", ".txt" for the fourth MD5 layout, or nothing.
+std::string ChecksumExtension(int fileType);
+
+// The name with the extension of the current layout. A name that has it already comes back
+// unchanged; otherwise the result is the bare name (its folder dropped) with the new extension,
+// and the record's ChecksumFileFileName becomes that name inside ChecksumFileFilepath.
+std::string ApplyChecksumExtension(TChecksumRec& checksumRec, std::string_view name);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Splitting and joining paths. Only "/" separates; "\" and ":" are ordinary name characters.
+
+// The delimiter as a one-character text.
+std::string PathDelimiter();
+
+// Appends "/" unless the path is empty or already ends with one.
+std::string IncludeTrailingDelimiter(std::string_view path);
+// Removes one final "/"; the root "/" keeps it.
+std::string ExcludeTrailingDelimiter(std::string_view path);
+
+// A leading "file://" (any letter case) removed.
+std::string_view WithoutFileScheme(std::string_view path);
+
+// Parts of a path (a leading "file://" is dropped first):
+// 1 the folder, up to and including the last "/" (empty without one);
+// 2 the name after the last "/" (empty without one, so a bare name gives nothing);
+// 3 the extension in lower case, from the last "." of the name (empty without one);
+// 4 the name without its extension (the whole text when it holds no "/").
+// Any other kind gives the empty text.
+std::string PathPart(std::string_view path, int kind);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "jobs/RunRecords.h"
+
+#include <string>
+#include <vector>
+
+class Language;
+
+// The status texts of the permission window. They stay between showings: without a language
+// file the first three are set to their defaults, and the fourth keeps what it had.
+struct PermissionStatusTexts {
+    std::string NotAccessable = "Not accessable";
+    std::string NotReadable = "Not readable";
+    std::string NotWriteable = "Not writeable";
+    std::string ChkFileNotReadable = "Checksum file not readable";
+};
+
+void LoadPermissionStatusTexts(Language& language, PermissionStatusTexts& texts);
+
+// One row of the permission window: the node's name and what is wrong with it.
+struct PermissionProblemRow {
+    std::string Name;
+    std::string Status;
+};
+
+// The rows for every problem of the tree's nodes, in index order, one row per problem.
+// Creating: folders not writable, not readable, not enterable. Verifying: folders not
+// readable or not enterable, and any node whose checksum file cannot be read.
+std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const TCheckTypeRecord& checkType,
+                                                         const PermissionStatusTexts& texts);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "files/FileInfo.h"
+#include "jobs/RunRecords.h"
+
+#include <string>
+
+// The shared state of the running program's jobs; one per Program, so each test starts fresh.
+struct RunState {
+    TCheckTypeRecord CheckTypeRec;
+    TFileAmountRecord FileAmountRec;
+    TChecksumRec ChecksumRec;
+    // The node record created or handled last. Not owned: it belongs to its tree node and is
+    // only valid while that node lives.
+    tNodeInfo* CurrentNodeInfo = nullptr;
+    // The folder of the last file entry started; a folder node sets it empty.
+    std::string LastFolder;
+    Decision ReplaceDecision; // 1 go on, 2 cancel, 3 stop
+    Decision DeleteDecision;  // 1 yes, 2 no
+    // The file facts that a caller took last and other parts read (the log's file name).
+    TFileInfoRec FileInfoRec;
+};

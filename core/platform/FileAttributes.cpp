@@ -1,0 +1,35 @@
+#include "platform/FileAttributes.h"
+
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool IsHiddenName(const std::string& path)
+{
+    const std::size_t end = path.find_last_not_of('/');
+    if (end == std::string::npos) return false;
+    const std::size_t slash = path.rfind('/', end);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(path).substr(begin, end + 1 - begin);
+    return name.front() == '.' && name != "." && name != "..";
+}
+
+FileEntry LookUpFileEntry(const std::string& path)
+{
+    FileEntry entry;
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) {
+        // A dangling link is still an entry of its folder.
+        if (::lstat(path.c_str(), &facts) != 0) return entry;
+    }
+    entry.Found = true;
+    if (S_ISDIR(facts.st_mode)) entry.Attributes |= kAttrDirectory;
+    else if (!S_ISREG(facts.st_mode)) entry.Attributes |= kAttrSystem;
+    if (IsHiddenName(path)) entry.Attributes |= kAttrHidden;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) entry.Attributes |= kAttrReadOnly;
+    entry.Size = S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
+    entry.Modified = facts.st_mtim.tv_sec;
+    return entry;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+// The attribute bits the program reasons with, mapped from Linux facts:
+// read-only = not writable by this process, hidden = the name begins with ".",
+// system = neither a regular file nor a folder (FIFO, socket, device, dangling link),
+// folder = a folder (a link to a folder counts as one), archive = never set.
+inline constexpr int kAttrReadOnly = 1;
+inline constexpr int kAttrHidden = 2;
+inline constexpr int kAttrSystem = 4;
+inline constexpr int kAttrDirectory = 16;
+inline constexpr int kAttrArchive = 32;
+
+// What a directory listing tells about one entry. Looking an entry up never opens it,
+// so a FIFO or a device cannot block or be disturbed.
+struct FileEntry {
+    bool Found = false;
+    int Attributes = 0;
+    std::int64_t Size = 0; // bytes of a regular file; 0 for folders and special files
+    std::time_t Modified = 0;
+};
+
+FileEntry LookUpFileEntry(const std::string& path);
+
+// True when the last name of the path begins with "." ("." and ".." themselves do not count).
+bool IsHiddenName(const std::string& path);

@@ -1,0 +1,169 @@
+#include "files/AccessTest.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The change-into test moves the process; each test returns to where it started.
+class AccessTestFixture : public ::testing::Test {
+protected:
+    void SetUp() override { m_start = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+    void TearDown() override
+    {
+        if (m_start >= 0) {
+            EXPECT_EQ(::fchdir(m_start), 0);
+            ::close(m_start);
+        }
+    }
+
+private:
+    int m_start = -1;
+};
+
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+std::string CurrentFolder()
+{
+    return std::filesystem::current_path().string();
+}
+
+// Runs the three tests on `path` as user nobody. Bit 0: nobody reaches the test folder at all;
+// bits 1 to 3: read, write and change-into answered true.
+int AccessBitsAsNobody(const std::string& reachable, const std::string& path)
+{
+    const ChildResult result = RunInChild(
+        [&] {
+            if (!AccessTest(reachable, kAccessChangeInto)) return 0;
+            int bits = 1;
+            if (AccessTest(path, kAccessRead)) bits |= 2;
+            if (AccessTest(path, kAccessWrite)) bits |= 4;
+            if (AccessTest(path, kAccessChangeInto)) bits |= 8;
+            return bits;
+        },
+        true);
+    EXPECT_TRUE(result.Exited) << "signal " << result.Signal;
+    return result.ExitCode;
+}
+
+using AccessTestCases = AccessTestFixture;
+
+TEST_F(AccessTestCases, FolderWithoutWritePermissionForAnUnprivilegedUser)
+{
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const std::string locked = dir / "locked";
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+    ::chmod(locked.c_str(), 0555);
+    const int bits = AccessBitsAsNobody(dir.Path(), locked);
+    if (bits == 0) GTEST_SKIP() << "the temporary folder is out of reach of user nobody";
+    ASSERT_NE(bits, 255) << "could not become user nobody";
+    EXPECT_EQ(bits, 1 | 2 | 8) << "readable and enterable, not writable";
+    EXPECT_TRUE(Entries(locked).empty()) << "no probe file left behind";
+
+    const std::string closed = dir / "closed";
+    ASSERT_EQ(::mkdir(closed.c_str(), 0), 0);
+    ::chmod(closed.c_str(), 0);
+    EXPECT_EQ(AccessBitsAsNobody(dir.Path(), closed), 1) << "nothing allowed";
+
+    const std::string file = dir.Write("read-only.txt", "content");
+    ::chmod(file.c_str(), 0444);
+    EXPECT_EQ(AccessBitsAsNobody(dir.Path(), file), 1 | 2) << "readable only";
+    EXPECT_EQ(ReadFileText(file), "content");
+}
+
+TEST_F(AccessTestCases, WritableFolderLeavesNoProbe)
+{
+    TempDir dir;
+    EXPECT_TRUE(AccessTest(dir.Path(), kAccessWrite));
+    EXPECT_TRUE(AccessTest(dir.Path() + "/", kAccessWrite));
+    EXPECT_TRUE(Entries(dir.Path()).empty());
+    EXPECT_TRUE(AccessTest(dir.Path(), kAccessRead)) << "an empty, readable folder";
+}
+
+TEST_F(AccessTestCases, ExistingWritetestFileSurvivesByteForByte)
+{
+    TempDir dir;
+    const std::string content("user data\0\xff\r\n", 14);
+    const std::string own = dir.Write("writetest", content);
+    ::chmod(own.c_str(), 0640);
+    struct stat before {};
+    ASSERT_EQ(::stat(own.c_str(), &before), 0);
+
+    EXPECT_TRUE(AccessTest(dir.Path(), kAccessWrite));
+
+    struct stat after {};
+    ASSERT_EQ(::stat(own.c_str(), &after), 0);
+    EXPECT_EQ(ReadFileText(own), content);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"writetest"});
+
+    // The same when the name is taken by a folder.
+    TempDir other;
+    ASSERT_EQ(::mkdir((other / "writetest").c_str(), 0755), 0);
+    EXPECT_TRUE(AccessTest(other.Path(), kAccessWrite));
+    EXPECT_EQ(Entries(other.Path()), std::vector<std::string>{"writetest"});
+}
+
+TEST_F(AccessTestCases, FilesAreOpenedWithoutChange)
+{
+    TempDir dir;
+    const std::string file = dir.Write("data.bin", "12345");
+    // Linux has no mandatory locks: a file held open elsewhere passes.
+    const int held = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    EXPECT_TRUE(AccessTest(file, kAccessWrite));
+    EXPECT_TRUE(AccessTest(file, kAccessRead));
+    ::close(held);
+    EXPECT_EQ(ReadFileText(file), "12345") << "not truncated";
+    EXPECT_FALSE(AccessTest(file + "/", kAccessRead));
+
+    const std::string start = CurrentFolder();
+    EXPECT_FALSE(AccessTest(file, kAccessChangeInto));
+    EXPECT_EQ(CurrentFolder(), start);
+}
+
+TEST_F(AccessTestCases, MissingPathFailsEveryTest)
+{
+    TempDir dir;
+    for (const std::string& path : {dir / "missing", dir / "missing/", std::string()}) {
+        for (int mode : {kAccessChangeInto, kAccessWrite, kAccessRead}) EXPECT_FALSE(AccessTest(path, mode)) << path << " " << mode;
+    }
+    EXPECT_TRUE(Entries(dir.Path()).empty());
+}
+
+TEST_F(AccessTestCases, ChangeIntoStaysInTheFolder)
+{
+    TempDir dir;
+    EXPECT_TRUE(AccessTest(dir.Path(), kAccessChangeInto));
+    EXPECT_EQ(std::filesystem::canonical(CurrentFolder()), std::filesystem::canonical(dir.Path()));
+}
+
+TEST_F(AccessTestCases, SpecialFilesAreNeverOpened)
+{
+    TempDir dir;
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Opening a FIFO without a partner would wait forever (or fail for writing).
+    const ChildResult result = RunInChild(
+        [&] { return (AccessTest(fifo, kAccessRead) ? 1 : 0) | (AccessTest(fifo, kAccessWrite) ? 2 : 0); }, false, 30);
+    ASSERT_TRUE(result.Exited) << "blocked or crashed, signal " << result.Signal;
+    EXPECT_EQ(result.ExitCode, 3);
+}
+
+} // namespace

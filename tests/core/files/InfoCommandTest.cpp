@@ -1,0 +1,96 @@
+#include "support/ConfigEnvironment.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    std::string Output;
+    int ExitCode = -1;
+};
+
+// Runs the built command line program in `folder`; paths here come from mkdtemp and need no
+// quoting beyond single quotes.
+CliRun RunCli(const std::string& folder, const std::string& arguments)
+{
+    const std::string command = "cd '" + folder + "' && '" QUORVANE_BIN_DIR "/quorvane-cli' " + arguments;
+    CliRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, count);
+    const int status = ::pclose(pipe);
+    if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+    return run;
+}
+
+TEST(InfoCommand, PrintsFactsOfEachPath)
+{
+    ConfigEnvironment environment; // the program makes its default configuration here
+    TempDir dir;
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
+    const std::string file = dir.Write("a.sfv", std::string(1536, 'x'));
+    std::tm moment{};
+    moment.tm_year = 2012 - 1900;
+    moment.tm_mon = 2;
+    moment.tm_mday = 5;
+    moment.tm_hour = 9;
+    moment.tm_min = 5;
+    moment.tm_sec = 3;
+    moment.tm_isdst = -1;
+    const timespec times[2] = {{std::mktime(&moment), 0}, {std::mktime(&moment), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+    // "sub" is entered by its change-into test; the relative paths after it must still be
+    // found from the starting folder.
+    const CliRun run = RunCli(dir.Path(), "info sub ./a.sfv");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Output, "name: \n"
+                          "folder: \n"
+                          "exists: True\n"
+                          "directory: True\n"
+                          "size:     0.0 Byte\n"
+                          "date: ??.??.??\n"
+                          "time: 00:00:00\n"
+                          "kind: 2\n"
+                          "readable: True\n"
+                          "writable: True\n"
+                          "enterable: True\n"
+                          "\n"
+                          "name: a.sfv\n"
+                          "folder: ./\n"
+                          "exists: True\n"
+                          "directory: False\n"
+                          "size:     1.5 KiB\n"
+                          "date: 05.03.2012\n"
+                          "time: 09:05:02\n"
+                          "kind: 20\n"
+                          "readable: True\n"
+                          "writable: True\n"
+                          "enterable: False\n");
+    EXPECT_EQ(ReadFileText(file), std::string(1536, 'x'));
+}
+
+TEST(InfoCommand, MissingPathGivesExitCodeOne)
+{
+    ConfigEnvironment environment;
+    TempDir dir;
+    const CliRun run = RunCli(dir.Path(), "info '" + dir.Path() + "/gone.md5' .");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Output.find("name: gone.md5\nfolder: " + dir.Path() + "/\nexists: False\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("kind: 20\nreadable: False\nwritable: False\nenterable: False\n\nname: \nfolder: \nexists: True\n"), std::string::npos)
+        << run.Output;
+    EXPECT_EQ(RunCli(dir.Path(), "info").ExitCode, 2);
+}
+
+} // namespace

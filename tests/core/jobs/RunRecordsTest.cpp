@@ -1,0 +1,91 @@
+#include "jobs/PermissionProblems.h"
+#include "jobs/RunState.h"
+#include "program/Program.h"
+#include "support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(RunState, FreshProgramStartsClean)
+{
+    TestHost host;
+    Program program(host);
+    const RunState& run = program.Run;
+    EXPECT_FALSE(run.CheckTypeRec.MODE_Verify || run.CheckTypeRec.Mode_Create || run.CheckTypeRec.Message_Request_Cancel
+                 || run.CheckTypeRec.CheckingInProgress || run.CheckTypeRec.ShowHiddenEntries);
+    EXPECT_EQ(run.FileAmountRec.Good + run.FileAmountRec.BAD + run.FileAmountRec.TotalBytes + run.FileAmountRec.TotalFiles, 0);
+    EXPECT_TRUE(run.ChecksumRec.FileName.empty() && run.ChecksumRec.Checksum.empty());
+    EXPECT_EQ(run.ChecksumRec.IOResult, 0);
+    EXPECT_EQ(run.CurrentNodeInfo, nullptr);
+    EXPECT_FALSE(run.ReplaceDecision.Decided || run.DeleteDecision.Decided);
+    EXPECT_EQ(run.FileInfoRec.DateText, "??.??.??");
+
+    const tNodeInfo node;
+    EXPECT_TRUE(node.ChecksumFileReadable);
+    EXPECT_FALSE(node.Readable || node.Writeable || node.Execute || node.FileMissing || node.Path);
+}
+
+std::unique_ptr<tNodeInfo> Folder(const std::string& name, bool readable, bool writeable, bool enterable)
+{
+    auto node = std::make_unique<tNodeInfo>();
+    node->Path = true;
+    node->Name = name;
+    node->Readable = readable;
+    node->Writeable = writeable;
+    node->Execute = enterable;
+    return node;
+}
+
+TEST(PermissionProblems, RowsPerTaskInNodeOrder)
+{
+    JobTree tree;
+    const std::size_t top = tree.Append(JobTree::NoParent, "/top", Folder("/top", true, true, true));
+    tree.Append(top, "/top/closed", Folder("/top/closed", false, false, false));
+    auto checksumFile = std::make_unique<tNodeInfo>();
+    checksumFile->Name = "list.sfv";
+    checksumFile->Readable = true;
+    checksumFile->ChecksumFileReadable = false;
+    tree.Append(top, "list.sfv", std::move(checksumFile));
+    tree.Append(top, "/top/ro", Folder("/top/ro", true, false, true));
+
+    PermissionStatusTexts texts;
+    TCheckTypeRecord create;
+    create.Mode_Create = true;
+    const auto created = ListPermissionProblems(tree, create, texts);
+    ASSERT_EQ(created.size(), 4u);
+    EXPECT_EQ(created[0].Name, "/top/closed");
+    EXPECT_EQ(created[0].Status, "Not writeable");
+    EXPECT_EQ(created[1].Status, "Not readable");
+    EXPECT_EQ(created[2].Status, "Not accessable");
+    EXPECT_EQ(created[3].Name, "/top/ro");
+    EXPECT_EQ(created[3].Status, "Not writeable");
+
+    TCheckTypeRecord verify;
+    verify.MODE_Verify = true;
+    texts.ChkFileNotReadable = "cannot read the list";
+    const auto verified = ListPermissionProblems(tree, verify, texts);
+    ASSERT_EQ(verified.size(), 3u);
+    EXPECT_EQ(verified[0].Status, "(Not Readable)");
+    EXPECT_EQ(verified[1].Status, "(Not Accessable)");
+    EXPECT_EQ(verified[2].Name, "list.sfv");
+    EXPECT_EQ(verified[2].Status, "cannot read the list");
+
+    EXPECT_TRUE(ListPermissionProblems(tree, TCheckTypeRecord{}, texts).empty());
+}
+
+TEST(PermissionProblems, DefaultsWithoutLanguageFile)
+{
+    TestHost host;
+    Program program(host);
+    PermissionStatusTexts texts;
+    texts.NotReadable = "old";
+    texts.ChkFileNotReadable = "kept";
+    LoadPermissionStatusTexts(program.Lang, texts);
+    EXPECT_EQ(texts.NotReadable, "Not readable");
+    EXPECT_EQ(texts.ChkFileNotReadable, "kept");
+}
+
+} // namespace
