@@ -1,5 +1,7 @@
 #include "QtUiHost.h"
 
+#include "TBugForm.h"
+#include "TErrorDialog.h"
 #include "TFormConfigError.h"
 
 #include <QApplication>
@@ -22,6 +24,9 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 } // namespace
 
+QtUiHost::QtUiHost() = default;
+QtUiHost::~QtUiHost() = default;
+
 void QtUiHost::ShowError(const std::string& text)
 {
     ShowBox(m_parent, QMessageBox::Critical, QStringLiteral("Fehler"), text);
@@ -42,6 +47,21 @@ ConfigErrorAnswer QtUiHost::ShowConfigError(const ConfigErrorReport& report)
     TFormConfigError form(m_parent);
     form.SetReport(report);
     return form.Answer(form.exec());
+}
+
+int QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
+{
+    TErrorDialog dialog(m_parent);
+    dialog.Fill(request, m_language);
+    const int result = dialog.exec();
+    return result == QDialog::Rejected ? ErrorDialogCancel : result;
+}
+
+BugNoticeAnswer QtUiHost::ShowBugNotice(const std::vector<std::string>& lines)
+{
+    if (!m_bugForm) m_bugForm = std::make_unique<TBugForm>(m_parent);
+    m_bugForm->AppendLines(lines);
+    return m_bugForm->exec() == TBugForm::ResultOk ? BugNoticeAnswer::Ok : BugNoticeAnswer::Closed;
 }
 
 void QtUiHost::EndProgram(int exitCode)

@@ -4,22 +4,35 @@
 
 #include <QElapsedTimer>
 
+#include <memory>
+
+class Language;
 class QWidget;
+class TBugForm;
 
 // The desktop program's answers to the core: message boxes, the configuration error window,
 // and the event loop for long work.
 class QtUiHost : public UiHost {
 public:
+    QtUiHost();
+    ~QtUiHost() override;
+
     void SetParentWindow(QWidget* parent) { m_parent = parent; }
+    // The language file the dialogs take their texts from, once the program has one.
+    void SetLanguage(Language* language) { m_language = language; }
 
     void ShowError(const std::string& text) override;
     void ShowInfo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override;
+    int ShowErrorDialog(const ErrorDialogRequest& request) override;
+    BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override;
     void EndProgram(int exitCode) override;
     void ProcessEvents() override;
 
 private:
     QWidget* m_parent = nullptr;
+    Language* m_language = nullptr;
+    std::unique_ptr<TBugForm> m_bugForm; // lives on, so that earlier notices stay in it
     QElapsedTimer m_sinceEvents;
 };

@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
+#include "TFormMessagelog.h"
 #include "program/Program.h"
+#include "settings/WindowGeometry.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -10,6 +12,13 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     resize(756, 512);
+    FormMessagelog = new TFormMessagelog(program.Config, this);
+    m_program.Log.SetSink(FormMessagelog);
+}
+
+TForm1::~TForm1()
+{
+    m_program.Log.SetSink(nullptr);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -38,11 +47,7 @@ void TForm1::ApplyGeometry()
 
 void TForm1::SaveGeometry()
 {
-    ConfigStore& config = m_program.Config;
-    config.WriteConfigString("Form", "Width", std::to_string(width()));
-    config.WriteConfigString("Form", "Height", std::to_string(height()));
-    config.WriteConfigString("Form", "Left", std::to_string(x()));
-    config.WriteConfigString("Form", "Top", std::to_string(y()));
+    WriteWindowGeometry(m_program.Config, "Form", width(), height(), x(), y());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 struct Program;
+class TFormMessagelog;
 
 // The main window. Its first show runs the start-up load; it grows into the wizard.
 class TForm1 : public QMainWindow {
@@ -10,7 +11,11 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(Program& program, QWidget* parent = nullptr);
 
+    ~TForm1() override;
+
     bool StartupDone() const { return m_startupDone; }
+
+    TFormMessagelog* FormMessagelog;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     Program program(host);
     TForm1 form(program);
     host.SetParentWindow(&form);
+    host.SetLanguage(&program.Lang);
     form.show();
     return QApplication::exec();
 }

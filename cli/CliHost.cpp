@@ -40,6 +40,19 @@ ConfigErrorAnswer CliHost::ShowConfigError(const ConfigErrorReport& report)
     return ConfigErrorAnswer::Ok;
 }
 
+int CliHost::ShowErrorDialog(const ErrorDialogRequest& request)
+{
+    // Nobody to ask for a retry: the operation is given up.
+    PrintLines("Error: ", request.ErrorText + " " + request.FilePath + request.FileName + " " + request.CodeLine);
+    return ErrorDialogCancel;
+}
+
+BugNoticeAnswer CliHost::ShowBugNotice(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) PrintLines("", line);
+    return BugNoticeAnswer::Ok;
+}
+
 void CliHost::EndProgram(int exitCode)
 {
     std::cout.flush();

@@ -1,7 +1,7 @@
 #include "files/FileKind.h"
 
 #include "files/PathHelpers.h"
-#include "jobs/RunRecords.h"
+#include "records/RunRecords.h"
 
 #include <array>
 #include <charconv>

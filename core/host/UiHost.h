@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the core must ask of whoever shows it to the user: the desktop program answers with
 // windows, the command line with printed lines, a test with scripted answers.
@@ -15,6 +16,20 @@ struct ConfigErrorReport {
     std::string Ident;
 };
 
+// How the internal-error notice was closed: "Ok" ends the program, the window frame does not.
+enum class BugNoticeAnswer { Ok, Closed };
+
+// What the I/O error dialog shows after a failed file operation.
+struct ErrorDialogRequest {
+    std::string ErrorText; // the error sentence
+    std::string FileName;
+    std::string FilePath;  // the file's folder
+    std::string CodeLine;  // "Code : " + code + " (" + system text + ")"
+};
+
+// Answers of the I/O error dialog.
+enum ErrorDialogResult { ErrorDialogCancel = 2, ErrorDialogAbort = 3, ErrorDialogRetry = 4 };
+
 class UiHost {
 public:
     virtual ~UiHost() = default;
@@ -27,6 +42,10 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The configuration error window, shown modally.
     virtual ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) = 0;
+    // The I/O error dialog, modally: Retry, Cancel or Abort as an ErrorDialogResult.
+    virtual int ShowErrorDialog(const ErrorDialogRequest& request) = 0;
+    // The internal-error notice with its lines appended to those of earlier notices.
+    virtual BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) = 0;
     // Ends the program after a fatal condition. The desktop program and the command line
     // never return from it; a test host throws so that the test can observe the end.
     virtual void EndProgram(int exitCode) = 0;

@@ -2,19 +2,13 @@
 
 #include "settings/Language.h"
 
-namespace {
-
-constexpr const char* kSection = "FormViewPermissionDirectorys";
-
-} // namespace
-
 void LoadPermissionStatusTexts(Language& language, PermissionStatusTexts& texts)
 {
     if (language.LanguageLoaded) {
-        texts.NotAccessable = language.LangText(kSection, "StatusNotAccessable");
-        texts.NotReadable = language.LangText(kSection, "StatusNotReadable");
-        texts.NotWriteable = language.LangText(kSection, "StatusNotWriteable");
-        texts.ChkFileNotReadable = language.LangText(kSection, "StatusChkFileNotReadable");
+        texts.NotAccessable = language.LangText("FormViewPermissionDirectorys", "StatusNotAccessable");
+        texts.NotReadable = language.LangText("FormViewPermissionDirectorys", "StatusNotReadable");
+        texts.NotWriteable = language.LangText("FormViewPermissionDirectorys", "StatusNotWriteable");
+        texts.ChkFileNotReadable = language.LangText("FormViewPermissionDirectorys", "StatusChkFileNotReadable");
         return;
     }
     const PermissionStatusTexts defaults;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/RunRecords.h"
+#include "records/RunRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/FileInfo.h"
-#include "jobs/RunRecords.h"
+#include "records/RunRecords.h"
 
 #include <string>
 

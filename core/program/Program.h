@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/UiHost.h"
+#include "jobs/MessageLog.h"
 #include "jobs/RunState.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
@@ -10,7 +11,7 @@
 // Everything that lives once per running program, owned by whoever runs it (the desktop
 // program, the command line, a test), so that each test starts from a fresh state.
 struct Program {
-    explicit Program(UiHost& host) : Host(host), Config(host), Lang(Config) {}
+    explicit Program(UiHost& host) : Host(host), Config(host), Lang(Config), Log(Lang, host, Run) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -20,4 +21,5 @@ struct Program {
     MessageTexts Messages;
     StartupState Startup;
     RunState Run;
+    MessageLog Log;
 };

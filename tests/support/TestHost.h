@@ -27,6 +27,19 @@ public:
         if (BeforeConfigErrorAnswer) BeforeConfigErrorAnswer();
         return answer;
     }
+    int ShowErrorDialog(const ErrorDialogRequest& request) override
+    {
+        ErrorDialogs.push_back(request);
+        if (ErrorDialogAnswers.empty()) return ErrorDialogCancel;
+        const int answer = ErrorDialogAnswers.front();
+        ErrorDialogAnswers.pop_front();
+        return answer;
+    }
+    BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override
+    {
+        BugNotices.push_back(lines);
+        return BugNoticeAnswerToGive;
+    }
     void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
 
     std::vector<std::string> Errors;
@@ -34,6 +47,10 @@ public:
     std::vector<std::string> Messages;
     std::vector<ConfigErrorReport> ConfigErrors;
     std::deque<ConfigErrorAnswer> ConfigErrorAnswers;
+    std::vector<ErrorDialogRequest> ErrorDialogs;
+    std::deque<int> ErrorDialogAnswers; // Cancel when none is left
+    std::vector<std::vector<std::string>> BugNotices;
+    BugNoticeAnswer BugNoticeAnswerToGive = BugNoticeAnswer::Ok;
     // Runs while the window is "open", as a user mending a file before pressing Retry.
     std::function<void()> BeforeConfigErrorAnswer;
 };

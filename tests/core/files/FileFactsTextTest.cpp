@@ -3,7 +3,7 @@
 #include "files/FileKind.h"
 #include "files/Percent.h"
 #include "files/SizeText.h"
-#include "jobs/RunRecords.h"
+#include "records/RunRecords.h"
 #include "settings/ConfigStore.h"
 #include "support/TestHost.h"
 

@@ -1,4 +1,4 @@
-#include "files/NodeTree.h"
+#include "records/NodeTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "base/Text.h"
 #include "settings/IniDocument.h"
-#include "settings/LanguageKeys.h"
+#include "program/LanguageKeys.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "settings/LanguageKeys.h"
+#include "program/LanguageKeys.h"
 
+#include "jobs/MessageLog.h"
 #include "settings/MessageTexts.h"
 
 std::vector<LanguageKey> TableLanguageKeys()
@@ -10,5 +11,6 @@ std::vector<LanguageKey> TableLanguageKeys()
                             "LabelPage1_Caption_Create", "LabelPage1_Note_Create1", "LabelPage1_Note_Create2",
                             "LabelPage1_Caption_common"})
         keys.push_back({"Notebook-Page#1", key});
+    for (std::uint16_t number : MessageLog::MessageNumbers()) keys.push_back({"MessageLog", std::to_string(number)});
     return keys;
 }

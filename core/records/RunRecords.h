@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/NodeTree.h"
+#include "records/NodeTree.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,85 @@
+#include "TErrorDialog.h"
+
+#include "settings/Language.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TErrorDialog::TErrorDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Error"));
+    BitBtnRetry = new QPushButton(QStringLiteral("&Retry"), this);
+    BitBtnRetry->setToolTip(QStringLiteral("Retry the last task"));
+    BitBtnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    BitBtnCancel->setToolTip(QStringLiteral("Cancel task"));
+    BitBtnAbort = new QPushButton(QStringLiteral("&Abort"), this);
+    BitBtnAbort->setToolTip(QStringLiteral("Cancel the last task and return to the menu"));
+    BitBtnAbort->hide();
+    // Until the icon sets arrive, the style's own pictures stand in for slots 19 and 28.
+    BitBtnRetry->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(BitBtnRetry, &QPushButton::clicked, this, [this] { done(ErrorDialogRetry); });
+    connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(ErrorDialogCancel); });
+    connect(BitBtnAbort, &QPushButton::clicked, this, [this] { done(ErrorDialogAbort); });
+
+    Image = new QLabel(this);
+    Image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+    StaticText1 = new QLabel(this);
+    LabelErrorText = new QLabel(this);
+    LabelErrorText->setWordWrap(true);
+
+    auto* names = new QWidget;
+    LabelFileName = new QLabel(names);
+    LabelFilePath = new QLabel(names);
+    for (QLabel* label : {LabelFileName, LabelFilePath}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* namesLayout = new QVBoxLayout(names);
+    namesLayout->addWidget(LabelFileName);
+    namesLayout->addWidget(LabelFilePath);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(names);
+    scroll->setWidgetResizable(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image, 0, Qt::AlignTop);
+    top->addWidget(LabelErrorText, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {BitBtnRetry, BitBtnCancel, BitBtnAbort}) buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(scroll);
+    layout->addWidget(StaticText1);
+    layout->addLayout(buttons);
+    setFixedSize(460, 260);
+}
+
+void TErrorDialog::Fill(const ErrorDialogRequest& request, Language* language)
+{
+    LabelErrorText->setText(Text(request.ErrorText));
+    LabelFileName->setText(Text(request.FileName));
+    LabelFilePath->setText(Text(request.FilePath));
+    StaticText1->setText(Text(request.CodeLine));
+    if (!language || !language->LanguageLoaded) return;
+    setWindowTitle(Text(language->LangText("ErrorDlg", "Caption")));
+    LabelErrorText->setText(Text(language->LangText("ErrorDlg", "Message")));
+    BitBtnRetry->setText(Text(language->LangText("Controls", "BtnRetry")));
+    BitBtnRetry->setToolTip(Text(language->LangText("Controls", "ErrorBtnRetryHint")));
+    BitBtnCancel->setText(Text(language->LangText("Controls", "BtnCancel")));
+    BitBtnCancel->setToolTip(Text(language->LangText("Controls", "ErrorBtnCancelHint")));
+    BitBtnAbort->setText(Text(language->LangText("Controls", "BtnAbort")));
+    BitBtnAbort->setToolTip(Text(language->LangText("Controls", "ErrorBtnAbortHint")));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/UiHost.h"
+
+#include <QDialog>
+
+class Language;
+class QLabel;
+class QPushButton;
+
+// Offers Retry, Cancel and Abort after a failed file operation.
+class TErrorDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TErrorDialog(QWidget* parent = nullptr);
+
+    // Fills the dialog from the caller's request and, with a language file loaded, its texts.
+    void Fill(const ErrorDialogRequest& request, Language* language);
+
+    QPushButton* BitBtnRetry;
+    QPushButton* BitBtnCancel;
+    QPushButton* BitBtnAbort;
+    QLabel* Image;
+    QLabel* StaticText1;
+    QLabel* LabelFileName;
+    QLabel* LabelFilePath;
+    QLabel* LabelErrorText;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "jobs/MessageLog.h"
+
+#include <QWidget>
+
+class ConfigStore;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The log window: the job protocol on its first page, debug messages on the second.
+// It keeps its size and place in section "FormLog".
+class TFormMessagelog : public QWidget, public LogSink {
+    Q_OBJECT
+public:
+    explicit TFormMessagelog(ConfigStore& config, QWidget* parent = nullptr);
+
+    void SetDebugMode(bool debug) { m_debugMode = debug; }
+
+    void AppendLine(const std::string& text) override;
+    void Clear() override;
+
+    QTabWidget* DebugNotebook;
+    QWidget* Page_0_Log;
+    QPlainTextEdit* Memo1;
+    QWidget* Page_1_DebugMessages;
+    QPlainTextEdit* DebugMemo;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+
+    ConfigStore& m_config;
+    bool m_debugMode = false;
+};

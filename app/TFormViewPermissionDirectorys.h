@@ -1,0 +1,31 @@
+#pragma once
+
+#include "jobs/PermissionProblems.h"
+
+#include <QDialog>
+
+struct Program;
+class QPushButton;
+class QTreeWidget;
+
+// Lists the folders (and checksum files) of a job tree that cannot be read, written or entered.
+class TFormViewPermissionDirectorys : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormViewPermissionDirectorys(Program& program, QWidget* parent = nullptr);
+
+    // The tree to inspect; set before showing.
+    const JobTree* SourceTree = nullptr;
+
+    QPushButton* BitBtnOk;
+    QTreeWidget* ListView1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    Program& m_program;
+    PermissionStatusTexts m_texts;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Language;
+class UiHost;
+struct RunState;
+
+// Where the log lines go: the log window's memo, the command line's output, a test's list.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    // One entry; a text holding CR LF shows as several lines.
+    virtual void AppendLine(const std::string& text) = 0;
+    virtual void Clear() = 0;
+};
+
+// The numbered protocol of what a job does. Every part reports by number only; the line's
+// text comes from the language file (section "MessageLog", key = the number) or from the
+// built-in English table, with the subject fields that the caller filled before.
+class MessageLog {
+public:
+    MessageLog(Language& language, UiHost& host, RunState& run);
+
+    void SetSink(LogSink* sink) { m_sink = sink; }
+    void WriteLog(std::uint16_t number);
+    void Clear();
+
+    // Subjects besides the checksum file's name and folder and the file facts' path.
+    std::string LogSubject;
+    std::string LogFolder;
+    int LogErrorCode = 0;
+    std::string CheckRecordDate; // of the folder's check record
+    std::string CheckRecordTime;
+
+    // The numbers that have a line, for the language file's completeness.
+    static const std::vector<std::uint16_t>& MessageNumbers();
+
+private:
+    std::string BuiltInLine(std::uint16_t number) const;
+    std::string LanguageLine(std::uint16_t number, const std::string& text) const;
+    std::string CodeLine() const;
+
+    Language& m_language;
+    UiHost& m_host;
+    RunState& m_run;
+    LogSink* m_sink = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "QtUiHost.h"
+#include "TBugForm.h"
+#include "TErrorDialog.h"
+#include "TFormMessagelog.h"
+#include "TFormViewPermissionDirectorys.h"
+#include "program/Program.h"
+#include "settings/ConfigStore.h"
+#include "settings/Language.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
+
+namespace {
+
+class RecordingHost : public QtUiHost {
+public:
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+    void EndProgram(int exitCode) override { throw exitCode; }
+    std::vector<std::string> Errors;
+};
+
+void WriteFile(const QString& path, const std::string& content)
+{
+    std::ofstream(path.toStdString(), std::ios::binary) << content;
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
+        QDir(m_home->path()).mkpath("quorvane");
+        WriteFile(m_home->path() + "/quorvane/quorvane.cfg", "[Form]\nWidth=756\n");
+    }
+
+    void logWindowKeepsItsGeometry()
+    {
+        RecordingHost host;
+        ConfigStore config(host);
+        {
+            TFormMessagelog log(config);
+            log.show();
+            // Without saved geometry the tabs stay visible, even outside debug mode.
+            QVERIFY(log.DebugNotebook->tabBar()->isVisible());
+            log.resize(520, 310);
+            log.move(40, 50);
+            log.close();
+        }
+        QCOMPARE(config.ReadConfigInteger("FormLog", "Width"), 520LL);
+        QCOMPARE(config.ReadConfigInteger("FormLog", "Height"), 310LL);
+        TFormMessagelog again(config);
+        again.DebugNotebook->setCurrentIndex(1);
+        again.show();
+        QCOMPARE(again.size(), QSize(520, 310));
+        QVERIFY(!again.DebugNotebook->tabBar()->isVisible());
+        QCOMPARE(again.DebugNotebook->currentWidget(), again.Page_0_Log);
+    }
+
+    void logWindowShowsLinesAndSplitsLineBreaks()
+    {
+        RecordingHost host;
+        ConfigStore config(host);
+        TFormMessagelog log(config);
+        log.AppendLine("Current File : /a\r\nFile is missing");
+        log.AppendLine("*** BAD File ***");
+        QCOMPARE(log.Memo1->toPlainText(), QStringLiteral("Current File : /a\nFile is missing\n*** BAD File ***"));
+        log.Clear();
+        QVERIFY(log.Memo1->toPlainText().isEmpty());
+    }
+
+    void errorDialogAnswersAndTakesLanguageTexts()
+    {
+        RecordingHost host;
+        ConfigStore config(host);
+        TErrorDialog dialog;
+        const ErrorDialogRequest request{"Could not delete the following file : ", "a.bin", "/data/", "Code : 13 (Permission denied)"};
+        dialog.Fill(request, nullptr);
+        QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Could not delete the following file : "));
+        QVERIFY(dialog.BitBtnAbort->isHidden());
+        QTimer::singleShot(0, dialog.BitBtnRetry, &QPushButton::click);
+        QCOMPARE(dialog.exec(), int(ErrorDialogRetry));
+        QTimer::singleShot(0, dialog.BitBtnCancel, &QPushButton::click);
+        QCOMPARE(dialog.exec(), int(ErrorDialogCancel));
+
+        const QString nls = m_home->path() + "/l.nls";
+        WriteFile(nls, "[Info]\nVersion=2.2\n[ErrorDlg]\nCaption=Fehler\nMessage=Geht nicht\n[Controls]\nBtnRetry=&Nochmal\n"
+                       "ErrorBtnRetryHint=h1\nBtnCancel=&Abbrechen\nErrorBtnCancelHint=h2\nBtnAbort=A&bbruch\nErrorBtnAbortHint=h3\n");
+        WriteFile(m_home->path() + "/quorvane/quorvane.cfg",
+                  "[Language-Setup]\nItemIndex=2\nFilename=" + nls.toStdString() + "\n");
+        Language language(config);
+        language.OpenLanguageFile();
+        QVERIFY(language.LanguageLoaded);
+        dialog.Fill(request, &language);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Fehler"));
+        QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Geht nicht"));
+        QCOMPARE(dialog.BitBtnRetry->text(), QStringLiteral("&Nochmal"));
+        QCOMPARE(dialog.BitBtnCancel->toolTip(), QStringLiteral("h2"));
+    }
+
+    void bugNoticeKeepsEarlierLines()
+    {
+        RecordingHost host;
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TBugForm*>(w); form && form->isVisible()) form->reject();
+        });
+        QCOMPARE(host.ShowBugNotice({"Fehlernummer : 3"}), BugNoticeAnswer::Closed);
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TBugForm*>(w); form && form->isVisible()) {
+                    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("Fehlernummer : 3\nFehlernummer : 19"));
+                    form->Button1->click();
+                }
+        });
+        QCOMPARE(host.ShowBugNotice({"Fehlernummer : 19"}), BugNoticeAnswer::Ok);
+    }
+
+    void permissionWindowListsOneRowPerProblem()
+    {
+        RecordingHost host;
+        Program program(host);
+        JobTree tree;
+        auto locked = std::make_unique<tNodeInfo>();
+        locked->Path = true;
+        locked->Name = "/data/locked";
+        const std::size_t folder = tree.Append(JobTree::NoParent, "locked", std::move(locked));
+        auto fine = std::make_unique<tNodeInfo>();
+        fine->Name = "a.bin";
+        fine->Readable = fine->Writeable = true;
+        tree.Append(folder, "a.bin", std::move(fine));
+        program.Run.CheckTypeRec.Mode_Create = true;
+
+        TFormViewPermissionDirectorys form(program);
+        form.SourceTree = &tree;
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Directory Permissions"));
+        QCOMPARE(form.ListView1->topLevelItemCount(), 3);
+        QCOMPARE(form.ListView1->topLevelItem(0)->text(0), QStringLiteral("/data/locked"));
+        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QStringLiteral("Not writeable"));
+        QCOMPARE(form.ListView1->topLevelItem(1)->text(1), QStringLiteral("Not readable"));
+        QCOMPARE(form.ListView1->topLevelItem(2)->text(1), QStringLiteral("Not accessable"));
+        form.hide();
+        form.show(); // a second showing does not add rows twice
+        QCOMPARE(form.ListView1->topLevelItemCount(), 3);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
