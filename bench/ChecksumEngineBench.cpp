@@ -28,9 +28,13 @@ void BufferSizes(benchmark::internal::Benchmark* bench)
         bench->Arg(size);
 }
 
-template <std::uint32_t (*Crc)(std::uint32_t, const void*, std::size_t)>
+template <std::uint32_t (*Crc)(std::uint32_t, const void*, std::size_t), bool (*Supported)() = nullptr>
 void BM_Crc32(benchmark::State& state)
 {
+    if (Supported != nullptr && !Supported()) {
+        state.SkipWithError("this CPU lacks the instructions");
+        return;
+    }
     const auto buffer = RandomBuffer(state.range(0));
     for (auto _ : state) {
         std::uint32_t crc = Crc(0, buffer.data(), buffer.size());
@@ -82,6 +86,7 @@ void BM_Md5_OpenSsl(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Crc32<Crc32Update>)->Name("BM_Crc32_Ours")->Apply(BufferSizes);
+BENCHMARK(BM_Crc32<Crc32UpdateClmul, Crc32ClmulSupported>)->Name("BM_Crc32_OursClmul128")->Apply(BufferSizes);
 BENCHMARK(BM_Crc32<Crc32UpdateSlicing>)->Name("BM_Crc32_OursSlicing")->Apply(BufferSizes);
 BENCHMARK(BM_Crc32_Zlib)->Apply(BufferSizes);
 BENCHMARK(BM_Md5_Ours)->Apply(BufferSizes);

@@ -5,8 +5,11 @@
 std::uint32_t Crc32Update(std::uint32_t crc, const void* data, std::size_t length)
 {
     // Decided once: the CPU does not change while the program runs.
-    static const bool useClmul = Crc32ClmulSupported();
-    return useClmul ? Crc32UpdateClmul(crc, data, length) : Crc32UpdateSlicing(crc, data, length);
+    using Kernel = std::uint32_t (*)(std::uint32_t, const void*, std::size_t);
+    static const Kernel kernel = Crc32ClmulWideSupported() ? Crc32UpdateClmulWide
+                               : Crc32ClmulSupported()     ? Crc32UpdateClmul
+                                                           : Crc32UpdateSlicing;
+    return kernel(crc, data, length);
 }
 
 std::string CRC32ToHex(std::uint32_t value)

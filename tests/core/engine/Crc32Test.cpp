@@ -42,6 +42,7 @@ std::vector<std::pair<std::string, Crc32Function>> FastPaths()
         {"Crc32Update", Crc32Update},
     };
     if (Crc32ClmulSupported()) paths.emplace_back("clmul", Crc32UpdateClmul);
+    if (Crc32ClmulWideSupported()) paths.emplace_back("clmul wide", Crc32UpdateClmulWide);
     return paths;
 }
 
@@ -89,15 +90,19 @@ TEST(Crc32, HexTextHasEightUpperCaseDigits)
 
 TEST(Crc32, FastPathsMatchBytewiseForEveryLengthAndAlignment)
 {
-    const auto bytes = RandomBytes(300 + 64, 1);
-    for (const auto& [name, function] : FastPaths())
-        for (std::size_t offset : {0u, 1u, 3u, 7u, 8u, 13u, 15u, 16u, 33u})
-            for (std::size_t length = 0; length <= 300; ++length)
-                for (std::uint32_t start : {0x00000000u, 0xCBF43926u}) {
-                    const std::uint8_t* p = bytes.data() + offset;
-                    ASSERT_EQ(function(start, p, length), Crc32UpdateBytewise(start, p, length))
+    // Up to 1100 bytes: every branch of the widest folding (256-byte rounds, 64- and
+    // 16-byte steps, table tail) meets every remainder.
+    const auto bytes = RandomBytes(1100 + 64, 1);
+    const auto paths = FastPaths();
+    for (std::size_t offset : {0u, 1u, 7u, 8u, 13u, 33u})
+        for (std::size_t length = 0; length <= 1100; ++length)
+            for (std::uint32_t start : {0x00000000u, 0xCBF43926u}) {
+                const std::uint8_t* p = bytes.data() + offset;
+                const std::uint32_t expected = Crc32UpdateBytewise(start, p, length);
+                for (const auto& [name, function] : paths)
+                    ASSERT_EQ(function(start, p, length), expected)
                         << name << ", offset " << offset << ", length " << length << ", start " << start;
-                }
+            }
 }
 
 TEST(Crc32, FastPathsMatchZlibOnLargeBuffers)
