@@ -32,17 +32,23 @@ constexpr Crc32Tables MakeTables()
 
 constexpr Crc32Tables kTables = MakeTables();
 
-std::uint64_t LoadLittleEndian64(const std::uint8_t* p)
+std::uint32_t LoadLittleEndian32(const std::uint8_t* p)
 {
-    std::uint64_t value;
+    std::uint32_t value;
     std::memcpy(&value, p, sizeof value);
-    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
     return value;
 }
 
-std::uint32_t Slice(std::size_t table, std::uint64_t word, int shift)
+std::uint32_t Slice(std::size_t table, std::uint32_t word, int shift)
 {
     return kTables[table][(word >> shift) & 0xFFu];
+}
+
+// The four bytes of `word` through tables `top` down to `top` - 3.
+std::uint32_t SliceWord(std::uint32_t word, std::size_t top)
+{
+    return Slice(top, word, 0) ^ Slice(top - 1, word, 8) ^ Slice(top - 2, word, 16) ^ Slice(top - 3, word, 24);
 }
 
 // Hides a value's origin from the optimiser, which would otherwise merge separate XOR sums
@@ -75,15 +81,13 @@ std::uint32_t Crc32UpdateSlicing(std::uint32_t crc, const void* data, std::size_
     const auto* p = static_cast<const std::uint8_t*>(data);
     std::uint32_t reg = ~crc;
     for (; length >= kSlices; p += kSlices, length -= kSlices) {
-        const std::uint64_t lo = LoadLittleEndian64(p) ^ reg;
-        const std::uint64_t hi = LoadLittleEndian64(p + 8);
-        // Two independent halves, joined at the end: as one long XOR chain the lookups
-        // would wait for each other.
-        const std::uint32_t first = Slice(15, lo, 0) ^ Slice(14, lo, 8) ^ Slice(13, lo, 16) ^ Slice(12, lo, 24)
-                                  ^ Slice(11, lo, 32) ^ Slice(10, lo, 40) ^ Slice(9, lo, 48) ^ Slice(8, lo, 56);
-        const std::uint32_t second = Slice(7, hi, 0) ^ Slice(6, hi, 8) ^ Slice(5, hi, 16) ^ Slice(4, hi, 24)
-                                   ^ Slice(3, hi, 32) ^ Slice(2, hi, 40) ^ Slice(1, hi, 48) ^ Slice(0, hi, 56);
-        reg = Opaque(first) ^ Opaque(second);
+        // Only the first four bytes meet the register: the other twelve are looked up ahead,
+        // and the chain from one round to the next is just the four lookups and three XORs.
+        const std::uint32_t ahead = SliceWord(LoadLittleEndian32(p + 4), 11) ^ SliceWord(LoadLittleEndian32(p + 8), 7)
+                                  ^ SliceWord(LoadLittleEndian32(p + 12), 3);
+        const std::uint32_t first = LoadLittleEndian32(p) ^ reg;
+        reg = Opaque(ahead) ^ Opaque(Slice(15, first, 0) ^ Slice(14, first, 8))
+            ^ Opaque(Slice(13, first, 16) ^ Slice(12, first, 24));
     }
     for (; length > 0; ++p, --length) reg = Crc32TableStep(reg, *p);
     return ~reg;
