@@ -12,6 +12,9 @@ void PrintUsage(std::ostream& out)
     out << "Usage: quorvane-cli --version\n"
            "       quorvane-cli --help\n";
     for (const CliCommand& command : CliCommands()) out << "       quorvane-cli " << command.Usage << "\n";
+    out << "Option, before or right after the command name:\n"
+           "       --sounds   job commands play the sound events set up for the desktop program\n"
+           "                  (without it the command line stays silent)\n";
 }
 
 } // namespace
@@ -23,6 +26,14 @@ int main(int argc, char** argv)
     // Like the desktop program, every command starts with the start-up load.
     LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
 
+    // "--sounds" may stand before the command name or right after it.
+    bool sounds = false;
+    while (argc >= 2 && std::strcmp(argv[1], "--sounds") == 0) {
+        sounds = true;
+        --argc;
+        ++argv;
+    }
+
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintUsage(argc < 2 ? std::cerr : std::cout);
         return argc < 2 ? 2 : 0;
@@ -32,8 +43,16 @@ int main(int argc, char** argv)
         return 0;
     }
     for (const CliCommand& command : CliCommands()) {
-        if (std::strcmp(argv[1], command.Name) == 0)
-            return command.Run(program, std::vector<std::string>(argv + 2, argv + argc));
+        if (std::strcmp(argv[1], command.Name) != 0) continue;
+        std::vector<std::string> args(argv + 2, argv + argc);
+        while (!args.empty() && args.front() == "--sounds") {
+            sounds = true;
+            args.erase(args.begin());
+        }
+        // Job commands raise their events through program.Sounds, which stays muted unless asked.
+        if (sounds) program.Sounds.LoadSoundEvents();
+        else program.Sounds.Muted = true;
+        return command.Run(program, args);
     }
     std::cerr << "Unknown command: " << argv[1] << "\n";
     PrintUsage(std::cerr);

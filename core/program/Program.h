@@ -6,6 +6,7 @@
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "settings/MessageTexts.h"
+#include "settings/SoundEvents.h"
 #include "settings/StartupLoad.h"
 
 // Everything that lives once per running program, owned by whoever runs it (the desktop
@@ -22,4 +23,5 @@ struct Program {
     StartupState Startup;
     RunState Run;
     MessageLog Log;
+    SoundEvents Sounds{Config};
 };
