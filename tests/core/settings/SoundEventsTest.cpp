@@ -17,13 +17,13 @@ namespace {
 class SoundEventsTest : public ::testing::Test {
 protected:
     // A player that writes each argument it gets on a line of its own into `record`, then
-    // waits for `release` to appear (or plays on until it is ended).
+    // waits for `release` to appear (or plays on until it is ended or the test's folder goes).
     std::string FakePlayer(const std::string& record, const std::string& release)
     {
         const std::string path = env.Dir().Write("bin/fake player", "#!/bin/sh\n"
                                                                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record + ".part'\n"
                                                                      "mv '" + record + ".part' '" + record + "'\n"
-                                                                     "while [ ! -e '" + release + "' ]; do sleep 0.05; done\n");
+                                                                     "while [ -d '" + env.Dir().Path() + "' ] && [ ! -e '" + release + "' ]; do sleep 0.05; done\n");
         ::chmod(path.c_str(), 0755);
         return path;
     }
@@ -36,7 +36,7 @@ protected:
     }
 
     // A zombie still exists for kill(); only a reaped process is gone.
-    static bool Exists(pid_t pid) { return ::kill(pid, 0) == 0; }
+    static bool Exists(pid_t pid) { return pid > 0 && ::kill(pid, 0) == 0; }
     static bool Disappears(pid_t pid)
     {
         for (int i = 0; i < 2000 && Exists(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -88,6 +88,7 @@ TEST_F(SoundEventsTest, PlayerGetsTheFileAsItsOneArgument)
     ASSERT_TRUE(Appears(record));
     EXPECT_EQ(ReadFileText(record), file + "\n");
     env.Dir().Write("release", "");
+    EXPECT_TRUE(Disappears(sounds.Player().CurrentPid()));
 }
 
 TEST_F(SoundEventsTest, NewSoundEndsThePreviousPlayer)
@@ -160,6 +161,7 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
     sounds.CustomPlayerPath = player;
     sounds.PlaySoundEvent(3, true);
     EXPECT_TRUE(Appears(record));
+    EXPECT_TRUE(Disappears(sounds.Player().CurrentPid()));
     sounds.PlaySoundEvent(7, false); // no such event
 }
 
