@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class ConfigStore;
+class FileProgress;
+class UiHost;
+struct TCheckTypeRecord;
+struct TChecksumRec;
+
+// What the file routines of the checksum engines read and write around the hashing itself:
+// the settings, the user's Cancel and Skip requests, the error fields, the log, the user
+// interface's turn between blocks, and the per-file progress bar (none on the command line).
+struct EngineContext {
+    ConfigStore& Config;
+    UiHost& Host;
+    TCheckTypeRecord& CheckType;
+    TChecksumRec& Checksum;
+    std::function<void(std::uint16_t)> WriteLog;
+    FileProgress* Progress = nullptr;
+    // The pause after a computed file; replaceable so that a test can see it without waiting.
+    std::function<void(std::uint32_t)> Pause;
+};
+
+// Request sizes of the two engines for the block-size setting 0 to 3; 0 for any other value.
+std::size_t Crc32BlockSize(long long setting);
+std::size_t Md5BlockSize(long long setting);

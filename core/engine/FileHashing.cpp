@@ -1,0 +1,181 @@
+#include "engine/FileHashing.h"
+
+#include "engine/Crc32.h"
+#include "engine/Md5.h"
+#include "files/Percent.h"
+#include "host/BugNotice.h"
+#include "host/FileProgress.h"
+#include "host/UiHost.h"
+#include "platform/SystemErrorText.h"
+#include "records/RunRecords.h"
+#include "settings/ConfigStore.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLargestBlock = 65537;
+constexpr std::uint8_t kBadBlockSizeNotice = 19;
+
+// An open file for hashing, closed when it goes out of scope.
+class HashedFile {
+  public:
+    ~HashedFile()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
+    bool Open(const std::string& name, TChecksumRec& rec)
+    {
+        m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (m_fd < 0) return Fail(rec, errno);
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
+        if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
+        if (!S_ISREG(st.st_mode)) return Fail(rec, ENODEV);
+        m_size = st.st_size;
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        return true;
+    }
+
+    // Fills up to `size` bytes (a short count only at the end of the file); -1 on an error.
+    long long Read(std::uint8_t* buffer, std::size_t size, TChecksumRec& rec)
+    {
+        std::size_t filled = 0;
+        while (filled < size) {
+            const ssize_t got = ::read(m_fd, buffer + filled, size - filled);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                Fail(rec, errno);
+                return -1;
+            }
+            if (got == 0) break;
+            filled += static_cast<std::size_t>(got);
+        }
+        m_position += static_cast<std::int64_t>(filled);
+        return static_cast<long long>(filled);
+    }
+
+    int Percent() const { return static_cast<int>(::Percent(m_position, m_size)); }
+
+    static bool Fail(TChecksumRec& rec, int code)
+    {
+        rec.IOResult = code;
+        rec.IOMessage = SystemErrorText(code);
+        return false;
+    }
+
+  private:
+    int m_fd = -1;
+    std::int64_t m_size = 0;
+    std::int64_t m_position = 0;
+};
+
+// The block-size setting, read afresh; an impossible value raises the internal-error notice.
+// When the notice is closed without ending the program, the file counts as unreadable.
+long long BlockSizeSetting(EngineContext& context)
+{
+    const long long setting = context.Config.ReadConfigInteger("rgBuffers", "ItemIndex");
+    if (setting < 0 || setting > 3) {
+        ShowBugNotice(context.Host, kBadBlockSizeNotice, setting);
+        context.Checksum.IOResult = -1;
+        context.Checksum.IOMessage = "Invalid block size setting";
+    }
+    return setting;
+}
+
+void PauseAfterComputedFile(EngineContext& context)
+{
+    if (context.Config.ReadConfigBool("CheckBoxVistaWin7Fix", "checked") &&
+        !context.Config.ReadConfigBool("CheckBoxDisableProgressBar", "checked") && context.Pause)
+        context.Pause(500);
+}
+
+void ShowProgress(EngineContext& context, int percent, bool whateverTheStyle)
+{
+    if (context.Progress && (whateverTheStyle || context.Progress->ShowsPosition()))
+        context.Progress->SetPosition(percent);
+}
+
+} // namespace
+
+std::size_t Crc32BlockSize(long long setting)
+{
+    static constexpr std::size_t sizes[] = {1025, 16387, 32769, 65537};
+    return setting >= 0 && setting <= 3 ? sizes[setting] : 0;
+}
+
+std::size_t Md5BlockSize(long long setting)
+{
+    static constexpr std::size_t sizes[] = {1024, 16284, 32768, 65536};
+    return setting >= 0 && setting <= 3 ? sizes[setting] : 0;
+}
+
+int GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)
+{
+    HashedFile file;
+    if (!file.Open(fileName, context.Checksum)) return HashIOError;
+    if (context.WriteLog) context.WriteLog(85);
+    context.CheckType.CheckingInProgress = true;
+
+    // One buffer for the whole file, as large as the largest request.
+    std::vector<std::uint8_t> buffer(kLargestBlock);
+    std::uint32_t crc = 0;
+    while (true) {
+        ShowProgress(context, file.Percent(), false);
+        if (context.CheckType.Message_Request_Cancel) return HashCancelled;
+        if (context.CheckType.Message_Request_Skip) return HashSkipped;
+        const std::size_t blockSize = Crc32BlockSize(BlockSizeSetting(context));
+        if (blockSize == 0) return HashIOError;
+        const long long got = file.Read(buffer.data(), blockSize, context.Checksum);
+        if (got < 0) return HashIOError;
+        crc = Crc32Update(crc, buffer.data(), static_cast<std::size_t>(got));
+        context.Host.ProcessEvents();
+        if (got == 0) break;
+    }
+    ShowProgress(context, 100, true);
+    context.CheckType.CheckingInProgress = false;
+    crcText = CRC32ToHex(crc);
+    PauseAfterComputedFile(context);
+    return HashComputed;
+}
+
+int GetFileMD5(EngineContext& context, const std::string& fileName, std::string& digestText)
+{
+    TMD5 md5;
+    int result = HashIOError;
+    const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
+    HashedFile file;
+    if (blockSize != 0 && file.Open(fileName, context.Checksum)) {
+        std::vector<std::uint8_t> buffer(blockSize);
+        context.CheckType.CheckingInProgress = true;
+        while (true) {
+            context.Host.ProcessEvents();
+            ShowProgress(context, file.Percent(), true);
+            const long long got = file.Read(buffer.data(), blockSize, context.Checksum);
+            if (got < 0) break;
+            if (context.CheckType.Message_Request_Cancel) {
+                result = HashCancelled;
+                break;
+            }
+            if (context.CheckType.Message_Request_Skip) {
+                result = HashSkipped;
+                break;
+            }
+            md5.Update(buffer.data(), static_cast<std::size_t>(got));
+            if (static_cast<std::size_t>(got) < blockSize) {
+                result = HashComputed;
+                PauseAfterComputedFile(context);
+                break;
+            }
+        }
+    }
+    context.CheckType.CheckingInProgress = false;
+    digestText = md5.DigestText();
+    return result;
+}

@@ -1,0 +1,15 @@
+#include "program/EngineContextFor.h"
+
+#include "engine/WaitMs.h"
+#include "program/Program.h"
+
+EngineContext EngineContextFor(Program& program, FileProgress* progress)
+{
+    return EngineContext{program.Config,
+                         program.Host,
+                         program.Run.CheckTypeRec,
+                         program.Run.ChecksumRec,
+                         [&program](std::uint16_t number) { program.Log.WriteLog(number); },
+                         progress,
+                         [&program](std::uint32_t milliseconds) { WaitMs(program.Host, milliseconds); }};
+}
