@@ -70,6 +70,13 @@ void QtUiHost::EndProgram(int exitCode)
     std::exit(exitCode);
 }
 
+bool QtUiHost::AskRetryCancel(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromStdString(text),
+                    QMessageBox::Cancel | QMessageBox::Retry, m_parent);
+    return box.exec() == QMessageBox::Retry;
+}
+
 void QtUiHost::ProcessEvents()
 {
     if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs) return;

@@ -29,6 +29,7 @@ public:
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override;
     void EndProgram(int exitCode) override;
     void ProcessEvents() override;
+    bool AskRetryCancel(const std::string& text) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -53,6 +53,13 @@ BugNoticeAnswer CliHost::ShowBugNotice(const std::vector<std::string>& lines)
     return BugNoticeAnswer::Ok;
 }
 
+bool CliHost::AskRetryCancel(const std::string& text)
+{
+    // Nobody to ask: the operation is given up.
+    PrintLines("Error: ", text);
+    return false;
+}
+
 void CliHost::EndProgram(int exitCode)
 {
     std::cout.flush();

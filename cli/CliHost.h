@@ -13,4 +13,5 @@ public:
     int ShowErrorDialog(const ErrorDialogRequest& request) override;
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override;
     void EndProgram(int exitCode) override;
+    bool AskRetryCancel(const std::string& text) override;
 };

@@ -51,6 +51,9 @@ public:
     virtual void EndProgram(int exitCode) = 0;
     // Lets the user interface handle what is pending (clicks, repaints) during long work.
     virtual void ProcessEvents() {}
+    // A modal error box with the buttons Cancel and Retry; true when Retry was chosen.
+    // Where nobody can answer, the answer is Cancel.
+    virtual bool AskRetryCancel(const std::string& /*text*/) { return false; }
 };
 
 // Ends the program through the host; the process ends here even if a host returns.

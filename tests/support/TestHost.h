@@ -33,6 +33,7 @@ public:
         if (ErrorDialogAnswers.empty()) return ErrorDialogCancel;
         const int answer = ErrorDialogAnswers.front();
         ErrorDialogAnswers.pop_front();
+        if (BeforeErrorDialogAnswer) BeforeErrorDialogAnswer();
         return answer;
     }
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override
@@ -41,6 +42,15 @@ public:
         return BugNoticeAnswerToGive;
     }
     void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+    bool AskRetryCancel(const std::string& text) override
+    {
+        RetryCancelQuestions.push_back(text);
+        if (RetryCancelAnswers.empty()) return false;
+        const bool retry = RetryCancelAnswers.front();
+        RetryCancelAnswers.pop_front();
+        if (BeforeRetryCancelAnswer) BeforeRetryCancelAnswer();
+        return retry;
+    }
 
     std::vector<std::string> Errors;
     std::vector<std::string> Infos;
@@ -49,8 +59,12 @@ public:
     std::deque<ConfigErrorAnswer> ConfigErrorAnswers;
     std::vector<ErrorDialogRequest> ErrorDialogs;
     std::deque<int> ErrorDialogAnswers; // Cancel when none is left
+    std::function<void()> BeforeErrorDialogAnswer;
     std::vector<std::vector<std::string>> BugNotices;
     BugNoticeAnswer BugNoticeAnswerToGive = BugNoticeAnswer::Ok;
     // Runs while the window is "open", as a user mending a file before pressing Retry.
     std::function<void()> BeforeConfigErrorAnswer;
+    std::vector<std::string> RetryCancelQuestions;
+    std::deque<bool> RetryCancelAnswers; // true Retry; Cancel when none is left
+    std::function<void()> BeforeRetryCancelAnswer;
 };

@@ -1,0 +1,184 @@
+#include "checksumfile/ChecksumFileReader.h"
+
+#include "base/Text.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "checksumfile/ChecksumTextFile.h"
+#include "checksumfile/FolderListing.h"
+#include "checksumfile/LineEncoding.h"
+#include "files/AccessTest.h"
+#include "files/CheckRecord.h"
+#include "files/FileInfo.h"
+#include "files/PathHelpers.h"
+#include "platform/SystemErrorText.h"
+#include "program/Program.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool Exists(const std::string& name)
+{
+    return GetFileInfo(name, FileFactsSettings{}).Exists;
+}
+
+bool NotRecognised(Program& program, const std::string& path)
+{
+    TChecksumRec& rec = program.Run.ChecksumRec;
+    rec.FileType = kFileTypeNone;
+    rec.IONote = program.Messages.Text(Msg::ErrorUnkownFileType);
+    rec.IOResult = -1;
+    program.Log.LogSubject = path;
+    program.Log.WriteLog(210);
+    return false;
+}
+
+// A name of the fourth layout written where "\" separates: when the name as written is not
+// there, its "/" form may be.
+std::string ResolveBackslashes(const std::string& name)
+{
+    if (name.find('\\') == std::string::npos || Exists(name)) return name;
+    std::string slashed = ReplaceAll(name, "\\", "/");
+    // ".\sub\a.iso" was given its "./" before: "././sub/a.iso" becomes "./sub/a.iso".
+    while (slashed.starts_with("././")) slashed.erase(0, 2);
+    return Exists(slashed) ? slashed : name;
+}
+
+void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine,
+                 const FolderListing& folder)
+{
+    TChecksumRec& rec = program.Run.ChecksumRec;
+    for (std::size_t index = startLine; index < lines.size(); ++index) {
+        if (!IsEntryLine(lines[index])) continue;
+        program.Host.ProcessEvents();
+        std::string name = EntryName(rec.FileType, lines[index]);
+        if (rec.FileType == kFileTypeMd5V4) name = ResolveBackslashes(name);
+        // The folder's spelling is the file the entry stands for, so it decides what is missing.
+        std::string spelled = folder.FolderSpelling(name);
+        if (!Exists(spelled)) {
+            rec.MissingFiles = true;
+            rec.MissingFileList.push_back(name);
+        }
+        rec.FileName.push_back(std::move(spelled));
+        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.FileType, lines[index])));
+    }
+}
+
+void SetModeFlags(Program& program)
+{
+    TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
+    const std::uint8_t fileType = program.Run.ChecksumRec.FileType;
+    if (fileType == kFileTypeSfv) {
+        checkType.Mode_SFV = true;
+        checkType.Mode_MD5 = false;
+    } else if (fileType >= kFileTypeMd5V1 && fileType <= kFileTypeMd5V4) {
+        checkType.Mode_MD5 = true;
+        checkType.Mode_SFV = false;
+    }
+}
+
+} // namespace
+
+void InitChecksumLists(TChecksumRec& rec)
+{
+    ResetChecksumRec(rec);
+    rec.Initialized = true;
+}
+
+void FreeChecksumLists(TChecksumRec& rec)
+{
+    ResetChecksumRec(rec);
+    rec.Initialized = false;
+}
+
+void ResetChecksumRec(TChecksumRec& rec)
+{
+    rec.FileName.clear();
+    rec.Checksum.clear();
+    rec.Comments.clear();
+    rec.MissingFileList.clear();
+    rec.ChecksumFileFileName.clear();
+    rec.ChecksumFileFilepath.clear();
+    rec.IOMessage.clear();
+    rec.IOResult = 0;
+    rec.MissingFiles = false;
+    rec.HasComment = false;
+    rec.AlreadyChecked = false;
+    rec.FileType = kFileTypeNone;
+}
+
+bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo)
+{
+    TChecksumRec& rec = program.Run.ChecksumRec;
+    if (!AccessTest(path, kAccessRead)) {
+        rec.IOResult = 5;
+        rec.ChecksumFileFileName = path;
+        rec.IONote = program.Messages.Text(Msg::ErrorCbecksumFileOpenDenied);
+        program.Log.WriteLog(200);
+        return false;
+    }
+    ResetChecksumRec(rec);
+    if (!rec.Initialized) {
+        program.Host.ShowError("Internal Error ! Function NewReadChecksum not initialized !");
+        EndProgram(program.Host, 0);
+    }
+    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(PathPart(path, 1));
+    rec.ChecksumFileFileName = path;
+    const std::string name = PathPart(path, 2);
+
+    if (::chdir(rec.ChecksumFileFilepath.c_str()) != 0) {
+        rec.IOResult = errno;
+        rec.IOMessage = SystemErrorText(rec.IOResult);
+        rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFilepath;
+        return false;
+    }
+    const FolderListing folder(ListFolderFiles(rec.ChecksumFileFilepath));
+
+    if (!IsTextFile(name)) return NotRecognised(program, path);
+    if (IsFileEmpty(name)) {
+        rec.IOResult = -1;
+        rec.IONote = program.Messages.Text(Msg::ErrorZeroFileSize);
+        return false;
+    }
+    std::string content;
+    const FileBytesResult read = ReadFileBytes(name, content);
+    if (read.OpenError != 0) {
+        rec.IOResult = read.OpenError;
+        rec.IONote = program.Messages.Text(Msg::ErrorOpenFile) + "  " + SystemErrorText(read.OpenError);
+        return false;
+    }
+    if (read.ReadError != 0) {
+        // A read that breaks off would leave a list that looks complete but is not.
+        rec.IOResult = read.ReadError;
+        rec.IONote = program.Messages.Text(Msg::ErrorReading);
+        return false;
+    }
+    // A UTF-8 byte-order mark is no part of the first line, whatever the encoding setting.
+    if (std::string_view(content).starts_with(kUtf8Mark)) content.erase(0, kUtf8Mark.size());
+
+    LineEncodingConverter converter(program.Config.ReadConfigInteger("CharacterEncoding", "ItemIndex"));
+    std::vector<std::string> lines = SplitTextLines(content);
+    content.clear();
+    for (std::string& line : lines) {
+        program.Host.ProcessEvents();
+        converter.Convert(line);
+    }
+
+    rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFilepath), checkInfo);
+
+    rec.FileType = RecognizeLayout(lines);
+    if (rec.FileType == kFileTypeNone) return NotRecognised(program, path);
+    std::size_t startLine = 0;
+    if (rec.FileType == kFileTypeSfv) {
+        SfvComments comments = CollectSfvComments(lines);
+        rec.Comments = std::move(comments.Comments);
+        rec.HasComment = comments.HasComment;
+        startLine = comments.StartLine;
+    }
+    FillEntries(program, lines, startLine, folder);
+    SetModeFlags(program);
+    return true;
+}

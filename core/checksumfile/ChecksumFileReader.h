@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+struct Program;
+struct TChecksumRec;
+struct TCheckInfoFileRec;
+
+// The checksum list in memory is usable between these two calls, made at program start and
+// end; a read outside them is an internal error.
+void InitChecksumLists(TChecksumRec& rec);
+void FreeChecksumLists(TChecksumRec& rec);
+
+// Empties the lists and clears the fields of the last read; IONote is kept.
+void ResetChecksumRec(TChecksumRec& rec);
+
+// Loads the checksum file `path` (best given as a full path) into the program's checksum
+// list: access test, change into its folder, text test, lines through the configured
+// character encoding, layout recognition, entries, comments and missing files. On false the
+// record's IOResult and IONote (and for a failed folder change IOMessage) tell why. The
+// folder's check record is read into `checkInfo` and gives AlreadyChecked.
+bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo);

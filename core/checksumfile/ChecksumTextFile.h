@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reading a checksum file as text.
+
+// The text test on the first 1024 bytes: after an optional byte-order mark (UTF-8, or UCS-2
+// of either order; zero bytes are allowed after the big-endian one) every byte is tab, form
+// feed, Ctrl-Z, CR, LF or 32 and above, and a full block holds at least one line end. An
+// empty file is text; a missing file, one that cannot be opened, and anything but a regular
+// file (never opened, so a FIFO cannot block) are not.
+bool IsTextFile(const std::string& path);
+
+// The whole file, or the errno of the open or of the read that failed.
+struct FileBytesResult {
+    int OpenError = 0;
+    int ReadError = 0;
+};
+FileBytesResult ReadFileBytes(const std::string& path, std::string& content);
+
+// Lines ending at LF, CR LF or a lone CR; a Ctrl-Z ends the text. A last line without a
+// line end still counts; a text ending in a line end has no empty line after it.
+std::vector<std::string> SplitTextLines(std::string_view content);

@@ -1,0 +1,39 @@
+#include "checksumfile/FolderListing.h"
+
+#include "base/Text.h"
+#include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
+
+#include <dirent.h>
+
+std::vector<std::string> ListFolderFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing) return names;
+    const std::string prefix = IncludeTrailingDelimiter(folder);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (LookUpFileEntry(prefix + name).Attributes == kAttrDirectory) continue;
+        names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+FolderListing::FolderListing(std::vector<std::string> names) : m_names(std::move(names))
+{
+    for (std::size_t index = 0; index < m_names.size(); ++index) {
+        m_exact.insert(m_names[index]);
+        m_folded[ToLowerAscii(m_names[index])].push_back(index);
+    }
+}
+
+std::string FolderListing::FolderSpelling(const std::string& name) const
+{
+    if (m_exact.contains(name)) return name;
+    const auto found = m_folded.find(ToLowerAscii(name));
+    if (found == m_folded.end() || found->second.size() != 1) return name;
+    return m_names[found->second.front()];
+}

@@ -1,0 +1,147 @@
+#include "files/CheckRecord.h"
+
+#include "base/Text.h"
+#include "files/AccessTest.h"
+#include "files/DateTimeText.h"
+#include "files/EntryNameGuard.h"
+#include "files/FileInfo.h"
+#include "files/PathHelpers.h"
+#include "program/Program.h"
+#include "settings/ConfigStore.h"
+#include "settings/IniFile.h"
+
+namespace {
+
+constexpr const char* kSectionDates = "quorvane";
+constexpr const char* kSectionFiles = "Files";
+constexpr const char* kNotVerified = "-1";
+
+bool Exists(const std::string& path)
+{
+    return GetFileInfo(path, FileFactsSettings{}).Exists;
+}
+
+std::string FolderOf(const Program& program)
+{
+    return IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+}
+
+std::string RecordPath(const Program& program)
+{
+    return FolderOf(program) + kCheckRecordName;
+}
+
+std::string TwoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// Whether the record of the current folder may be written; logs why not. The numbers are the
+// messages for a record that cannot be read, cannot be written, and a folder that takes no
+// new file.
+bool MayWriteRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable, std::uint16_t folderLocked)
+{
+    const std::string path = RecordPath(program);
+    if (Exists(path)) {
+        if (!AccessTest(path, kAccessWrite)) {
+            program.Log.WriteLog(unwritable);
+            return false;
+        }
+        if (!AccessTest(path, kAccessRead)) {
+            program.Log.WriteLog(unreadable);
+            return false;
+        }
+        return true;
+    }
+    if (!AccessTest(FolderOf(program), kAccessWrite)) {
+        program.Log.WriteLog(folderLocked);
+        return false;
+    }
+    return true;
+}
+
+// Sets one key and saves the file (written beside and renamed over the old one, so an
+// interruption never leaves half a record); the hidden attribute is the leading "." itself.
+bool SaveKey(Program& program, const char* section, const std::string& key, const std::string& value)
+{
+    IniFile file(RecordPath(program));
+    IniDocument document = file.Load();
+    document.SetValue(section, key, value);
+    std::string error;
+    return file.Save(document, error);
+}
+
+} // namespace
+
+bool IsCheckRecordKey(std::string_view name)
+{
+    if (name.empty() || Trim(name).size() != name.size()) return false;
+    if (name.front() == '[' || name.front() == ';' || name.front() == '#') return false;
+    return name.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record)
+{
+    const std::string path = folder + kCheckRecordName;
+    if (!Exists(path) || !AccessTest(path, kAccessRead)) return false;
+    IniFile file(path);
+    const IniDocument& document = file.Load();
+    record.Date_YY = document.Value(kSectionDates, "Date_YY").value_or(kNotVerified);
+    record.Date_MM = document.Value(kSectionDates, "Date_MM").value_or(kNotVerified);
+    record.Date_DD = document.Value(kSectionDates, "Date_DD").value_or(kNotVerified);
+    record.Time = document.Value(kSectionDates, "Time").value_or(kNotVerified);
+    record.Scanresult = document.Value(kSectionDates, "Scanresult").value_or("").starts_with('1');
+    if (auto date = CheckInfoDateText(ReadDateFormatSetting(config), record)) record.DateText = *date;
+    return record.Scanresult;
+}
+
+void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record)
+{
+    WriteCheckRecordDate(program, record, CurrentLocalDateTime());
+}
+
+void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now)
+{
+    if (!MayWriteRecord(program, 174, 173, 172)) return;
+    record.Date_YY = std::to_string(now.Year);
+    record.Date_MM = TwoDigits(now.Month);
+    record.Date_DD = TwoDigits(now.Day);
+    record.Time = TimeLayoutText(now.Hour, now.Minute, now.Second);
+
+    IniFile file(RecordPath(program));
+    IniDocument document = file.Load();
+    document.SetValue(kSectionDates, "Date_YY", record.Date_YY);
+    document.SetValue(kSectionDates, "Date_MM", record.Date_MM);
+    document.SetValue(kSectionDates, "Date_DD", record.Date_DD);
+    document.SetValue(kSectionDates, "Time", record.Time);
+    document.SetValue(kSectionDates, "Scanresult", "1");
+    std::string error;
+    if (!file.Save(document, error)) program.Log.WriteLog(173);
+}
+
+void MarkFileVerified(Program& program, const std::string& name)
+{
+    if (!MayAlterEntryFile(program, name) || !IsCheckRecordKey(name)) return;
+    if (!MayWriteRecord(program, 170, 171, 172)) return;
+    if (!SaveKey(program, kSectionFiles, name, "ok")) program.Log.WriteLog(171);
+}
+
+void UnmarkFileVerified(Program& program, const std::string& name)
+{
+    if (!StaysInsideFolder(name) || !IsCheckRecordKey(name) || !Exists(RecordPath(program))) return;
+    if (!MayWriteRecord(program, 170, 171, 172)) return;
+    const auto value = IniFile(RecordPath(program)).Load().Value(kSectionFiles, name);
+    if (!value || *value == kNotVerified) return;
+    if (!SaveKey(program, kSectionFiles, name, kNotVerified)) program.Log.WriteLog(171);
+}
+
+bool IsFileVerified(Program& program, const std::string& name)
+{
+    const std::string path = RecordPath(program);
+    if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
+    IniFile file(path);
+    const std::string value = file.Load().Value(kSectionFiles, name).value_or(kNotVerified);
+    const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
+    if (verified) program.Log.WriteLog(86);
+    return verified;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "files/CheckInfoFileRec.h"
+#include "platform/LocalClock.h"
+
+#include <string>
+#include <string_view>
+
+class ConfigStore;
+struct Program;
+
+// The folder's check record ".checkinfo": when the folder was last verified completely, and
+// which of its files were found good. Names are relative to the folder of the checksum file
+// (ChecksumFileFilepath of the checksum record), which is also the current folder.
+inline constexpr const char* kCheckRecordName = ".checkinfo";
+
+// Reads the record of `folder` (ending with "/") into `record`: the date parts and time
+// ("-1" when absent), DateText in the configured date layout, Scanresult. False when the
+// file is missing or unreadable (the record is then left as it was), else Scanresult.
+bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record);
+
+// Stores the current local date and time as the folder's last complete verification, keeping
+// everything else in the file; the parts and Time also go into `record`.
+void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record);
+void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now);
+
+// Records the file as found good ("ok").
+void MarkFileVerified(Program& program, const std::string& name);
+// Records a file found wrong as not verified ("-1"), so a quick verify reads it again; only a
+// file the record already names is touched.
+void UnmarkFileVerified(Program& program, const std::string& name);
+// True when the record names the file as verified and the file still exists.
+bool IsFileVerified(Program& program, const std::string& name);
+
+// True when the name can stand as a key of the record exactly as it is: not empty, no "=",
+// no line break, not beginning with "[", ";" or "#", no blanks at either end.
+bool IsCheckRecordKey(std::string_view name);

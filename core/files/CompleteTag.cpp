@@ -1,0 +1,95 @@
+#include "files/CompleteTag.h"
+
+#include "files/CheckRecord.h"
+#include "files/ContainsText.h"
+#include "files/PathHelpers.h"
+#include "platform/SystemErrorText.h"
+#include "program/Program.h"
+
+#include <cerrno>
+#include <cmath>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::int64_t RoundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double rest = value - lower;
+    auto result = static_cast<std::int64_t>(lower);
+    if (rest > 0.5 || (rest == 0.5 && result % 2 != 0)) ++result;
+    return result;
+}
+
+bool IsRealFolder(const std::string& path)
+{
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
+} // namespace
+
+std::string CompleteTagName(std::string_view siteName, std::int64_t totalBytes, std::int64_t goodFiles)
+{
+    const std::string site(siteName);
+    const std::int64_t mebibytes = RoundHalfEven(static_cast<double>(totalBytes) / 1024.0 / 1024.0);
+    return "[" + site + "] - ( " + std::to_string(mebibytes) + "M " + std::to_string(goodFiles) + "F - COMPLETE ) - ["
+         + site + "]";
+}
+
+void RemoveCompleteTags(Program& program, bool debugMode)
+{
+    const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    std::vector<std::string> tags;
+    if (DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name.starts_with('.') || !ContainsText("Complete", name)) continue;
+            if (IsRealFolder(folder + name)) tags.push_back(folder + name);
+        }
+        ::closedir(listing);
+    }
+    for (const std::string& path : tags) {
+        if (::rmdir(path.c_str()) == 0) continue;
+        const int error = errno;
+        program.Log.LogSubject = path;
+        program.Log.LogErrorCode = error;
+        program.Log.WriteLog(161);
+        if (debugMode)
+            program.Host.ShowError("<Debug> Reomving old \"Complete\" directory failed\r\n" + path
+                                   + "\r\nError-Code : " + std::to_string(error));
+    }
+}
+
+void CreateCompleteTag(Program& program, TCheckInfoFileRec& checkInfo, bool debugMode)
+{
+    RemoveCompleteTags(program, debugMode);
+    WriteCheckRecordDate(program, checkInfo);
+    if (program.Run.ChecksumRec.MissingFiles) {
+        program.Log.WriteLog(101);
+        return;
+    }
+    if (program.Config.ReadConfigInteger("rgCompleteInfo", "ItemIndex") == 1) {
+        program.Log.WriteLog(105);
+        return;
+    }
+    const std::string site = program.Config.ReadConfigString("rgCompleteInfo", "SiteName");
+    const std::string name =
+        CompleteTagName(site, program.Run.FileAmountRec.TotalBytes, program.Run.FileAmountRec.GoodSingle);
+    program.Log.LogSubject = name;
+    struct stat facts {};
+    if (::stat(name.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        program.Log.WriteLog(112);
+        return;
+    }
+    const bool created = ::mkdir(name.c_str(), 0777) == 0;
+    const int error = errno;
+    program.Log.WriteLog(100);
+    program.Log.LogSubject = name;
+    program.Log.LogErrorCode = created ? 0 : error;
+    program.Log.WriteLog(created ? 111 : 110);
+}
