@@ -26,11 +26,12 @@ ConfigStore::ConfigStore(UiHost& host) : m_host(host) {}
 const IniDocument& ConfigStore::OpenExisting()
 {
     m_file.SetPath(ConfigFilePath());
-    if (!m_file.Exists()) {
+    const IniDocument& document = m_file.Load();
+    if (!m_file.Found()) {
         m_host.ShowError("The file " + m_file.Path() + " does not exists !");
         EndProgram(m_host, 0);
     }
-    return m_file.Load();
+    return document;
 }
 
 std::string ConfigStore::ReadChecked(std::string_view section, std::string_view key, ReportedName reported)

@@ -69,21 +69,33 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name)
     return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
+void IniDocument::BuildIndex() const
+{
+    m_index.Entries.clear();
+    for (const Section& section : m_sections) {
+        if (!section.Headed) continue;
+        const std::string prefix = ToLowerAscii(section.Name) + '\n';
+        // A section written twice by hand is read as one; the first entry of a key wins.
+        for (const Line& line : section.Lines)
+            if (!line.Key.empty()) m_index.Entries.emplace(prefix + ToLowerAscii(line.Key), &line.Value);
+    }
+    m_index.Built = true;
+}
+
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const
 {
-    section = Trim(section);
-    key = Trim(key);
-    // A section written twice by hand is read as one.
-    for (const Section& candidate : m_sections) {
-        if (!candidate.Headed || !EqualsNoCase(candidate.Name, section)) continue;
-        for (const Line& line : candidate.Lines)
-            if (!line.Key.empty() && EqualsNoCase(line.Key, key)) return Unquote(line.Value);
-    }
-    return std::nullopt;
+    if (!m_index.Built) BuildIndex();
+    std::string lookup = ToLowerAscii(Trim(section));
+    lookup += '\n';
+    lookup += ToLowerAscii(Trim(key));
+    const auto found = m_index.Entries.find(lookup);
+    if (found == m_index.Entries.end()) return std::nullopt;
+    return Unquote(*found->second);
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
+    m_index.Built = false;
     section = Trim(section);
     key = Trim(key);
     Section* found = FindSection(section);
@@ -114,6 +126,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 
 void IniDocument::EraseSection(std::string_view section)
 {
+    m_index.Built = false;
     section = Trim(section);
     std::erase_if(m_sections, [&](const Section& s) { return s.Headed && EqualsNoCase(s.Name, section); });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One INI text in memory: sections in square brackets, "key=value" lines, section and key
@@ -37,5 +38,23 @@ private:
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
 
+    void BuildIndex() const;
+
     std::vector<Section> m_sections;
+    // "section\nkey" in lower case -> the first matching entry's stored value; built on the
+    // first lookup and dropped by every change, so that repeated reads need no scan. It points
+    // into this document, so a copy or a move starts without one.
+    struct LookupIndex {
+        std::unordered_map<std::string, const std::string*> Entries;
+        bool Built = false;
+        LookupIndex() = default;
+        LookupIndex(const LookupIndex&) {}
+        LookupIndex& operator=(const LookupIndex&)
+        {
+            Entries.clear();
+            Built = false;
+            return *this;
+        }
+    };
+    mutable LookupIndex m_index;
 };

@@ -8,9 +8,10 @@
 
 namespace {
 
-// File times come from a coarse clock: a change within this span of the last one may keep the
-// same time stamp, so a parse of such a young file is not trusted for the next read.
-constexpr long kRacyNanoseconds = 1'000'000'000L;
+// File times come from the kernel's coarse clock (a tick of at most 10 ms): a change within
+// this span of the last one may keep the same time stamp, so a parse of such a young file is
+// not trusted for the next read.
+constexpr long kRacyNanoseconds = 50'000'000L;
 
 bool ReadWholeFile(const std::string& path, std::string& content)
 {
@@ -92,6 +93,7 @@ bool IniFile::SameStamp(const Stamp& a, const Stamp& b)
 const IniDocument& IniFile::Load()
 {
     const Stamp now = StampOf(m_path);
+    m_found = now.Valid;
     if (m_trusted && SameStamp(now, m_stamp)) return m_document;
 
     std::string content;

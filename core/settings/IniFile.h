@@ -21,6 +21,8 @@ public:
 
     // The current content; an empty document when the file does not exist or cannot be read.
     const IniDocument& Load();
+    // Whether the file existed at the last Load.
+    bool Found() const { return m_found; }
     // True when the file on disk now holds the document; otherwise `error` tells why.
     bool Save(const IniDocument& document, std::string& error);
 
@@ -39,4 +41,5 @@ private:
     IniDocument m_document;
     Stamp m_stamp;          // of the file the document was parsed from
     bool m_trusted = false; // the stamp is old enough to tell later changes apart
+    bool m_found = false;
 };
