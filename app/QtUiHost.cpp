@@ -1,5 +1,6 @@
 #include "QtUiHost.h"
 
+#include "IconSets.h"
 #include "TBugForm.h"
 #include "TErrorDialog.h"
 #include "TFormConfigError.h"
@@ -52,7 +53,7 @@ ConfigErrorAnswer QtUiHost::ShowConfigError(const ConfigErrorReport& report)
 int QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
     TErrorDialog dialog(m_parent);
-    dialog.Fill(request, m_language);
+    dialog.Fill(request, m_language, m_icons ? &m_icons->CurrentIconList() : nullptr);
     const int result = dialog.exec();
     return result == QDialog::Rejected ? ErrorDialogCancel : result;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class IconSets;
 class Language;
 class QWidget;
 class TBugForm;
@@ -20,6 +21,8 @@ public:
     void SetParentWindow(QWidget* parent) { m_parent = parent; }
     // The language file the dialogs take their texts from, once the program has one.
     void SetLanguage(Language* language) { m_language = language; }
+    // The icon sets the dialogs draw with, once they are built.
+    void SetIcons(IconSets* icons) { m_icons = icons; }
 
     void ShowError(const std::string& text) override;
     void ShowInfo(const std::string& text) override;
@@ -34,6 +37,7 @@ public:
 private:
     QWidget* m_parent = nullptr;
     Language* m_language = nullptr;
+    IconSets* m_icons = nullptr;
     std::unique_ptr<TBugForm> m_bugForm; // lives on, so that earlier notices stay in it
     QElapsedTimer m_sinceEvents;
 };

@@ -1,5 +1,6 @@
 #include "TErrorDialog.h"
 
+#include "ImageList.h"
 #include "settings/Language.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TErrorDialog::TErrorDialog(QWidget* parent)
     BitBtnAbort = new QPushButton(QStringLiteral("&Abort"), this);
     BitBtnAbort->setToolTip(QStringLiteral("Cancel the last task and return to the menu"));
     BitBtnAbort->hide();
-    // Until the icon sets arrive, the style's own pictures stand in for slots 19 and 28.
+    // The style's own pictures until the icon set is known.
     BitBtnRetry->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(BitBtnRetry, &QPushButton::clicked, this, [this] { done(ErrorDialogRetry); });
@@ -67,8 +68,12 @@ TErrorDialog::TErrorDialog(QWidget* parent)
     setFixedSize(460, 260);
 }
 
-void TErrorDialog::Fill(const ErrorDialogRequest& request, Language* language)
+void TErrorDialog::Fill(const ErrorDialogRequest& request, Language* language, const ImageList* icons)
 {
+    if (icons) {
+        BitBtnRetry->setIcon(icons->Icon(19));
+        BitBtnCancel->setIcon(icons->Icon(28));
+    }
     LabelErrorText->setText(Text(request.ErrorText));
     LabelFileName->setText(Text(request.FileName));
     LabelFilePath->setText(Text(request.FilePath));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class ImageList;
 class Language;
 class QLabel;
 class QPushButton;
@@ -15,7 +16,8 @@ public:
     explicit TErrorDialog(QWidget* parent = nullptr);
 
     // Fills the dialog from the caller's request and, with a language file loaded, its texts.
-    void Fill(const ErrorDialogRequest& request, Language* language);
+    // Retry and Cancel show pictures 19 and 28 of the current icon set when one is given.
+    void Fill(const ErrorDialogRequest& request, Language* language, const ImageList* icons = nullptr);
 
     QPushButton* BitBtnRetry;
     QPushButton* BitBtnCancel;

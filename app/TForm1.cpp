@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "IconSets.h"
 #include "TFormMessagelog.h"
 #include "program/Program.h"
 #include "settings/WindowGeometry.h"
@@ -35,7 +36,11 @@ void TForm1::FormShow()
     LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
     if (m_program.Lang.LanguageLoaded) m_program.Messages.LoadMessageTexts(m_program.Lang);
     else m_program.Messages.SetDefaultTexts();
+    m_program.Sounds.LoadSoundEvents();
+    Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
+    Icons->SetUpAtStart();
     ApplyGeometry();
+    emit StartupFinished();
 }
 
 void TForm1::ApplyGeometry()

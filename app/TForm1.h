@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 struct Program;
+class IconSets;
 class TFormMessagelog;
 
 // The main window. Its first show runs the start-up load; it grows into the wizard.
@@ -16,6 +19,12 @@ public:
     bool StartupDone() const { return m_startupDone; }
 
     TFormMessagelog* FormMessagelog;
+    // The six icon sets; built at the first show, when the settings are there.
+    std::unique_ptr<IconSets> Icons;
+
+signals:
+    // The start-up load of the first show has run.
+    void StartupFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

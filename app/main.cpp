@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     TForm1 form(program);
     host.SetParentWindow(&form);
     host.SetLanguage(&program.Lang);
+    QObject::connect(&form, &TForm1::StartupFinished, [&] { host.SetIcons(form.Icons.get()); });
     form.show();
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "QtUiHost.h"
+#include "IconSets.h"
 #include "TForm1.h"
 #include "TFormConfigError.h"
 #include "program/Program.h"
@@ -49,6 +50,8 @@ private slots:
             // The update message only when the file was new.
             QCOMPARE(host.Messages.size(), start == 1 ? size_t(1) : size_t(0));
             QCOMPARE(program.Messages.Text(Msg::MsgScanCancel), std::string("Are you sure you want to cancel ?"));
+            QVERIFY(form.Icons);
+            QVERIFY(!form.Icons->CurrentIconList().Picture(14).isNull());
             form.hide();
             form.show();
             QTest::qWait(20);
