@@ -78,7 +78,9 @@ BenchFiles& Files()
     return files;
 }
 
-void BM_FileCrc32(benchmark::State& state)
+// A file routine over the whole file; the argument is the block-size setting.
+template <int (*Routine)(EngineContext&, const std::string&, std::string&)>
+void BM_File(benchmark::State& state)
 {
     Files().UseBlockSize(state.range(0));
     SilentHost host;
@@ -87,20 +89,7 @@ void BM_FileCrc32(benchmark::State& state)
     TChecksumRec checksum;
     EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
     std::string text;
-    for (auto _ : state) benchmark::DoNotOptimize(GetFileCRC32(context, Files().file, text));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileSize));
-}
-
-void BM_FileMd5(benchmark::State& state)
-{
-    Files().UseBlockSize(state.range(0));
-    SilentHost host;
-    ConfigStore config(host);
-    TCheckTypeRecord checkType;
-    TChecksumRec checksum;
-    EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
-    std::string text;
-    for (auto _ : state) benchmark::DoNotOptimize(GetFileMD5(context, Files().file, text));
+    for (auto _ : state) benchmark::DoNotOptimize(Routine(context, Files().file, text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileSize));
 }
 
@@ -141,8 +130,8 @@ void BM_MemoryMd5(benchmark::State& state)
 } // namespace
 
 // Argument: the block-size setting (1 is the default).
-BENCHMARK(BM_FileCrc32)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_File<GetFileCRC32>)->Name("BM_FileCrc32")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadOnly)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryCrc32)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FileMd5)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_File<GetFileMD5>)->Name("BM_FileMd5")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryMd5)->Unit(benchmark::kMillisecond)->UseRealTime();

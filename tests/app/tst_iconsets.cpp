@@ -1,5 +1,5 @@
 #include "IconSets.h"
-#include "QtUiHost.h"
+#include "support/RecordingQtHost.h"
 #include "settings/ConfigStore.h"
 #include "settings/MessageTexts.h"
 
@@ -13,13 +13,6 @@
 #include <fstream>
 
 namespace {
-
-class RecordingHost : public QtUiHost {
-public:
-    void ShowError(const std::string& text) override { Errors.push_back(text); }
-    void EndProgram(int exitCode) override { throw exitCode; }
-    std::vector<std::string> Errors;
-};
 
 QImage ImageOf(const QPixmap& picture)
 {
@@ -80,7 +73,7 @@ private slots:
     // Each set as one picture, into $QUORVANE_ICONSET_PICTURES (else a temporary folder).
     void everySetHasAPictureInEverySlot()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         IconSets sets(config, host, m_messages);
         QVERIFY2(QFile::exists("/usr/share/icons/Adwaita/index.theme"), "install the Debian package adwaita-icon-theme");
@@ -128,7 +121,7 @@ private slots:
         const QString red = m_home->path() + "/pictures/red one.png";
         WritePicture(red, Qt::red);
         WriteConfig("3", {{3, red}, {5, m_home->path() + "/pictures/missing.png"}, {33, red}});
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         IconSets sets(config, host, m_messages);
         sets.LoadCustomIconSet();
@@ -160,7 +153,7 @@ private slots:
         WriteText(share + "/icons/Broken/index.theme", "[Icon Theme]\nName=Broken\nExample=folder\nDirectories=\n");
         DataDirs mine(share.toUtf8());
 
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         IconSets sets(config, host, m_messages);
         sets.BuildDesktopSet("Mini");

@@ -1,4 +1,4 @@
-#include "QtUiHost.h"
+#include "support/RecordingQtHost.h"
 #include "IconSets.h"
 #include "TForm1.h"
 #include "TFormConfigError.h"
@@ -12,19 +12,6 @@
 #include <QTimer>
 
 #include <filesystem>
-
-namespace {
-
-// The real desktop host, but message boxes are recorded instead of shown.
-class RecordingHost : public QtUiHost {
-public:
-    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-    void ShowError(const std::string& text) override { Errors.push_back(text); }
-    std::vector<std::string> Messages;
-    std::vector<std::string> Errors;
-};
-
-} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -40,7 +27,7 @@ private slots:
     {
         const std::string config = m_home.path().toStdString() + "/quorvane/quorvane.cfg";
         for (int start = 1; start <= 2; ++start) {
-            RecordingHost host;
+            RecordingQtHost host;
             Program program(host);
             TForm1 form(program);
             QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
@@ -62,7 +49,7 @@ private slots:
 
     void closingSavesTheGeometry()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         Program program(host);
         {
             TForm1 form(program);

@@ -1,4 +1,4 @@
-#include "QtUiHost.h"
+#include "support/RecordingQtHost.h"
 #include "TBugForm.h"
 #include "TErrorDialog.h"
 #include "TFormMessagelog.h"
@@ -21,13 +21,6 @@
 
 namespace {
 
-class RecordingHost : public QtUiHost {
-public:
-    void ShowError(const std::string& text) override { Errors.push_back(text); }
-    void EndProgram(int exitCode) override { throw exitCode; }
-    std::vector<std::string> Errors;
-};
-
 void WriteFile(const QString& path, const std::string& content)
 {
     std::ofstream(path.toStdString(), std::ios::binary) << content;
@@ -48,7 +41,7 @@ private slots:
 
     void logWindowKeepsItsGeometry()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         {
             TFormMessagelog log(config);
@@ -71,7 +64,7 @@ private slots:
 
     void logWindowShowsLinesAndSplitsLineBreaks()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         TFormMessagelog log(config);
         log.AppendLine("Current File : /a\r\nFile is missing");
@@ -83,7 +76,7 @@ private slots:
 
     void errorDialogAnswersAndTakesLanguageTexts()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         ConfigStore config(host);
         TErrorDialog dialog;
         const ErrorDialogRequest request{"Could not delete the following file : ", "a.bin", "/data/", "Code : 13 (Permission denied)"};
@@ -112,7 +105,7 @@ private slots:
 
     void bugNoticeKeepsEarlierLines()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* form = qobject_cast<TBugForm*>(w); form && form->isVisible()) form->reject();
@@ -130,7 +123,7 @@ private slots:
 
     void permissionWindowListsOneRowPerProblem()
     {
-        RecordingHost host;
+        RecordingQtHost host;
         Program program(host);
         JobTree tree;
         auto locked = std::make_unique<tNodeInfo>();
