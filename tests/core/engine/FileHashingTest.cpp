@@ -101,6 +101,17 @@ TEST_F(FileHashingTest, KnownValuesAtEveryBlockSize)
     EXPECT_FALSE(checkType.CheckingInProgress);
 }
 
+TEST_F(FileHashingTest, MillionTimesA)
+{
+    // The long known-answer vectors, read from a file at every block size.
+    const std::string path = env.Dir().Write("a", std::string(1'000'000, 'a'));
+    for (int setting = 0; setting <= 3; ++setting) {
+        SetSettings(setting);
+        EXPECT_EQ(Md5(path), "7707D6AE4E027C70EEA2A935C2296F21") << setting;
+        EXPECT_EQ(Crc(path), "DC25BFBC") << setting;
+    }
+}
+
 TEST_F(FileHashingTest, LengthsAroundBlockBoundariesMatchTheOneShotResult)
 {
     for (int setting = 0; setting <= 3; ++setting) {
