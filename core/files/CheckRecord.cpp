@@ -10,6 +10,9 @@
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
 
+#include <fstream>
+#include <optional>
+
 namespace {
 
 constexpr const char* kSectionDates = "quorvane";
@@ -60,15 +63,49 @@ bool MayWriteRecord(Program& program, std::uint16_t unreadable, std::uint16_t un
     return true;
 }
 
-// Sets one key and saves the file (written beside and renamed over the old one, so an
-// interruption never leaves half a record); the hidden attribute is the leading "." itself.
-bool SaveKey(Program& program, const char* section, const std::string& key, const std::string& value)
+// The value of the file's key spelled exactly as the name. Keys of the store match without
+// regard to case, but "a.rar" and "A.rar" are two files here: the good result of one must
+// never stand for the other.
+std::optional<std::string> ExactFileValue(const std::string& path, std::string_view name)
 {
-    IniFile file(RecordPath(program));
+    std::ifstream in(path, std::ios::binary);
+    bool inFiles = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inFiles || equals == std::string::npos || Trim(std::string_view(line).substr(0, equals)) != name) continue;
+        // Read back as the store reads values: one pair of enclosing quotes goes.
+        std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        return std::string(value);
+    }
+    return std::nullopt;
+}
+
+// Sets the file's key and saves the record (written beside and renamed over the old one, so
+// an interruption never leaves half a record); the hidden attribute is the leading "." itself.
+// A key that only another spelling of the name holds belongs to another file and is left
+// alone: this file then simply goes unrecorded. With `onlyNamed` a file without a key of its
+// own, or one already not verified, is left out too.
+enum class KeyWrite { Saved, Skipped, Failed };
+KeyWrite SetFileKey(Program& program, const std::string& name, const char* value, bool onlyNamed)
+{
+    const std::string path = RecordPath(program);
+    IniFile file(path);
     IniDocument document = file.Load();
-    document.SetValue(section, key, value);
+    const bool stored = document.Value(kSectionFiles, name).has_value();
+    const std::optional<std::string> own = stored ? ExactFileValue(path, name) : std::nullopt;
+    if (stored && !own) return KeyWrite::Skipped;
+    if (onlyNamed && (!own || *own == kNotVerified)) return KeyWrite::Skipped;
+    document.SetValue(kSectionFiles, name, value);
     std::string error;
-    return file.Save(document, error);
+    return file.Save(document, error) ? KeyWrite::Saved : KeyWrite::Failed;
 }
 
 } // namespace
@@ -123,24 +160,21 @@ void MarkFileVerified(Program& program, const std::string& name)
 {
     if (!MayAlterEntryFile(program, name) || !IsCheckRecordKey(name)) return;
     if (!MayWriteRecord(program, 170, 171, 172)) return;
-    if (!SaveKey(program, kSectionFiles, name, "ok")) program.Log.WriteLog(171);
+    if (SetFileKey(program, name, "ok", false) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
     if (!StaysInsideFolder(name) || !IsCheckRecordKey(name) || !Exists(RecordPath(program))) return;
     if (!MayWriteRecord(program, 170, 171, 172)) return;
-    const auto value = IniFile(RecordPath(program)).Load().Value(kSectionFiles, name);
-    if (!value || *value == kNotVerified) return;
-    if (!SaveKey(program, kSectionFiles, name, kNotVerified)) program.Log.WriteLog(171);
+    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
 
 bool IsFileVerified(Program& program, const std::string& name)
 {
     const std::string path = RecordPath(program);
     if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
-    IniFile file(path);
-    const std::string value = file.Load().Value(kSectionFiles, name).value_or(kNotVerified);
+    const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
     const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
     if (verified) program.Log.WriteLog(86);
     return verified;

@@ -98,6 +98,29 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
     }
 }
 
+TEST_F(CheckRecordTest, KeysMatchOnlyInTheirOwnLetterCase)
+{
+    // "a.rar" and "A.rar" are two files: the good result of one is not the other's.
+    dir.Write("a.rar", "good");
+    dir.Write("A.rar", "wrong");
+    dir.Write("B.rar", "wrong");
+    dir.Write("b.rar", "good");
+    MarkFileVerified(app.Prog, "a.rar");
+    UnmarkFileVerified(app.Prog, "A.rar");
+    UnmarkFileVerified(app.Prog, "B.rar");
+    MarkFileVerified(app.Prog, "b.rar");
+    EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
+    EXPECT_FALSE(IsFileVerified(app.Prog, "A.rar"));
+    EXPECT_TRUE(IsFileVerified(app.Prog, "b.rar"));
+    EXPECT_FALSE(IsFileVerified(app.Prog, "B.rar"));
+
+    // A record written by hand with the other spelling: nothing is merged into it.
+    dir.Write(".checkinfo", "[Files]\nA.RAR=-1\n");
+    MarkFileVerified(app.Prog, "a.rar");
+    EXPECT_EQ(Record(), "[Files]\nA.RAR=-1\n");
+    EXPECT_FALSE(IsFileVerified(app.Prog, "a.rar"));
+}
+
 TEST_F(CheckRecordTest, NamesThatCannotBeKeysOrLeaveTheFolderAreNotWritten)
 {
     struct Case {
