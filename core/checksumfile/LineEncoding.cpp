@@ -40,6 +40,16 @@ bool IsUtf8Name(std::string_view name)
     return EqualsNoCase(name, "UTF-8") || EqualsNoCase(name, "utf8");
 }
 
+// The bytes of a UTF-8 sequence by its first byte; 0 for a byte that cannot start one.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
 std::unique_ptr<IconvConverter> Open(const std::string& name)
 {
     auto converter = std::make_unique<IconvConverter>(name);
@@ -59,8 +69,7 @@ bool IsValidUtf8(std::string_view text)
     std::size_t index = 0;
     while (index < text.size()) {
         const auto lead = static_cast<unsigned char>(text[index]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t length = SequenceLength(lead);
         if (length == 0) return false;
         static constexpr unsigned kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
         std::uint32_t value = lead & kLeadBits[length];
