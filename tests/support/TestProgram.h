@@ -2,6 +2,7 @@
 
 #include "jobs/MessageLog.h"
 #include "program/Program.h"
+#include "support/ChildProcess.h"
 #include "support/ConfigEnvironment.h"
 #include "support/TestHost.h"
 
@@ -10,6 +11,13 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+// Hands a path to the user that RunInChild(check, true) runs the check as: "nobody" when the
+// tests run as root, else the tester, who owns it already.
+inline bool HandToChildUser(const std::string& path)
+{
+    return ::geteuid() != 0 || ::chown(path.c_str(), kNobodyId, kNobodyId) == 0;
+}
 
 // The log's lines as a list.
 class RecordingLogSink : public LogSink {

@@ -248,7 +248,7 @@ TEST_F(ReaderTest, FolderThatCannotBeEntered)
 TEST_F(ReaderTest, RefusedAccessKeepsThePreviousList)
 {
     const std::string path = dir.Write("secret.sfv", "a.rar 0A1B2C3D\n");
-    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     Rec().FileName = {"kept"};
     Rec().Checksum = {"00000000"};

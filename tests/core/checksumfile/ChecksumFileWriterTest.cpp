@@ -135,7 +135,7 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
     // `mend` the user allows it while the question is open and answers Retry.
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::mkdir((dir / "locked").c_str(), 0555), 0);
-    ASSERT_EQ(::chown((dir / "locked").c_str(), kNobodyId, kNobodyId), 0);
+    ASSERT_TRUE(HandToChildUser(dir / "locked"));
     UseLayout(kFileTypeMd5V1, "locked/new.md5");
     const std::string file = Rec().ChecksumFileFileName;
     const std::string question = "Failed to write back the checksumfile !\r\nError No :13\r\nPermission denied\r\nFilename : " + file;

@@ -190,10 +190,10 @@ TEST_F(CheckRecordTest, PermissionsPreventingTheRecord)
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
         if (c.recordMode != 0) {
             dir.Write("f/.checkinfo", old);
-            ASSERT_EQ(::chown(record.c_str(), kNobodyId, kNobodyId), 0);
+            ASSERT_TRUE(HandToChildUser(record));
             ASSERT_EQ(::chmod(record.c_str(), static_cast<mode_t>(c.recordMode)), 0);
         }
-        ASSERT_EQ(::chown(folder.c_str(), kNobodyId, kNobodyId), 0);
+        ASSERT_TRUE(HandToChildUser(folder));
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
         const ChildResult result = RunInChild(
             [&] {

@@ -71,9 +71,9 @@ TEST_F(FileOperationsTest, DeleteOfAProtectedFile)
     // The folder belongs to the unprivileged user, who cannot write into it until, in the
     // second run, the protection is removed while the dialog is open.
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-    ASSERT_EQ(::mkdir((dir / "locked").c_str(), 0555), 0);
     dir.Write("locked/a.rar", "x");
-    ASSERT_EQ(::chown((dir / "locked").c_str(), kNobodyId, kNobodyId), 0);
+    ASSERT_EQ(::chmod((dir / "locked").c_str(), 0555), 0);
+    ASSERT_TRUE(HandToChildUser(dir / "locked"));
     const std::string file = dir / "locked/a.rar";
     const ChildResult withoutAsking = RunInChild(
         [&] {

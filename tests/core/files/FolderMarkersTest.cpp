@@ -145,8 +145,8 @@ TEST_F(FolderTest, MissingMarkerRemoval)
 
 TEST_F(FolderTest, MissingMarkerThatCannotBeRemoved)
 {
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
     dir.Write("a.rar-missing", "");
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
     const ChildResult result = RunInChild(
         [&] {
             RemoveMissingMarker(app.Prog, "a.rar");
