@@ -2,6 +2,7 @@
 
 #include "IconSets.h"
 #include "TFormMessagelog.h"
+#include "checksumfile/ChecksumFileReader.h"
 #include "program/Program.h"
 #include "settings/WindowGeometry.h"
 
@@ -15,10 +16,12 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     resize(756, 512);
     FormMessagelog = new TFormMessagelog(program.Config, this);
     m_program.Log.SetSink(FormMessagelog);
+    InitChecksumLists(m_program.Run.ChecksumRec);
 }
 
 TForm1::~TForm1()
 {
+    FreeChecksumLists(m_program.Run.ChecksumRec);
     m_program.Log.SetSink(nullptr);
 }
 
