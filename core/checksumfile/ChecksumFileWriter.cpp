@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumLine.h"
 #include "files/DateTimeText.h"
 #include "platform/SystemErrorText.h"
+#include "platform/WriteAll.h"
 #include "program/Program.h"
 
 #include <cerrno>
@@ -47,18 +48,6 @@ bool EndsWithLineEnd(const std::string& path)
         if (::pread(fd, &last, 1, facts.st_size - 1) != 1) last = '\n';
     ::close(fd);
     return last == '\n' || last == '\r';
-}
-
-bool WriteAll(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
 }
 
 std::string EntryLine(Program& program, const std::string& checksum, const std::string& name)

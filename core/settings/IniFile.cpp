@@ -1,5 +1,7 @@
 #include "settings/IniFile.h"
 
+#include "platform/WriteAll.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,18 +33,6 @@ bool ReadWholeFile(const std::string& path, std::string& content)
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<std::size_t>(wrote);
-    }
     return true;
 }
 

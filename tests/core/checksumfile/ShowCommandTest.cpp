@@ -1,3 +1,4 @@
+#include "support/CliRun.h"
 #include "support/ConfigEnvironment.h"
 #include "support/TempDir.h"
 
@@ -9,29 +10,6 @@
 
 #include <sys/wait.h>
 
-namespace {
-
-struct CliRun {
-    std::string Output;
-    int ExitCode = -1;
-};
-
-// Runs the built command line program in `folder` (a mkdtemp path: single quotes suffice).
-CliRun RunCli(const std::string& folder, const std::string& arguments)
-{
-    const std::string command = "cd '" + folder + "' && '" QUORVANE_BIN_DIR "/quorvane-cli' " + arguments;
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, count);
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
-    return run;
-}
-
-} // namespace
 
 TEST(ShowCommand, PrintsLayoutEntriesCommentsAndMissingFiles)
 {
