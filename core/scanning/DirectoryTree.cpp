@@ -1,0 +1,202 @@
+#include "scanning/DirectoryTree.h"
+
+#include "checksumfile/ChecksumFileReader.h"
+#include "files/CheckInfoFileRec.h"
+#include "files/FileKind.h"
+#include "files/MarkerFiles.h"
+#include "files/PathHelpers.h"
+#include "program/Program.h"
+#include "scanning/FolderEntries.h"
+#include "scanning/NodeInfoFactory.h"
+#include "scanning/TreeMarks.h"
+#include "scanning/TreeRemoval.h"
+
+#include <cerrno>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// The access tests change the current folder, so every path of a scan must be absolute.
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/') return path;
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return path;
+        buffer.resize(buffer.size() * 2);
+    }
+    return IncludeTrailingDelimiter(buffer.data()) + path;
+}
+
+bool IsChecksumFileName(const std::string& name)
+{
+    const std::string extension = PathPart(name, 3);
+    return extension == ".sfv" || extension == ".md5";
+}
+
+// One folder of a tree scan, with its own checksum-file flag; the scan keeps a stack of these
+// instead of recursing, so deep trees cost neither stack nor open folders.
+struct FolderScan {
+    std::string Folder; // ends with "/"
+    std::size_t Node = 0;
+    std::vector<FolderEntry> Entries;
+    std::size_t Next = 0;
+    bool ChecksumFileSeen = false;
+};
+
+class TreeScan {
+public:
+    TreeScan(Program& program, JobTree& tree, bool listChecksumEntries)
+        : m_program(program), m_run(program.Run), m_tree(tree), m_list(listChecksumEntries),
+          m_facts(ReadFileFactsSettings(program.Config))
+    {
+    }
+
+    void Run(const std::string& root)
+    {
+        m_run.FileAmountRec.RemainingFiles = 0;
+        const std::size_t rootNode =
+            m_tree.Append(JobTree::NoParent, root, CreateNodeInfo(m_program, true, root, "", "", m_facts));
+        std::vector<FolderScan> stack;
+        stack.push_back(Begin(root, rootNode));
+        while (!stack.empty()) {
+            FolderScan& scan = stack.back();
+            if (scan.Next == scan.Entries.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const FolderEntry entry = std::move(scan.Entries[scan.Next++]);
+            if (entry.Hidden && !m_run.CheckTypeRec.ShowHiddenEntries) continue;
+            if (entry.Type == EntryType::Special || entry.Type == EntryType::FolderLink) continue;
+            m_program.Host.ProcessEvents();
+            if (m_run.CheckTypeRec.Message_Request_Cancel) return;
+            if (entry.Type == EntryType::Folder) {
+                const std::string path = scan.Folder + entry.Name;
+                const std::size_t node =
+                    m_tree.Append(scan.Node, entry.Name, CreateNodeInfo(m_program, true, path, "", "", m_facts));
+                stack.push_back(Begin(path, node)); // `scan` is not used past this point
+            } else {
+                AddFile(scan, entry.Name);
+            }
+        }
+    }
+
+private:
+    FolderScan Begin(const std::string& folder, std::size_t node)
+    {
+        m_run.FileAmountRec.RemainingFiles = 0;
+        m_run.ChecksumRec.MissingFileList.clear();
+        FolderScan scan;
+        scan.Folder = IncludeTrailingDelimiter(folder);
+        scan.Node = node;
+        scan.Entries = ListFolderEntries(scan.Folder);
+        return scan;
+    }
+
+    void AddFile(FolderScan& scan, const std::string& name)
+    {
+        if (!IsChecksumFileName(name)) {
+            if (m_list || IsMarkerFile(scan.Folder + name)) return;
+            m_tree.Append(scan.Node, name, CreateNodeInfo(m_program, false, name, scan.Folder, "", m_facts));
+            return;
+        }
+        TChecksumRec& rec = m_run.ChecksumRec;
+        if (scan.ChecksumFileSeen) {
+            rec.ChecksumFileFileName = name;
+            rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(scan.Folder);
+            m_program.Log.WriteLog(150);
+            return;
+        }
+        scan.ChecksumFileSeen = true;
+        if (!m_list) return;
+        const std::string checksumFile = scan.Folder + name;
+        if (!NewReadChecksum(m_program, checksumFile, m_checkInfo)) {
+            auto record = CreateNodeInfo(m_program, false, name, scan.Folder, "", m_facts);
+            record->ChecksumFileReadable = false;
+            m_tree.Append(scan.Node, name, std::move(record));
+            return;
+        }
+        const bool missingOnly = m_run.CheckTypeRec.MissingFileMode;
+        for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
+            m_program.Host.ProcessEvents();
+            const std::string entryName = rec.FileName[i];
+            auto record = CreateNodeInfo(m_program, false, entryName, scan.Folder, rec.Checksum[i], m_facts);
+            record->ChecksumFileFilename = checksumFile;
+            if (missingOnly && !record->FileMissing) {
+                m_run.CurrentNodeInfo = nullptr; // the record is dropped here
+                continue;
+            }
+            if (missingOnly) rec.MissingFileList.push_back(entryName);
+            m_tree.Append(scan.Node, entryName, std::move(record));
+        }
+    }
+
+    Program& m_program;
+    RunState& m_run;
+    JobTree& m_tree;
+    const bool m_list;
+    const FileFactsSettings m_facts;
+    TCheckInfoFileRec m_checkInfo;
+};
+
+void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string& folder)
+{
+    RunState& run = program.Run;
+    std::vector<FolderEntry> files;
+    for (FolderEntry& entry : ListFolderEntries(AbsolutePath(folder))) {
+        if (entry.Type == EntryType::Folder || entry.Type == EntryType::FolderLink) continue;
+        if (entry.Hidden && !run.CheckTypeRec.ShowHiddenEntries) continue;
+        files.push_back(std::move(entry));
+    }
+    if (files.empty()) return;
+    const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
+    const std::string root = AbsolutePath(run.ChecksumRec.ChecksumFileFilepath);
+    const std::size_t rootNode = tree.Append(JobTree::NoParent, root, CreateNodeInfo(program, true, root, "", "", facts));
+    const std::string filesFolder = IncludeTrailingDelimiter(root);
+    for (const FolderEntry& entry : files) {
+        program.Host.ProcessEvents();
+        if (run.CheckTypeRec.Message_Request_Cancel) return;
+        if (FileKind(entry.Name) == kKindChecksumFile || IsMarkerFile(filesFolder + entry.Name)) continue;
+        tree.Append(rootNode, entry.Name, CreateNodeInfo(program, false, entry.Name, filesFolder, "", facts));
+    }
+}
+
+void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, TCheckInfoFileRec& checkInfo)
+{
+    TChecksumRec& rec = program.Run.ChecksumRec;
+    if (!NewReadChecksum(program, AbsolutePath(rec.ChecksumFileFileName), checkInfo)) return;
+    const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
+    const std::size_t rootNode = tree.Append(JobTree::NoParent, rec.ChecksumFileFilepath,
+                                             CreateNodeInfo(program, true, rec.ChecksumFileFilepath, "", "", facts));
+    const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFilepath);
+    for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
+        program.Host.ProcessEvents();
+        tree.Append(rootNode, rec.FileName[i], CreateNodeInfo(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
+    }
+}
+
+} // namespace
+
+void BuildDirectoryTree(Program& program, JobTree& tree, const std::string& rootFolder, bool listChecksumEntries)
+{
+    if (rootFolder.empty()) return;
+    TreeScan(program, tree, listChecksumEntries).Run(AbsolutePath(rootFolder));
+    MarkTreeNodes(program, tree);
+}
+
+void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, TCheckInfoFileRec& checkInfo)
+{
+    ClearTree(program.Run, tree);
+    program.Host.ProcessEvents();
+    if (program.Run.CheckTypeRec.MODE_Verify) ListChecksumEntriesIntoTree(program, tree, checkInfo);
+    else ListFolderFilesIntoTree(program, tree, folder);
+    MarkTreeNodes(program, tree);
+}
+
+void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder)
+{
+    TCheckInfoFileRec checkInfo;
+    ListDirectoryIntoTree(program, tree, folder, checkInfo);
+}

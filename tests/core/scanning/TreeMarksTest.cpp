@@ -1,0 +1,66 @@
+#include "files/FileKind.h"
+#include "scanning/TreeMarks.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct MarkCase {
+    bool Folder;
+    bool Readable;
+    bool Writeable;
+    bool Execute;
+    bool Missing;
+    int StateWithoutWriteMark; // CheckBoxAllowDisplayWritePermission off
+    int StateWithWriteMark;    // on
+};
+
+class TreeMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(TreeMarks, StateImageFollowsTheRecord)
+{
+    const MarkCase& c = GetParam();
+    TestProgram app;
+    JobTree tree;
+    auto record = std::make_unique<tNodeInfo>();
+    record->Path = c.Folder;
+    record->Name = c.Folder ? "/some/folder" : "movie.avi";
+    record->Readable = c.Readable;
+    record->Writeable = c.Writeable;
+    record->Execute = c.Execute;
+    record->FileMissing = c.Missing;
+    tree.Append(JobTree::NoParent, "node", std::move(record));
+
+    MarkTreeNodes(app.Prog, tree);
+    EXPECT_EQ(tree[0].StateIndex, c.StateWithoutWriteMark);
+    EXPECT_EQ(tree[0].ImageIndex, c.Folder ? kImageClosedFolder : kKindVideo);
+    EXPECT_EQ(SelectedImageIndex(tree[0]), c.Folder ? kImageOpenFolder : kKindVideo);
+    EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0);
+
+    app.Prog.Config.WriteConfigBool("CheckBoxAllowDisplayWritePermission", "checked", true);
+    MarkTreeNodes(app.Prog, tree);
+    EXPECT_EQ(tree[0].StateIndex, c.StateWithWriteMark);
+    EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0) << "counted afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TreeMarks,
+    ::testing::Values(
+        // folder: Folder, Readable, Writeable, Execute, Missing
+        MarkCase{true, true, true, true, false, kNoStateImage, kNoStateImage},
+        MarkCase{true, false, true, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+        MarkCase{true, true, false, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+        MarkCase{true, true, true, false, false, kStateLocked, kStateLocked},
+        MarkCase{true, false, false, false, false, kStateLocked, kStateLocked},
+        // files
+        MarkCase{false, true, true, false, false, kNoStateImage, kNoStateImage},
+        MarkCase{false, true, false, false, false, kNoStateImage, kStateNoReadOrWrite},
+        MarkCase{false, false, true, false, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+        MarkCase{false, false, false, false, false, kStateLocked, kStateLocked},
+        MarkCase{false, false, false, false, true, kStateMissing, kStateMissing},
+        MarkCase{false, true, true, false, true, kStateMissing, kStateMissing}));
+
+} // namespace
