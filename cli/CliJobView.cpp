@@ -1,0 +1,73 @@
+#include "cli/CliJobView.h"
+
+#include "files/PathHelpers.h"
+#include "jobs/JobButtons.h"
+#include "program/Program.h"
+
+#include <iostream>
+
+#include <unistd.h>
+
+CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
+
+void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& node)
+{
+    std::string result;
+    switch (code) {
+    case kOutcomeCorrect: result = "OK"; break;
+    case kOutcomeWrong: result = "FAILED"; break;
+    case kOutcomeMissing: result = "MISSING"; break;
+    case kOutcomeSkipped: result = "SKIPPED"; break;
+    case kOutcomeWritten: result = "WRITTEN"; break;
+    case kOutcomeIOError: result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")"; break;
+    default: return;
+    }
+    EndProgress();
+    const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
+    std::cout << name << ": " << result << "\n";
+}
+
+void CliJobView::ShowProgress(const JobProgressText& text)
+{
+    if (!m_terminal) return;
+    std::cerr << "\r\033[K[" << text.QueuePercent << "%] " << text.FileName << std::flush;
+    m_progressShown = true;
+}
+
+void CliJobView::EndProgress()
+{
+    if (!m_progressShown) return;
+    std::cerr << "\r\033[K" << std::flush;
+    m_progressShown = false;
+}
+
+void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    EndProgress();
+    for (const std::string& name : names) std::cout << IncludeTrailingDelimiter(folder) << name << ": MISSING\n";
+    m_program.Run.FileAmountRec.MissingFiles += static_cast<std::int64_t>(names.size());
+}
+
+void CliJobView::WaitForDecision(JobWait what)
+{
+    switch (what) {
+    case JobWait::IOError: PressIOErrorIgnore(m_program.Run); break;
+    case JobWait::Replace:
+        if (ReplaceExisting) PressReplaceFile(m_program);
+        else {
+            const TChecksumRec& rec = m_program.Run.ChecksumRec;
+            const std::string& kept = rec.ChecksumFileFileName;
+            KeptFiles.push_back(kept.starts_with('/') ? kept : IncludeTrailingDelimiter(rec.ChecksumFileFilepath) + kept);
+            PressReplaceFileCancel(m_program.Run);
+        }
+        break;
+    case JobWait::DeleteBadFile: PressDeleteFileNo(m_program.Run); break;
+    }
+}
+
+std::string SummaryLine(const TFileAmountRecord& counters)
+{
+    return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped "
+         + std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors "
+         + std::to_string(counters.IOError);
+}

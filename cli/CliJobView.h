@@ -1,0 +1,40 @@
+#pragma once
+
+#include "jobs/JobView.h"
+
+#include <string>
+
+struct Program;
+
+// The job view of the command line: one line per finished entry on standard output, the
+// progress on standard error when that is a terminal, and the questions answered by the
+// command's options (an I/O error is ignored, a bad file is not deleted, an existing
+// checksum file is replaced only when asked to).
+class CliJobView : public JobView {
+public:
+    explicit CliJobView(Program& program);
+
+    bool ReplaceExisting = false;
+    // Entry names are printed with their folder (tree runs) or as the checksum file has them.
+    bool PrintFolders = false;
+    int LastPage = -1;
+    // The existing checksum files the job was told to keep.
+    std::vector<std::string> KeptFiles;
+
+    void ShowPage(int page) override { LastPage = page; }
+    void SetOutcome(std::size_t index, int code, const tNodeInfo& node) override;
+    void ShowProgress(const JobProgressText& text) override;
+    void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override;
+    void WaitForDecision(JobWait what) override;
+
+    // Clears the progress line, if one was drawn.
+    void EndProgress();
+
+private:
+    Program& m_program;
+    bool m_terminal = false;
+    bool m_progressShown = false;
+};
+
+// "Passed N, Failed N, Skipped N, Missing N, I/O errors N"
+std::string SummaryLine(const TFileAmountRecord& counters);

@@ -1,0 +1,161 @@
+#include "cli/CreateCommand.h"
+
+#include "checksumfile/ChecksumFileReader.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "cli/CliJobTrees.h"
+#include "cli/CliJobView.h"
+#include "files/CheckInfoFileRec.h"
+#include "files/FileInfo.h"
+#include "files/FileKind.h"
+#include "files/FileOperations.h"
+#include "files/PathHelpers.h"
+#include "jobs/ChecksumFileNames.h"
+#include "jobs/JobEngine.h"
+#include "program/Program.h"
+
+#include <fstream>
+#include <iostream>
+#include <unordered_set>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quorvane-cli create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE]\n"
+    "                           [--replace | --import] [--comment-file FILE] DIR\n"
+    "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths).\n"
+    "  --name FILE          the checksum file's name inside DIR (default: the folder's name\n"
+    "                       with \".sfv\" or \".md5\"; md5v4: \"md5sum.txt\")\n"
+    "  --replace            an existing checksum file is deleted and written anew\n"
+    "  --import             an existing checksum file is continued with the files it lacks\n"
+    "  --comment-file FILE  the lines of FILE go into the comment block of a new SFV file\n"
+    "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
+    "Prints \"<name>: WRITTEN\" per file and a summary line. Exit status: 0 all written,\n"
+    "1 a file could not be read, 2 the folder or checksum file could not be used or the\n"
+    "arguments are wrong.\n";
+
+int Usage(const std::string& problem)
+{
+    if (!problem.empty()) std::cerr << "quorvane-cli create: " << problem << "\n";
+    std::cerr << kUsage;
+    return 2;
+}
+
+} // namespace
+
+std::uint8_t LayoutOfTypeOption(const std::string& type)
+{
+    if (type == "sfv") return kFileTypeSfv;
+    if (type == "md5v1") return kFileTypeMd5V1;
+    if (type == "md5v2") return kFileTypeMd5V2;
+    if (type == "md5v3") return kFileTypeMd5V3;
+    if (type == "md5v4") return kFileTypeMd5V4;
+    return kFileTypeNone;
+}
+
+int RunCreateCommand(Program& program, const std::vector<std::string>& args)
+{
+    std::uint8_t layout = kFileTypeNone;
+    std::string name;
+    std::string commentFile;
+    std::string folderArg;
+    bool replace = false;
+    bool import = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--type" && hasValue) layout = LayoutOfTypeOption(args[++i]);
+        else if (arg == "--name" && hasValue) name = args[++i];
+        else if (arg == "--comment-file" && hasValue) commentFile = args[++i];
+        else if (arg == "--replace") replace = true;
+        else if (arg == "--import") import = true;
+        else if (arg.starts_with("--") || !folderArg.empty()) return Usage("unexpected argument " + arg);
+        else folderArg = arg;
+    }
+    if (layout == kFileTypeNone) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (folderArg.empty()) return Usage("no folder given");
+    if (replace && import) return Usage("--replace and --import exclude each other");
+    if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
+    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
+    else program.Messages.SetDefaultTexts();
+
+    RunState& run = program.Run;
+    TChecksumRec& rec = run.ChecksumRec;
+    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    InitChecksumLists(rec);
+    const std::string folder = CliFullPath(folderArg);
+    if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !ChangeDirectory(program, folder)) {
+        std::cerr << "quorvane-cli: " << folderArg << ": not a folder that can be entered\n";
+        return 2;
+    }
+    const bool md5v4 = layout == kFileTypeMd5V4;
+    if (name.empty()) name = md5v4 ? "md5sum.txt" : DefaultChecksumFileName(2, "", layout == kFileTypeSfv, folder);
+    rec.ChecksumFileFilepath = folder;
+    rec.FileType = layout;
+    name = ApplyChecksumExtension(rec, name);
+    rec.ChecksumFileFileName = IncludeTrailingDelimiter(folder) + name;
+
+    // Continuing a file: the entries it holds are not written again.
+    std::unordered_set<std::string> listed;
+    if (import && GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{}).Exists) {
+        TCheckInfoFileRec checkInfo;
+        const std::string existing = rec.ChecksumFileFileName;
+        if (!NewReadChecksum(program, existing, checkInfo) || rec.FileType != layout) {
+            std::cerr << "quorvane-cli: " << existing << ": cannot be continued as " << LayoutName(layout) << "\n";
+            return 2;
+        }
+        for (std::string entry : rec.FileName) {
+            while (entry.starts_with("./") || entry.starts_with("/")) entry.erase(0, entry.starts_with("/") ? 1 : 2);
+            listed.insert(IncludeTrailingDelimiter(folder) + entry);
+        }
+        ResetChecksumRec(rec);
+        rec.ChecksumFileFilepath = folder;
+        rec.ChecksumFileFileName = existing;
+    }
+    rec.FileType = layout;
+    checkType.Mode_SFV = layout == kFileTypeSfv;
+    checkType.Mode_MD5 = !checkType.Mode_SFV;
+    checkType.Mode_Create = true;
+    checkType.MODE_Verify = false;
+    checkType.Import_Mode = import;
+    if (!commentFile.empty()) {
+        std::ifstream in(commentFile);
+        if (!in) return Usage("cannot read " + commentFile);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            rec.Comments.push_back(line);
+        }
+        rec.HasComment = !rec.Comments.empty();
+    }
+
+    JobTree tree;
+    AddFolderFiles(program, tree, folder, md5v4, {rec.ChecksumFileFileName});
+    if (!listed.empty()) {
+        tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
+            const tNodeInfo* info = node.Data.get();
+            return info && !info->Path && listed.count(info->FilePath + info->Name) > 0;
+        });
+    }
+
+    CliJobView view(program);
+    view.ReplaceExisting = replace;
+    JobEngine engine(program, view, program.Sounds);
+    engine.FilesTree = &tree;
+    engine.Choices.CustomFileName = name;
+    engine.Choices.MD5V4Name = name;
+    engine.Choices.RadioSFV = layout == kFileTypeSfv;
+    engine.StartCreateJob();
+    view.EndProgress();
+    FreeChecksumLists(rec);
+    if (view.LastPage == kPageFileName || view.LastPage == kPageToolsMenu) {
+        std::cerr << "quorvane-cli: " << IncludeTrailingDelimiter(folder) + name
+                  << " exists; use --replace or --import\n";
+        return 2;
+    }
+    std::cout << SummaryLine(run.FileAmountRec) << std::endl;
+    if (view.LastPage != kPageSummary) return 2;
+    return run.FileAmountRec.IOError > 0 ? 1 : 0;
+}

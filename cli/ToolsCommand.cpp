@@ -1,0 +1,182 @@
+#include "cli/ToolsCommand.h"
+
+#include "base/Text.h"
+#include "checksumfile/ChecksumFileReader.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "cli/CliJobTrees.h"
+#include "cli/CliJobView.h"
+#include "cli/CreateCommand.h"
+#include "files/CheckInfoFileRec.h"
+#include "files/FileInfo.h"
+#include "files/PathHelpers.h"
+#include "jobs/JobEngine.h"
+#include "program/Program.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quorvane-cli tools verify DIR...\n"
+    "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace] DIR...\n"
+    "       quorvane-cli tools missing DIR...\n"
+    "verify:  every SFV and MD5 file found in the trees is verified, folder by folder; one line\n"
+    "         per entry (<path>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)).\n"
+    "create:  one checksum file per folder (default name: the folder's name with \".sfv\" or\n"
+    "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
+    "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
+    "missing: lists the files that the checksum files of the trees name but that are gone.\n"
+    "A summary line follows. Exit status: 0 all correct or written, 1 a file wrong, missing or\n"
+    "unreadable, 2 a checksum file or folder could not be used or the arguments are wrong.\n";
+
+enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
+
+int Usage(const std::string& problem)
+{
+    if (!problem.empty()) std::cerr << "quorvane-cli tools: " << problem << "\n";
+    std::cerr << kUsage;
+    return 2;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string NameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+// Verify: per checksum file a folder node (which makes the next file load its own list) and
+// its entries. Files that cannot be read are reported and left out.
+bool AddVerifyNodes(Program& program, JobTree& tree, const std::string& folder)
+{
+    bool allRead = true;
+    for (const std::string& file : ChecksumFilesBelow(folder)) {
+        TCheckInfoFileRec checkInfo;
+        if (!NewReadChecksum(program, file, checkInfo)) {
+            std::cerr << "quorvane-cli: " << file << ": "
+                      << ReplaceAll(program.Run.ChecksumRec.IONote, "\r\n", " ") << "\n";
+            allRead = false;
+            continue;
+        }
+        auto folderNode = std::make_unique<tNodeInfo>();
+        folderNode->Path = true;
+        const std::string folderPath = ExcludeTrailingDelimiter(FolderOf(file));
+        folderNode->Name = folderPath;
+        const std::size_t top = tree.Append(JobTree::NoParent, folderPath, std::move(folderNode), 0);
+        JobTree entries;
+        AddChecksumEntries(program, entries);
+        for (auto& node : entries) {
+            node.Data->ChecksumFileFilename = NameOf(file);
+            tree.Append(top, node.Text, std::move(node.Data));
+        }
+    }
+    return allRead;
+}
+
+} // namespace
+
+int RunToolsCommand(Program& program, const std::vector<std::string>& args)
+{
+    if (args.empty()) return Usage("");
+    if (args[0] == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const std::string& taskName = args[0];
+    std::uint8_t layout = kFileTypeNone;
+    std::string name;
+    bool replace = false;
+    std::vector<std::string> folders;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--type" && hasValue && taskName == "create") layout = LayoutOfTypeOption(args[++i]);
+        else if (arg == "--name" && hasValue && taskName == "create") name = args[++i];
+        else if (arg == "--replace" && taskName == "create") replace = true;
+        else if (arg.starts_with("--")) return Usage("unexpected argument " + arg);
+        else folders.push_back(CliFullPath(arg));
+    }
+    if (taskName != "verify" && taskName != "create" && taskName != "missing") return Usage("unknown task " + taskName);
+    if (folders.empty()) return Usage("no folder given");
+    if (taskName == "create" && layout == kFileTypeNone) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
+    for (const std::string& folder : folders)
+        if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
+            std::cerr << "quorvane-cli: " << folder << ": not a folder\n";
+            return 2;
+        }
+    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
+    else program.Messages.SetDefaultTexts();
+
+    RunState& run = program.Run;
+    InitChecksumLists(run.ChecksumRec);
+    CliJobView view(program);
+    view.PrintFolders = true;
+    view.ReplaceExisting = replace;
+    JobEngine engine(program, view, program.Sounds);
+    bool unusable = false;
+    const bool md5v4 = layout == kFileTypeMd5V4;
+    // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
+    std::vector<std::vector<std::string>> runs;
+    if (md5v4) for (const std::string& folder : folders) runs.push_back({folder});
+    else runs.push_back(folders);
+
+    for (const std::vector<std::string>& runFolders : runs) {
+        JobTree tree;
+        if (taskName == "verify") {
+            engine.Choices.MultiSelectTask = TaskVerify;
+            for (const std::string& folder : runFolders) unusable |= !AddVerifyNodes(program, tree, folder);
+        } else if (taskName == "missing") {
+            engine.Choices.MultiSelectTask = TaskMissing;
+            for (const std::string& folder : runFolders)
+                for (const std::string& file : ChecksumFilesBelow(folder)) {
+                    auto node = std::make_unique<tNodeInfo>();
+                    const std::string fileName = NameOf(file);
+                    node->Name = fileName;
+                    node->FilePath = FolderOf(file);
+                    node->ChecksumFileFilename = fileName;
+                    tree.Append(JobTree::NoParent, fileName, std::move(node));
+                }
+        } else {
+            engine.Choices.MultiSelectTask = TaskCreate;
+            engine.Choices.FileTypeBox = layout - 1;
+            engine.Choices.SelectFilename = name.empty() ? 1 : 2;
+            engine.Choices.CustomFileName = name;
+            engine.Choices.FileExistsOption = replace ? 1 : 0;
+            const std::string extension = layout == kFileTypeSfv ? ".sfv" : ".md5";
+            std::vector<std::string> leaveOut;
+            for (const std::string& folder : runFolders)
+                for (const std::string& below : FoldersBelow(folder))
+                    leaveOut.push_back(IncludeTrailingDelimiter(below)
+                                       + (md5v4 ? std::string() : name.empty() ? NameOf(below) + extension : name));
+            if (md5v4) leaveOut = {IncludeTrailingDelimiter(runFolders[0]) + (name.empty() ? "md5sum.txt" : name)};
+            for (const std::string& folder : runFolders) AddFolderFiles(program, tree, folder, true, leaveOut);
+            run.ChecksumRec.FileType = layout;
+            run.CheckTypeRec.Mode_SFV = layout == kFileTypeSfv;
+            run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
+            if (md5v4) {
+                const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
+                run.CheckTypeRec.MD5V4DestPathanme = destination;
+                engine.Choices.MD5V4DestinationPath = destination;
+                engine.Choices.MD5v4FileName = name.empty() ? "md5sum.txt" : name;
+            }
+        }
+        engine.RunMultiJob(tree);
+        if (view.LastPage == kPageToolsMenu) unusable = true;
+        run.CurrentNodeInfo = nullptr;
+    }
+    view.EndProgress();
+    for (const std::string& kept : view.KeptFiles) {
+        std::cerr << "quorvane-cli: " << kept << " exists and was kept; use --replace\n";
+        unusable = true;
+    }
+    FreeChecksumLists(run.ChecksumRec);
+    const TFileAmountRecord& counters = run.FileAmountRec;
+    std::cout << SummaryLine(counters) << std::endl;
+    if (unusable) return 2;
+    return counters.BAD + counters.MissingFiles + counters.IOError > 0 ? 1 : 0;
+}

@@ -1,0 +1,81 @@
+#include "cli/VerifyCommand.h"
+
+#include "base/Text.h"
+#include "checksumfile/ChecksumFileReader.h"
+#include "cli/CliJobTrees.h"
+#include "cli/CliJobView.h"
+#include "files/CheckInfoFileRec.h"
+#include "jobs/JobEngine.h"
+#include "program/Program.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quorvane-cli verify [--quick | --full] FILE...\n"
+    "Verifies every file each SFV or MD5 file lists and prints one line per entry:\n"
+    "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)\n"
+    "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\".\n"
+    "  --quick  files the folder's check record lists as verified are not read again\n"
+    "  --full   every file is read (default: the VerifyMode setting)\n"
+    "Wrong files get the bad-file action of the settings; a confirmed delete is answered No.\n"
+    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable, 2 a checksum file\n"
+    "could not be read or the arguments are wrong.\n";
+
+} // namespace
+
+int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
+{
+    bool quick = program.Config.ReadConfigBool("VerifyMode", "QuickMode");
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--quick") quick = true;
+        else if (arg == "--full") quick = false;
+        else if (arg.starts_with("--")) {
+            std::cerr << "Unknown option: " << arg << "\n" << kUsage;
+            return 2;
+        } else files.push_back(arg);
+    }
+    if (files.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
+    else program.Messages.SetDefaultTexts();
+
+    RunState& run = program.Run;
+    InitChecksumLists(run.ChecksumRec);
+    CliJobView view(program);
+    JobEngine engine(program, view, program.Sounds);
+    bool unreadable = false;
+    for (const std::string& file : files) {
+        TCheckInfoFileRec checkInfo;
+        if (!NewReadChecksum(program, CliFullPath(file), checkInfo)) {
+            std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.ChecksumRec.IONote, "\r\n", " ") << "\n";
+            unreadable = true;
+            continue;
+        }
+        JobTree tree;
+        AddChecksumEntries(program, tree);
+        run.CheckTypeRec.MODE_Verify = true;
+        run.CheckTypeRec.Mode_Create = false;
+        run.CheckTypeRec.QuickVerifyMode = quick;
+        run.FileAmountRec.GoodSingle = 0;
+        run.FileAmountRec.TotalBytes = 0;
+        engine.FilesTree = &tree;
+        engine.ChecksumFileLoaded = true;
+        engine.RunSingleJob();
+        run.CurrentNodeInfo = nullptr;
+    }
+    view.EndProgress();
+    FreeChecksumLists(run.ChecksumRec);
+    const TFileAmountRecord& counters = run.FileAmountRec;
+    std::cout << SummaryLine(counters) << std::endl;
+    if (unreadable) return 2;
+    return counters.BAD + counters.MissingFiles + counters.IOError > 0 ? 1 : 0;
+}

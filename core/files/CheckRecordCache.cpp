@@ -1,0 +1,152 @@
+#include "files/CheckRecordCache.h"
+
+#include "base/Text.h"
+#include "files/AccessTest.h"
+#include "files/CheckRecord.h"
+#include "files/EntryNameGuard.h"
+#include "files/PathHelpers.h"
+#include "program/Program.h"
+#include "settings/IniFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kSectionFiles = "Files";
+constexpr const char* kNotVerified = "-1";
+constexpr auto kWriteInterval = std::chrono::seconds(1);
+
+bool Exists(const std::string& path)
+{
+    struct stat facts {};
+    return ::stat(path.c_str(), &facts) == 0;
+}
+
+// Unquoted as the store reads values: one pair of enclosing quotes goes.
+std::string StoredValue(std::string_view value)
+{
+    value = Trim(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+// Keys of the store match without regard to case, but "a.rar" and "A.rar" are two files:
+// the values of the file section by their exact spelling.
+std::unordered_map<std::string, std::string> ExactFileValues(const std::string& content)
+{
+    std::unordered_map<std::string, std::string> values;
+    std::istringstream in(content);
+    bool inFiles = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inFiles || equals == std::string::npos) continue;
+        values.emplace(std::string(Trim(std::string_view(line).substr(0, equals))),
+                       StoredValue(std::string_view(line).substr(equals + 1)));
+    }
+    return values;
+}
+
+} // namespace
+
+CheckRecordCache::~CheckRecordCache()
+{
+    Flush();
+}
+
+void CheckRecordCache::UseCurrentFolder()
+{
+    const std::string folder = IncludeTrailingDelimiter(m_program.Run.ChecksumRec.ChecksumFileFilepath);
+    if (folder == m_folder) return;
+    Release();
+    Load(folder);
+}
+
+void CheckRecordCache::Load(const std::string& folder)
+{
+    m_folder = folder;
+    m_document = IniDocument();
+    m_exact.clear();
+    m_dirty = false;
+    const std::string path = folder + kCheckRecordName;
+    if (!Exists(path) || !AccessTest(path, kAccessRead)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    m_document = IniDocument::Parse(content.str());
+    m_exact = ExactFileValues(content.str());
+}
+
+void CheckRecordCache::SetKey(const std::string& name, const char* value, bool onlyNamed)
+{
+    const bool stored = m_document.Value(kSectionFiles, name).has_value();
+    const auto own = m_exact.find(name);
+    // A key that only another spelling holds belongs to another file.
+    if (stored && own == m_exact.end()) return;
+    if (onlyNamed && (own == m_exact.end() || own->second == kNotVerified)) return;
+    if (own != m_exact.end() && own->second == value) return;
+    m_document.SetValue(kSectionFiles, name, value);
+    m_exact[name] = value;
+    m_dirty = true;
+    FlushIfDue();
+}
+
+void CheckRecordCache::MarkVerified(const std::string& name)
+{
+    UseCurrentFolder();
+    if (!MayAlterEntryFile(m_program, name) || !IsCheckRecordKey(name)) return;
+    SetKey(name, "ok", false);
+}
+
+void CheckRecordCache::UnmarkVerified(const std::string& name)
+{
+    UseCurrentFolder();
+    if (!StaysInsideFolder(name) || !IsCheckRecordKey(name)) return;
+    SetKey(name, kNotVerified, true);
+}
+
+bool CheckRecordCache::IsVerified(const std::string& name)
+{
+    UseCurrentFolder();
+    const auto own = m_exact.find(name);
+    const bool verified = own != m_exact.end() && own->second != kNotVerified && Exists(m_folder + name);
+    if (verified) m_program.Log.WriteLog(86);
+    return verified;
+}
+
+void CheckRecordCache::FlushIfDue()
+{
+    if (std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
+}
+
+void CheckRecordCache::Flush()
+{
+    if (!m_dirty || m_folder.empty()) return;
+    m_dirty = false;
+    m_lastWrite = std::chrono::steady_clock::now();
+    const std::string path = m_folder + kCheckRecordName;
+    if (Exists(path) ? !AccessTest(path, kAccessWrite) : !AccessTest(m_folder, kAccessWrite)) {
+        m_program.Log.WriteLog(Exists(path) ? 171 : 172);
+        return;
+    }
+    IniFile file(path);
+    std::string error;
+    if (!file.Save(m_document, error)) m_program.Log.WriteLog(171);
+}
+
+void CheckRecordCache::Release()
+{
+    Flush();
+    m_folder.clear();
+    m_document = IniDocument();
+    m_exact.clear();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "settings/IniDocument.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct Program;
+
+// The check record of the folder being worked on, kept in memory so that marking or looking
+// up one file costs the same in a folder of 20,000 files as in one of three. Changes are
+// written back (a temporary file renamed over the old one) at least once a second and when
+// the folder ends, so a job stopped at any point leaves a complete record.
+class CheckRecordCache {
+public:
+    explicit CheckRecordCache(Program& program) : m_program(program) {}
+    ~CheckRecordCache();
+    CheckRecordCache(const CheckRecordCache&) = delete;
+    CheckRecordCache& operator=(const CheckRecordCache&) = delete;
+
+    // The record of the checksum file's folder (ChecksumFileFilepath); another folder's
+    // record is written back first and this one read.
+    void UseCurrentFolder();
+
+    // As MarkFileVerified / UnmarkFileVerified / IsFileVerified, on the record in memory.
+    void MarkVerified(const std::string& name);
+    void UnmarkVerified(const std::string& name);
+    bool IsVerified(const std::string& name);
+
+    // Writes pending changes now.
+    void Flush();
+    // Writes pending changes and forgets the folder, so that the next use reads it again
+    // (after others wrote to the file).
+    void Release();
+
+private:
+    void Load(const std::string& folder);
+    void SetKey(const std::string& name, const char* value, bool onlyNamed);
+    void FlushIfDue();
+
+    Program& m_program;
+    std::string m_folder; // ending with "/"; empty while no record is held
+    IniDocument m_document;
+    std::unordered_map<std::string, std::string> m_exact; // file names as spelled -> value
+    bool m_dirty = false;
+    std::chrono::steady_clock::time_point m_lastWrite{};
+};

@@ -1,0 +1,41 @@
+#include "jobs/ChecksumFileNames.h"
+
+#include "files/PathHelpers.h"
+#include "jobs/JobChoices.h"
+#include "records/RunRecords.h"
+
+namespace {
+
+std::string LastName(const std::string& path)
+{
+    const std::string folder = ExcludeTrailingDelimiter(path);
+    const std::size_t slash = folder.rfind('/');
+    return slash == std::string::npos ? folder : folder.substr(slash + 1);
+}
+
+// The name without its extension; a name whose only "." leads it keeps it.
+std::string Stem(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+} // namespace
+
+std::string DefaultChecksumFileName(int mode, const std::string& path, bool radioSFV,
+                                    const std::string& checksumFileFilepath)
+{
+    const std::string extension = radioSFV ? ".sfv" : ".md5";
+    if (mode == 1) return Stem(LastName(path)) + extension;
+    if (mode == 2) return Stem(LastName(checksumFileFilepath)) + extension;
+    return {};
+}
+
+std::string MultiChecksumFileName(int option, const JobChoices& choices, const tNodeInfo& node)
+{
+    if (choices.FileTypeBox == 4) return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;
+    const std::string extension = choices.FileTypeBox == 0 ? ".sfv" : ".md5";
+    if (option == 0) return Stem(LastName(node.Name)) + extension;
+    if (option == 2 && !choices.CustomFileName.empty()) return choices.CustomFileName;
+    return LastName(node.FilePath) + extension;
+}

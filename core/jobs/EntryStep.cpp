@@ -1,0 +1,234 @@
+#include "jobs/JobEngine.h"
+
+#include "checksumfile/ChecksumFileWriter.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "engine/FileHashing.h"
+#include "files/CompleteTag.h"
+#include "files/FileInfo.h"
+#include "files/FileOperations.h"
+#include "files/PathHelpers.h"
+#include "files/Percent.h"
+#include "jobs/JobView.h"
+#include "program/EngineContextFor.h"
+#include "program/Program.h"
+#include "settings/SoundSink.h"
+
+namespace {
+
+// Beyond the engines' codes: the check record already lists the file as good.
+constexpr int kRecordedAsVerified = 100;
+constexpr int kEntryMissing = 8;
+
+enum BadFileAction { BadFileIgnore = 0, BadFileRename = 1, BadFileDelete = 2, BadFileConfirmDelete = 3 };
+
+} // namespace
+
+bool JobEngine::ProcessEntry(std::size_t index)
+{
+    RunState& run = m_program.Run;
+    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    m_view.SetNextEnabled(false);
+    MakeCurrent(index);
+    tNodeInfo& node = CurrentNode();
+    run.LastFolder = node.FilePath;
+    run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
+
+    const std::string fullPath = node.FilePath.empty() ? node.Name : IncludeTrailingDelimiter(node.FilePath) + node.Name;
+    run.FileInfoRec = GetFileInfo(m_program.Config, fullPath);
+    ShowProgress();
+    m_program.Log.WriteLog(70);
+
+    // The node of a checksum file that cannot be read stands for no entry: never hash it,
+    // judge it or act on it.
+    if (!node.ChecksumFileReadable) {
+        run.FileAmountRec.RemainingFiles -= 1;
+        return !checkType.Message_Request_Cancel;
+    }
+
+    while (true) {
+        int result = 0;
+        std::string checksum;
+        if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
+            result = kRecordedAsVerified;
+        } else if (node.FileMissing) {
+            result = kEntryMissing;
+        } else {
+            EngineContext context = EngineContextFor(m_program, m_view.FileProgressBar());
+            if (checkType.Mode_MD5) result = GetFileMD5(context, node.Name, checksum);
+            if (checkType.Mode_SFV) result = GetFileCRC32(context, node.Name, checksum);
+        }
+        if (!checksum.empty()) node.CRC_New = checksum;
+
+        if (result == HashCancelled) {
+            checkType.CheckingInProgress = false;
+            return false;
+        }
+        if (result == HashComputed && checkType.Mode_Create) {
+            const std::string& entryName = run.ChecksumRec.FileType == kFileTypeMd5V4 ? fullPath : node.Name;
+            const ChecksumWriteResult written = WriteChecksumLine(m_program, node.CRC_New, entryName);
+            if (written == ChecksumWriteResult::Cancelled) return false;
+            // A line that did not reach the file is no written entry: ask like a read error.
+            if (written == ChecksumWriteResult::Failed) result = HashIOError;
+            else ShowOutcome(kOutcomeWritten, index);
+        }
+        if (result == HashIOError) {
+            const int answer = WaitIOErrorDecision(index);
+            if (answer == 2) return false;
+            if (answer == 4) continue;
+        }
+        if (result == kRecordedAsVerified) ShowOutcome(kOutcomeCorrect, index);
+        if (result == HashComputed && checkType.MODE_Verify)
+            ShowOutcome(node.CRC_New == node.CRC_Old ? kOutcomeCorrect : kOutcomeWrong, index);
+        if (result == HashSkipped) ShowOutcome(kOutcomeSkipped, index);
+        if (result == kEntryMissing) ShowOutcome(kOutcomeMissing, index);
+        break;
+    }
+
+    if (checkType.MODE_Verify) MaybeCreateCompleteTag();
+    return !checkType.Message_Request_Cancel;
+}
+
+void JobEngine::MaybeCreateCompleteTag()
+{
+    const TChecksumRec& rec = m_program.Run.ChecksumRec;
+    // Only a loaded checksum file with entries, every one of them good, completes a folder.
+    if (!ChecksumFileLoaded || rec.FileName.empty()) return;
+    if (static_cast<std::int64_t>(rec.FileName.size()) != m_program.Run.FileAmountRec.GoodSingle) return;
+    // The tag also stores the date in the check record: hand the file over and read it again.
+    m_checkRecord.Release();
+    CreateCompleteTag(m_program, m_checkInfo, Choices.DebugMode);
+}
+
+void JobEngine::ShowOutcome(int code, std::size_t index)
+{
+    RunState& run = m_program.Run;
+    TFileAmountRecord& counters = run.FileAmountRec;
+    MakeCurrent(index);
+    tNodeInfo& node = CurrentNode();
+    m_view.SetOutcome(index, code, node);
+    switch (code) {
+    case kOutcomeCorrect:
+        counters.Good += 1;
+        counters.GoodSingle += 1;
+        counters.RemainingFiles -= 1;
+        counters.TotalBytes += node.Size;
+        m_checkRecord.MarkVerified(node.Name);
+        m_program.Log.WriteLog(80);
+        RemoveMissingMarker(m_program, node.Name);
+        m_sounds.PlaySoundEvent(1, false);
+        m_view.AddComputedChecksum(index, node.CRC_New);
+        break;
+    case kOutcomeWrong:
+        counters.BAD += 1;
+        counters.RemainingFiles -= 1;
+        counters.TotalBytes += run.FileInfoRec.Size;
+        // A quick verify must read a file found wrong again.
+        m_checkRecord.UnmarkVerified(node.Name);
+        m_view.AddBadFile(IncludeTrailingDelimiter(run.ChecksumRec.ChecksumFileFilepath) + node.Name);
+        m_program.Log.WriteLog(81);
+        m_view.AddComputedChecksum(index, node.CRC_New);
+        HandleBadFile();
+        break;
+    case kOutcomeSkipped:
+        counters.Skiped += 1;
+        counters.RemainingFiles -= 1;
+        counters.TotalBytes += run.FileInfoRec.Size;
+        m_program.Log.WriteLog(82);
+        m_sounds.PlaySoundEvent(3, false);
+        run.CheckTypeRec.Message_Request_Skip = false;
+        break;
+    case kOutcomeWritten:
+        counters.Good += 1;
+        counters.GoodSingle += 1;
+        counters.RemainingFiles -= 1;
+        m_program.Log.WriteLog(83);
+        m_sounds.PlaySoundEvent(4, false);
+        m_view.AddComputedChecksum(index, node.CRC_New);
+        break;
+    case kOutcomeIOError:
+        m_program.Log.WriteLog(84);
+        m_sounds.PlaySoundEvent(2, false);
+        break;
+    case kOutcomeMissing:
+        counters.MissingFiles += 1;
+        counters.RemainingFiles -= 1;
+        m_program.Log.WriteLog(87);
+        break;
+    default:
+        break;
+    }
+    ShowProgress();
+    m_view.FocusEntry(index);
+}
+
+void JobEngine::ShowProgress()
+{
+    const RunState& run = m_program.Run;
+    const TFileAmountRecord& counters = run.FileAmountRec;
+    JobProgressText text;
+    text.RemainingFiles = m_program.Messages.Text(Msg::LabelRemaining) + " " + std::to_string(counters.RemainingFiles);
+    text.FileName = run.CurrentNodeInfo ? run.CurrentNodeInfo->Name : std::string();
+    text.SourceDir = run.ChecksumRec.ChecksumFileFilepath;
+    text.QueuePercent = Percent(counters.TotalFiles - counters.RemainingFiles, counters.TotalFiles);
+    m_labelFileName = text.FileName;
+    m_labelSourceDir = text.SourceDir;
+    m_view.ShowProgress(text);
+    m_program.Host.ProcessEvents();
+}
+
+int JobEngine::WaitIOErrorDecision(std::size_t index)
+{
+    RunState& run = m_program.Run;
+    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    m_view.ShowBottomPage(kBottomIOError);
+    const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " "
+                              + std::to_string(run.ChecksumRec.IOResult) + " (" + run.ChecksumRec.IOMessage + ")";
+    m_view.ShowIOErrorPanel(caption, m_labelFileName, run.ChecksumRec.ChecksumFileFilepath);
+    ShowOutcome(kOutcomeIOError, index);
+    int answer = 0;
+    while (answer == 0) {
+        if (checkType.Message_Request_Cancel) answer = 2;
+        else if (checkType.Message_Request_Retry) answer = 4;
+        else if (checkType.Message_Request_Skip) answer = 5;
+        else m_view.WaitForDecision(JobWait::IOError);
+    }
+    m_view.ShowBottomPage(kBottomButtons);
+    checkType.Message_Request_Cancel = false;
+    checkType.Message_Request_Retry = false;
+    checkType.Message_Request_Skip = false;
+    return answer;
+}
+
+void JobEngine::HandleBadFile()
+{
+    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    m_sounds.PlaySoundEvent(0, false);
+    const long long action = checkType.TimerMenuActive ? m_program.Config.ReadConfigInteger("RgTimerHandle", "ItemIndex")
+                                                       : m_program.Config.ReadConfigInteger("rgfilehandle", "ItemIndex");
+    // Nobody watches a timer run: it never asks, and never gets the confirming delete.
+    const bool ask = !checkType.TimerMenuActive;
+    const std::string name = m_labelFileName;
+    int result = 0;
+    if (action == BadFileRename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
+    else if (action == BadFileDelete) result = DeleteEntryFileWithDialog(m_program, name, ask);
+    else if (action == BadFileConfirmDelete && ask) ConfirmDeleteBadFile(name);
+    if (result == kDeleteAborted) checkType.Message_Request_Cancel = true;
+}
+
+void JobEngine::ConfirmDeleteBadFile(const std::string& name)
+{
+    RunState& run = m_program.Run;
+    run.DeleteDecision.Decided = false;
+    m_view.ShowBottomPage(kBottomConfirmDelete);
+    m_view.ShowDeletePanel(m_labelFileName, m_labelSourceDir, m_program.Messages.Text(Msg::DeleteFile),
+                           m_program.Messages.Text(Msg::Query));
+    while (!run.DeleteDecision.Decided || (run.DeleteDecision.Value != 1 && run.DeleteDecision.Value != 2)) {
+        run.DeleteDecision.Decided = false;
+        m_view.WaitForDecision(JobWait::DeleteBadFile);
+    }
+    if (run.DeleteDecision.Value == 1 && DeleteEntryFileWithDialog(m_program, name, true) == kDeleteAborted) {
+        run.CheckTypeRec.Message_Request_Cancel = true;
+        return;
+    }
+    m_view.ShowBottomPage(kBottomButtons);
+}

@@ -1,0 +1,314 @@
+#include "jobs/JobEngine.h"
+
+#include "checksumfile/ChecksumFileReader.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "files/FileInfo.h"
+#include "files/FileKind.h"
+#include "files/FileOperations.h"
+#include "files/PathHelpers.h"
+#include "files/Percent.h"
+#include "jobs/ChecksumFileNames.h"
+#include "jobs/JobView.h"
+#include "program/Program.h"
+#include "settings/SoundSink.h"
+
+#include <algorithm>
+
+namespace {
+
+enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
+
+bool Exists(const std::string& path)
+{
+    return GetFileInfo(path, FileFactsSettings{}).Exists;
+}
+
+} // namespace
+
+JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
+    : m_program(program), m_view(view), m_sounds(sounds), m_checkRecord(program)
+{
+}
+
+tNodeInfo& JobEngine::CurrentNode() const
+{
+    return *m_program.Run.CurrentNodeInfo;
+}
+
+void JobEngine::MakeCurrent(std::size_t index)
+{
+    m_program.Run.CurrentNodeInfo = m_queue->Data(index);
+}
+
+void JobEngine::PrepareQueue(JobTree& tree)
+{
+    TFileAmountRecord& counters = m_program.Run.FileAmountRec;
+    m_queue = &tree;
+    m_view.ShowPage(kPagePreparations);
+    counters.TotalFiles = 0;
+    counters.RemainingFiles = 0;
+    m_view.BeginQueue();
+    const auto last = static_cast<std::int64_t>(tree.Count()) - 1;
+    for (std::size_t index = 0; index < tree.Count(); ++index) {
+        const tNodeInfo* node = tree.Data(index);
+        if (!node) continue;
+        if (!node->Path) counters.TotalFiles += 1;
+        m_view.AddQueueRow(*node, node->Path ? -1 : FileKind(node->Name));
+        m_view.SetPreparationProgress(Percent(static_cast<std::int64_t>(index), last));
+    }
+    counters.RemainingFiles = counters.TotalFiles;
+    m_view.EndQueue(tree);
+}
+
+void JobEngine::RunSingleJob()
+{
+    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    PrepareQueue(*FilesTree);
+    m_view.ShowPage(kPageProgress);
+    if (checkType.MODE_Verify) m_program.Log.WriteLog(60);
+    if (checkType.Mode_Create) {
+        m_program.Log.WriteLog(61);
+        m_program.Log.WriteLog(10);
+    }
+    for (std::size_t index = 0; index < m_queue->Count(); ++index) {
+        m_program.Host.ProcessEvents();
+        if (!m_queue->Data(index)) continue;
+        MakeCurrent(index);
+        if (CurrentNode().Path) continue;
+        if (!ProcessEntry(index)) {
+            m_checkRecord.Release();
+            m_view.ShowPage(kPageStart);
+            return;
+        }
+    }
+    m_checkRecord.Release();
+    m_sounds.PlaySoundEvent(5, false);
+    ShowSummary();
+}
+
+void JobEngine::StartCreateJob()
+{
+    TChecksumRec& rec = m_program.Run.ChecksumRec;
+    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    Choices.CustomFileName = ApplyChecksumExtension(rec, Choices.CustomFileName);
+    if (rec.FileType == kFileTypeMd5V4) {
+        Choices.MultiSelectTask = TaskCreate;
+        Choices.FileExistsOption = 0;
+        Choices.FileTypeBox = 4;
+        const std::string destination =
+            FilesTree->Empty() ? std::string() : IncludeTrailingDelimiter((*FilesTree)[0].Text);
+        Choices.MD5V4DestinationPath = destination;
+        checkType.MD5V4DestPathanme = destination;
+        Choices.MD5v4FileName = Choices.MD5V4Name;
+        RunMultiJob(*FilesTree);
+        checkType.Mode_Multi = false;
+        return;
+    }
+    if (checkType.Import_Mode) {
+        RunSingleJob();
+        return;
+    }
+    const int answer = ConfirmReplace();
+    if (answer == 1) RunSingleJob();
+    else if (answer == 2) m_view.ShowPage(kPageFileName);
+}
+
+void JobEngine::RunMultiJob(JobTree& tree)
+{
+    RunState& run = m_program.Run;
+    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    TChecksumRec& rec = run.ChecksumRec;
+    run.LastFolder.clear();
+    m_createdFolders.clear();
+    PrepareQueue(tree);
+    m_program.Log.Clear();
+    checkType.Mode_Multi = true;
+    checkType.Message_Request_Cancel = false;
+
+    const int task = Choices.MultiSelectTask;
+    checkType.MissingFileMode = task == TaskMissingFiles;
+    if (task == TaskVerify || task == TaskTimerVerify) {
+        checkType.MODE_Verify = true;
+        checkType.Mode_Create = false;
+        m_view.ShowPage(kPageProgress);
+    } else if (task == TaskCreate) {
+        checkType.Mode_Create = true;
+        checkType.MODE_Verify = false;
+        m_view.ShowPage(kPageProgress);
+    } else {
+        m_view.ShowPage(kPageMissingFiles);
+    }
+
+    const bool oneFile = rec.FileType == kFileTypeMd5V4 && task == TaskCreate;
+    if (oneFile) {
+        rec.ChecksumFileFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
+        if (Choices.FileExistsOption == 0) {
+            const int answer = ConfirmReplace();
+            if (answer == 2 || answer == 3) {
+                m_view.ShowPage(kPageToolsMenu);
+                return;
+            }
+            m_view.ShowPage(kPageProgress);
+        } else if (Exists(rec.ChecksumFileFileName)) {
+            const int deleted = DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
+            m_program.Log.WriteLog(13);
+            // Appending to the old file would mix old entries into the new one.
+            if (deleted != kDeleteDone) {
+                m_view.ShowPage(kPageToolsMenu);
+                return;
+            }
+        }
+    }
+
+    for (std::size_t index = 0; index < tree.Count(); ++index) {
+        m_program.Host.ProcessEvents();
+        if (!tree.Data(index)) continue;
+        MakeCurrent(index);
+        const tNodeInfo& node = CurrentNode();
+        if (task == TaskMissingFiles) {
+            ScanMissingFiles(index);
+            continue;
+        }
+        if (node.Path) {
+            run.LastFolder = node.FilePath;
+            continue;
+        }
+        if (node.FilePath != run.LastFolder) {
+            m_checkRecord.Release();
+            bool runs = false;
+            if (task == TaskCreate) {
+                const int answer = CreateFolderStart(index);
+                if (answer == 3) {
+                    m_view.ShowPage(kPageToolsMenu);
+                    return;
+                }
+                runs = answer == 1;
+            } else {
+                runs = VerifyFolderStart(index);
+            }
+            if (!runs) continue;
+        }
+        if (!ProcessEntry(index)) {
+            m_checkRecord.Release();
+            if (!checkType.TimerMenuActive) m_view.ShowPage(kPageToolsMenu);
+            return;
+        }
+    }
+    m_checkRecord.Release();
+    m_sounds.PlaySoundEvent(5, false);
+    if (checkType.MissingFileMode) m_view.ShowPage(kPageMissingFiles);
+    else ShowSummary();
+}
+
+bool JobEngine::VerifyFolderStart(std::size_t index)
+{
+    RunState& run = m_program.Run;
+    const tNodeInfo& node = *m_queue->Data(index);
+    if (!ChangeDirectory(m_program, node.FilePath)) return false;
+    TChecksumRec& rec = run.ChecksumRec;
+    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
+    rec.ChecksumFileFileName = node.ChecksumFileFilename;
+    const std::string path = node.ChecksumFileFilename.starts_with('/')
+                           ? node.ChecksumFileFilename
+                           : IncludeTrailingDelimiter(node.FilePath) + node.ChecksumFileFilename;
+    ChecksumFileLoaded = NewReadChecksum(m_program, path, m_checkInfo);
+    if (!ChecksumFileLoaded) {
+        // The entries still carry their expected checksums; their length tells the engine.
+        run.CheckTypeRec.Mode_SFV = node.CRC_Old.size() == 8;
+        run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
+    }
+    run.FileAmountRec.GoodSingle = 0;
+    run.FileAmountRec.TotalBytes = 0;
+    m_program.Log.WriteLog(60);
+    return true;
+}
+
+int JobEngine::CreateFolderStart(std::size_t index)
+{
+    RunState& run = m_program.Run;
+    TChecksumRec& rec = run.ChecksumRec;
+    const tNodeInfo& node = *m_queue->Data(index);
+    if (!ChangeDirectory(m_program, node.FilePath)) return 2;
+    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
+    // The fourth MD5 layout writes the one file that the start of the run handled.
+    if (rec.FileType == kFileTypeMd5V4) {
+        rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+        m_program.Log.WriteLog(61);
+        m_program.Log.WriteLog(10);
+        return 1;
+    }
+    // A folder whose files come back after one of its subfolders goes on with its own file.
+    const auto started = m_createdFolders.find(node.FilePath);
+    if (started != m_createdFolders.end()) {
+        if (started->second.empty()) return 2;
+        rec.ChecksumFileFileName = started->second;
+        return 1;
+    }
+    rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+    m_program.Log.WriteLog(61);
+    m_program.Log.WriteLog(10);
+    const int answer = CheckExistingChecksumFile();
+    m_createdFolders[node.FilePath] = answer == 1 ? rec.ChecksumFileFileName : std::string();
+    return answer;
+}
+
+void JobEngine::ScanMissingFiles(std::size_t index)
+{
+    const tNodeInfo& node = *m_queue->Data(index);
+    const std::string& name = node.ChecksumFileFilename;
+    if (name.empty()) return;
+    if (std::find(ProcessedChecksumFiles.begin(), ProcessedChecksumFiles.end(), name) != ProcessedChecksumFiles.end())
+        return;
+    ProcessedChecksumFiles.push_back(name);
+    const std::string path =
+        name.starts_with('/') || node.FilePath.empty() ? name : IncludeTrailingDelimiter(node.FilePath) + name;
+    TCheckInfoFileRec checkInfo;
+    NewReadChecksum(m_program, path, checkInfo);
+    const std::vector<std::string>& missing = m_program.Run.ChecksumRec.MissingFileList;
+    if (!missing.empty()) m_view.AddMissingFiles(node.FilePath, missing);
+}
+
+int JobEngine::ConfirmReplace()
+{
+    RunState& run = m_program.Run;
+    const TChecksumRec& rec = run.ChecksumRec;
+    run.ReplaceDecision.Decided = false;
+    const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != kFileTypeMd5V4;
+    if (!Exists(rec.ChecksumFileFileName)) return 1;
+    m_view.ShowPage(kPageFileExists);
+    m_view.SetNavigationVisible(false);
+    const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
+    const std::string fileName =
+        slash == std::string::npos ? rec.ChecksumFileFileName : rec.ChecksumFileFileName.substr(slash + 1);
+    const std::string filePath =
+        rec.FileType == kFileTypeMd5V4 ? Choices.MD5V4DestinationPath : rec.ChecksumFileFilepath;
+    m_view.ShowFileExists(fileName, filePath, stopVisible);
+    m_program.Log.WriteLog(20);
+    while (!run.ReplaceDecision.Decided) m_view.WaitForDecision(JobWait::Replace);
+    const int answer = run.ReplaceDecision.Value;
+    m_program.Log.WriteLog(answer == 1 ? 30 : answer == 2 ? 40 : 50);
+    m_view.SetNavigationVisible(true);
+    return answer;
+}
+
+int JobEngine::CheckExistingChecksumFile()
+{
+    TChecksumRec& rec = m_program.Run.ChecksumRec;
+    if (Choices.FileExistsOption == 0) {
+        const int answer = ConfirmReplace();
+        m_view.ShowPage(kPageProgress);
+        return answer;
+    }
+    if (!Exists(rec.ChecksumFileFileName)) return 1;
+    return DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive);
+}
+
+void JobEngine::ShowSummary()
+{
+    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    m_view.ShowSummary(m_program.Run.FileAmountRec);
+    checkType.MODE_Verify = false;
+    checkType.Mode_Create = false;
+    m_view.SetScanButtonsEnabled(false);
+    m_view.ShowPage(kPageSummary);
+}

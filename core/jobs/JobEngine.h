@@ -1,0 +1,69 @@
+#pragma once
+
+#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordCache.h"
+#include "jobs/JobChoices.h"
+#include "records/RunRecords.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+class JobView;
+class SoundSink;
+struct Program;
+
+// Runs verify and create jobs over a queue of tree nodes: the driver walks the queue, changes
+// into each entry's folder and names or loads its checksum file; the entry step hashes one
+// file, compares or writes, and records the outcome. Everything happens in the caller's
+// thread; user requests arrive as flags of the run state, which the loops poll.
+class JobEngine {
+public:
+    JobEngine(Program& program, JobView& view, SoundSink& sounds);
+
+    JobChoices Choices;
+    // The wizard's tree (TreeViewFiles): single-folder jobs run over it.
+    JobTree* FilesTree = nullptr;
+    // The checksum file of a single-folder verify was loaded by whoever built its tree.
+    bool ChecksumFileLoaded = true;
+    // Checksum files already examined by the missing-file scan.
+    std::vector<std::string> ProcessedChecksumFiles;
+
+    // The driver.
+    void PrepareQueue(JobTree& tree);
+    void RunSingleJob();
+    void StartCreateJob();
+    void RunMultiJob(JobTree& tree);
+    int ConfirmReplace();
+    int CheckExistingChecksumFile();
+    void ShowSummary();
+
+    // The entry step.
+    bool ProcessEntry(std::size_t index);
+    void ShowOutcome(int code, std::size_t index);
+    void ShowProgress();
+    int WaitIOErrorDecision(std::size_t index);
+    void HandleBadFile();
+    void ConfirmDeleteBadFile(const std::string& name);
+
+private:
+    tNodeInfo& CurrentNode() const;
+    void MakeCurrent(std::size_t index);
+    bool VerifyFolderStart(std::size_t index);
+    int CreateFolderStart(std::size_t index);
+    void ScanMissingFiles(std::size_t index);
+    void MaybeCreateCompleteTag();
+    void EndFolder();
+
+    Program& m_program;
+    JobView& m_view;
+    SoundSink& m_sounds;
+    JobTree* m_queue = nullptr;
+    CheckRecordCache m_checkRecord;
+    TCheckInfoFileRec m_checkInfo;
+    std::string m_labelFileName; // LabelFilename
+    std::string m_labelSourceDir; // LabelSourceDir
+    // Folders a multi-directory create started in this run: the checksum file each writes to,
+    // empty when the folder was left out.
+    std::unordered_map<std::string, std::string> m_createdFolders;
+};

@@ -1,0 +1,85 @@
+#include "support/CliRun.h"
+#include "support/ConfigEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class JobCommands : public ::testing::Test {
+protected:
+    JobCommands()
+    {
+        std::filesystem::create_directories(Dir().Path() + "/data/sub");
+        Dir().Write("data/a.txt", "hello\n");
+        Dir().Write("data/with space.bin", std::string(70000, 'x'));
+        Dir().Write("data/sub/c.dat", "world\n");
+    }
+    const TempDir& Dir() const { return env.Dir(); }
+    CliRun Cli(const std::string& arguments) const { return RunCli(Dir().Path(), arguments); }
+    CliRun Shell(const std::string& command) const { return RunShell(Dir().Path(), command); }
+
+    ConfigEnvironment env;
+};
+
+TEST_F(JobCommands, WhatCreateWritesMd5sumAccepts)
+{
+    for (const char* type : {"md5v1", "md5v2"}) {
+        SCOPED_TRACE(type);
+        const CliRun create = Cli(std::string("create --type ") + type + " --replace data");
+        EXPECT_EQ(create.ExitCode, 0) << create.Output;
+        EXPECT_NE(create.Output.find("a.txt: WRITTEN\n"), std::string::npos);
+        const CliRun check = Shell("cd data && md5sum -c data.md5");
+        EXPECT_EQ(check.ExitCode, 0) << check.Output;
+        EXPECT_NE(check.Output.find("with space.bin: OK"), std::string::npos);
+    }
+    const CliRun tree = Cli("create --type md5v4 data");
+    EXPECT_EQ(tree.ExitCode, 0) << tree.Output;
+    const CliRun check = Shell("cd data && md5sum -c md5sum.txt");
+    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    EXPECT_NE(check.Output.find("./sub/c.dat: OK"), std::string::npos);
+}
+
+TEST_F(JobCommands, WhatMd5sumWritesVerifyAccepts)
+{
+    ASSERT_EQ(Shell("cd data && md5sum a.txt 'with space.bin' > list.md5").ExitCode, 0);
+    const CliRun verify = Cli("verify --full data/list.md5");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    EXPECT_EQ(verify.Output, "a.txt: OK\nwith space.bin: OK\nPassed 2, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
+}
+
+TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
+{
+    ASSERT_EQ(Cli("create --type sfv data").ExitCode, 0);
+    Dir().Write("data/a.txt", "changed\n");
+    std::filesystem::remove(Dir().Path() + "/data/with space.bin");
+    const CliRun verify = Cli("verify --full data/data.sfv");
+    EXPECT_EQ(verify.ExitCode, 1);
+    EXPECT_NE(verify.Output.find("a.txt: FAILED\n"), std::string::npos) << verify.Output;
+    EXPECT_NE(verify.Output.find("with space.bin: MISSING\n"), std::string::npos);
+    EXPECT_NE(verify.Output.find("Passed 0, Failed 1, Skipped 0, Missing 1, I/O errors 0"), std::string::npos);
+
+    const CliRun unreadable = Cli("verify no-such.sfv");
+    EXPECT_EQ(unreadable.ExitCode, 2);
+    EXPECT_EQ(Cli("verify").ExitCode, 2);
+    EXPECT_EQ(Cli("verify --help").ExitCode, 0);
+}
+
+TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
+{
+    ASSERT_EQ(Cli("create --type md5v1 --name list data").ExitCode, 0);
+    const std::string first = ReadFileText(Dir().Path() + "/data/list.md5");
+    const CliRun again = Cli("create --type md5v1 --name list data 2>&1");
+    EXPECT_EQ(again.ExitCode, 2);
+    EXPECT_EQ(ReadFileText(Dir().Path() + "/data/list.md5"), first);
+
+    Dir().Write("data/new.txt", "hello\n");
+    const CliRun import = Cli("create --type md5v1 --name list --import data");
+    EXPECT_EQ(import.ExitCode, 0) << import.Output;
+    EXPECT_EQ(import.Output, "new.txt: WRITTEN\nPassed 1, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
+    EXPECT_EQ(Cli("create --type md5v1 --name list --replace data").ExitCode, 0);
+    EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
+}
+
+} // namespace

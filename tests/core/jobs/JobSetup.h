@@ -1,0 +1,199 @@
+#pragma once
+
+#include "checksumfile/ChecksumFileReader.h"
+#include "files/CheckInfoFileRec.h"
+#include "files/FileInfo.h"
+#include "files/PathHelpers.h"
+#include "jobs/JobButtons.h"
+#include "jobs/JobEngine.h"
+#include "jobs/JobView.h"
+#include "settings/SoundSink.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A job view whose questions are answered from a script, recording what the job shows.
+class ScriptedJobView : public JobView {
+public:
+    explicit ScriptedJobView(Program& program) : m_program(program) {}
+
+    enum class IOAnswer { Retry, Ignore, Cancel };
+
+    void ShowPage(int page) override { Pages.push_back(page); }
+    void SetOutcome(std::size_t index, int code, const tNodeInfo& node) override
+    {
+        Outcomes.push_back({index, code, node.Name});
+    }
+    void ShowProgress(const JobProgressText& text) override
+    {
+        if (OnProgress) OnProgress(text);
+    }
+    void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override
+    {
+        for (const std::string& name : names) Missing.push_back(folder + name);
+    }
+    void ShowSummary(const TFileAmountRecord& counters) override { Summaries.push_back(counters); }
+    void WaitForDecision(JobWait what) override
+    {
+        Waits.push_back(what);
+        if (BeforeAnswer) BeforeAnswer(what);
+        RunState& run = m_program.Run;
+        if (what == JobWait::IOError) {
+            const IOAnswer answer = Next(IOAnswers, IOAnswer::Cancel);
+            if (answer == IOAnswer::Retry) PressIOErrorRetry(run);
+            if (answer == IOAnswer::Ignore) PressIOErrorIgnore(run);
+            if (answer == IOAnswer::Cancel) PressIOErrorCancel(run);
+        } else if (what == JobWait::Replace) {
+            const int answer = Next(ReplaceAnswers, 2);
+            if (answer == 1) PressReplaceFile(m_program);
+            if (answer == 2) PressReplaceFileCancel(run);
+            if (answer == 3) PressReplaceFileStop(run);
+        } else {
+            if (Next(DeleteAnswers, false)) PressDeleteFileYes(run);
+            else PressDeleteFileNo(run);
+        }
+    }
+
+    struct Outcome {
+        std::size_t Index;
+        int Code;
+        std::string Name;
+    };
+    std::vector<int> Pages;
+    std::vector<Outcome> Outcomes;
+    std::vector<std::string> Missing;
+    std::vector<TFileAmountRecord> Summaries;
+    std::vector<JobWait> Waits;
+    std::deque<IOAnswer> IOAnswers;   // Cancel when none is left
+    std::deque<int> ReplaceAnswers;   // 1 replace, 2 cancel, 3 stop; cancel when none is left
+    std::deque<bool> DeleteAnswers;   // true yes; no when none is left
+    std::function<void(const JobProgressText&)> OnProgress;
+    std::function<void(JobWait)> BeforeAnswer;
+
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const Outcome& outcome : Outcomes) codes.push_back(outcome.Code);
+        return codes;
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& answers, T fallback)
+    {
+        if (answers.empty()) return fallback;
+        const T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    Program& m_program;
+};
+
+class RecordingSounds : public SoundSink {
+public:
+    void PlaySoundEvent(int number, bool) override { Events.push_back(number); }
+    std::vector<int> Events;
+};
+
+// A whole job setting: a program, a temporary folder, the view, sounds and the engine.
+// Each test, or each case of a table, makes one of its own.
+class JobSetup {
+public:
+    JobSetup()
+    {
+        InitChecksumLists(State().ChecksumRec);
+        app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "0");
+        app.Prog.Config.WriteConfigString("rgCompleteInfo", "ItemIndex", "0");
+        app.Prog.Config.WriteConfigString("rgCompleteInfo", "SiteName", "T");
+    }
+    ~JobSetup() { FreeChecksumLists(State().ChecksumRec); }
+    JobSetup(const JobSetup&) = delete;
+    JobSetup& operator=(const JobSetup&) = delete;
+
+    RunState& State() { return app.Prog.Run; }
+
+    // Loads a checksum file as the wizard does and builds its tree, one node per entry.
+    bool Load(const std::string& path, JobTree& into)
+    {
+        TCheckInfoFileRec checkInfo;
+        if (!NewReadChecksum(app.Prog, path, checkInfo)) return false;
+        AddEntries(into);
+        return true;
+    }
+
+    // One file node per entry of the checksum list in memory.
+    void AddEntries(JobTree& into, std::size_t parent = JobTree::NoParent)
+    {
+        const TChecksumRec& rec = State().ChecksumRec;
+        for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
+            auto node = FileNode(rec.ChecksumFileFilepath, rec.FileName[i]);
+            node->CRC_Old = rec.Checksum[i];
+            node->ChecksumFileFilename = rec.ChecksumFileFileName;
+            into.Append(parent, rec.FileName[i], std::move(node));
+        }
+    }
+
+    static std::unique_ptr<tNodeInfo> FileNode(const std::string& folder, const std::string& name)
+    {
+        auto node = std::make_unique<tNodeInfo>();
+        node->Name = name;
+        node->FilePath = IncludeTrailingDelimiter(folder);
+        const TFileInfoRec facts = GetFileInfo(node->FilePath + name, FileFactsSettings{});
+        node->Size = facts.Size;
+        node->FileMissing = !facts.Exists;
+        return node;
+    }
+
+    static std::size_t AddFolderNode(JobTree& into, const std::string& folder, std::size_t parent = JobTree::NoParent)
+    {
+        auto node = std::make_unique<tNodeInfo>();
+        node->Path = true;
+        node->Name = folder;
+        return into.Append(parent, folder, std::move(node));
+    }
+
+    void Verify(const std::string& checksumFile, bool quick = false)
+    {
+        ASSERT_TRUE(Load(checksumFile, tree));
+        State().CheckTypeRec.MODE_Verify = true;
+        State().CheckTypeRec.QuickVerifyMode = quick;
+        engine.FilesTree = &tree;
+        engine.RunSingleJob();
+    }
+
+    static bool Has(const std::string& path) { return GetFileInfo(path, FileFactsSettings{}).Exists; }
+    bool Logged(const std::string& part) const
+    {
+        return std::any_of(app.Log.Lines.begin(), app.Log.Lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    bool HasCompleteTag() const { return HasCompleteTagIn(dir.Path()); }
+    static bool HasCompleteTagIn(const std::string& folder)
+    {
+        return std::any_of(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator(),
+                           [](const auto& entry) { return entry.path().filename().string().find("COMPLETE") != std::string::npos; });
+    }
+
+    TestProgram app;
+    TempDir dir;
+    ScriptedJobView view{app.Prog};
+    RecordingSounds sounds;
+    JobEngine engine{app.Prog, view, sounds};
+    JobTree tree;
+};
+
+// MD5 digests of the texts the tests use.
+inline const char* const kMd5Hello = "B1946AC92492D2347C6235B4D2611184"; // "hello\n"
+inline const char* const kMd5World = "591785B794601E212B260E25925636FD"; // "world\n"
+inline const char* const kCrcHello = "363A3020";
+inline const char* const kCrcWorld = "DD3861A8";

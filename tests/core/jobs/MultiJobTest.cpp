@@ -1,0 +1,200 @@
+#include "JobSetup.h"
+
+#include "checksumfile/ChecksumLayout.h"
+
+#include <filesystem>
+
+namespace {
+
+enum { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissing = 3 };
+
+// A tools tree for verifying: per checksum file its folder node and one node per entry.
+void AddVerifyFolder(JobSetup& s, const std::string& folder, const std::string& checksumFile,
+                     const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    const std::size_t top = JobSetup::AddFolderNode(s.tree, folder);
+    for (const auto& [name, checksum] : entries) {
+        auto node = JobSetup::FileNode(folder, name);
+        node->CRC_Old = checksum;
+        node->ChecksumFileFilename = checksumFile;
+        s.tree.Append(top, name, std::move(node));
+    }
+}
+
+TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
+{
+    JobSetup s;
+    const std::string one = s.dir / "one";
+    const std::string two = s.dir / "two";
+    std::filesystem::create_directories(one);
+    std::filesystem::create_directories(two);
+    s.dir.Write("one/a.txt", "hello\n");
+    s.dir.Write("one/set.md5", std::string(kMd5Hello) + " a.txt\n");
+    s.dir.Write("two/b.txt", "world\n");
+    s.dir.Write("two/c.txt", "hello\n");
+    s.dir.Write("two/set.md5", "this is no checksum file\n");
+    AddVerifyFolder(s, one, "set.md5", {{"a.txt", kMd5Hello}});
+    AddVerifyFolder(s, two, "set.md5", {{"b.txt", kMd5World}, {"c.txt", kMd5Hello}});
+    // The node of the unreadable checksum file itself, with an expected text that cannot match.
+    auto self = JobSetup::FileNode(two, "set.md5");
+    self->CRC_Old = kMd5World;
+    self->ChecksumFileFilename = "set.md5";
+    self->ChecksumFileReadable = false;
+    s.tree.Append(0, "set.md5", std::move(self));
+    s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    s.engine.Choices.MultiSelectTask = TaskVerify;
+    s.engine.RunMultiJob(s.tree);
+
+    EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect, kOutcomeCorrect}));
+    const TFileAmountRecord& counters = s.State().FileAmountRec;
+    EXPECT_EQ(counters.Good, 3);
+    EXPECT_EQ(counters.GoodSingle, 2);
+    EXPECT_EQ(counters.TotalBytes, 12);
+    EXPECT_EQ(counters.BAD, 0);
+    EXPECT_TRUE(JobSetup::Has(two + "/set.md5"));
+    EXPECT_TRUE(JobSetup::HasCompleteTagIn(one));
+    EXPECT_FALSE(JobSetup::HasCompleteTagIn(two));
+    EXPECT_EQ(s.view.Pages.back(), kPageSummary);
+}
+
+TEST(MultiJob, FilesOfTwoFoldersInARowLoadEachChecksumFileOnce)
+{
+    JobSetup s;
+    for (const char* folder : {"one", "two"}) {
+        std::filesystem::create_directories(s.dir / folder);
+        s.dir.Write(std::string(folder) + "/a.txt", "hello\n");
+        s.dir.Write(std::string(folder) + "/set.md5", std::string(kMd5Hello) + " a.txt\n");
+    }
+    for (const char* folder : {"one", "two"}) {
+        auto node = JobSetup::FileNode(s.dir / folder, "a.txt");
+        node->CRC_Old = kMd5Hello;
+        node->ChecksumFileFilename = "set.md5";
+        s.tree.Append(JobTree::NoParent, "a.txt", std::move(node));
+    }
+    s.engine.RunMultiJob(s.tree);
+    EXPECT_EQ(std::count(s.app.Log.Lines.begin(), s.app.Log.Lines.end(), "Executing Job : Verifying files "), 2);
+    EXPECT_TRUE(JobSetup::HasCompleteTagIn(s.dir / "one"));
+    EXPECT_TRUE(JobSetup::HasCompleteTagIn(s.dir / "two"));
+}
+
+// A create tree whose top folder's files come back after its subfolder.
+void PrepareMultiCreate(JobSetup& s)
+{
+    std::filesystem::create_directories(s.dir / "top/sub");
+    s.dir.Write("top/a.txt", "hello\n");
+    s.dir.Write("top/z.txt", "world\n");
+    s.dir.Write("top/sub/s.txt", "hello\n");
+    const std::string top = s.dir / "top";
+    const std::size_t topNode = JobSetup::AddFolderNode(s.tree, top);
+    s.tree.Append(topNode, "a.txt", JobSetup::FileNode(top, "a.txt"));
+    const std::size_t subNode = JobSetup::AddFolderNode(s.tree, top + "/sub", topNode);
+    s.tree.Append(subNode, "s.txt", JobSetup::FileNode(top + "/sub", "s.txt"));
+    s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
+    s.State().ChecksumRec.FileType = kFileTypeSfv;
+    s.State().CheckTypeRec.Mode_SFV = true;
+    s.engine.Choices.MultiSelectTask = TaskCreate;
+    s.engine.Choices.SelectFilename = 1;
+}
+
+TEST(MultiJob, CreateGoesOnWithAFolderStartedInThisRun)
+{
+    for (const char* option : {"0", "1"}) {
+        SCOPED_TRACE(option);
+        JobSetup s;
+        PrepareMultiCreate(s);
+        s.engine.Choices.FileExistsOption = option[0] - '0';
+        s.engine.RunMultiJob(s.tree);
+        EXPECT_TRUE(ReadFileText(s.dir / "top/top.sfv")
+                        .ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
+        EXPECT_TRUE(ReadFileText(s.dir / "top/sub/sub.sfv").ends_with(std::string("s.txt ") + kCrcHello + "\r\n"));
+        EXPECT_TRUE(s.view.Waits.empty());
+        EXPECT_EQ(s.State().FileAmountRec.Good, 3);
+    }
+}
+
+TEST(MultiJob, CreateAnswersOnAnExistingFile)
+{
+    struct Case {
+        int answer;
+        bool topWritten;
+        bool subWritten;
+        int lastPage;
+    };
+    for (const Case& c : {Case{1, true, true, kPageSummary}, Case{2, false, true, kPageSummary},
+                          Case{3, false, false, kPageToolsMenu}}) {
+        SCOPED_TRACE(c.answer);
+        JobSetup s;
+        PrepareMultiCreate(s);
+        s.dir.Write("top/top.sfv", "old\r\n");
+        s.view.ReplaceAnswers = {c.answer};
+        s.engine.RunMultiJob(s.tree);
+        EXPECT_EQ(ReadFileText(s.dir / "top/top.sfv") != "old\r\n", c.topWritten);
+        EXPECT_EQ(JobSetup::Has(s.dir / "top/sub/sub.sfv"), c.subWritten);
+        EXPECT_EQ(s.view.Pages.back(), c.lastPage);
+        EXPECT_EQ(s.view.Waits.size(), 1u);
+    }
+}
+
+TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
+{
+    JobSetup s;
+    PrepareMultiCreate(s);
+    std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep"); // unlink fails on it
+    s.State().ChecksumRec.FileType = kFileTypeMd5V4;
+    s.State().CheckTypeRec.Mode_SFV = false;
+    s.State().CheckTypeRec.Mode_MD5 = true;
+    s.State().CheckTypeRec.MD5V4DestPathanme = s.dir / "top/";
+    s.engine.Choices.FileTypeBox = 4;
+    s.engine.Choices.FileExistsOption = 1;
+    s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
+    s.engine.Choices.MD5v4FileName = "md5sum.txt";
+    s.engine.RunMultiJob(s.tree);
+    EXPECT_EQ(s.view.Pages.back(), kPageToolsMenu);
+    EXPECT_TRUE(s.view.Outcomes.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(s.dir / "top/md5sum.txt/keep"));
+}
+
+TEST(MultiJob, Md5V4WritesOneFileWithPaths)
+{
+    JobSetup s;
+    PrepareMultiCreate(s);
+    s.State().ChecksumRec.FileType = kFileTypeMd5V4;
+    s.State().CheckTypeRec.Mode_SFV = false;
+    s.State().CheckTypeRec.Mode_MD5 = true;
+    s.engine.FilesTree = &s.tree;
+    s.engine.Choices.MD5V4Name = "md5sum.txt";
+    s.engine.Choices.CustomFileName = "md5sum.txt";
+    s.engine.StartCreateJob();
+    EXPECT_EQ(ReadFileText(s.dir / "top/md5sum.txt"), std::string(kMd5Hello) + "  ./a.txt\r\n" + kMd5Hello
+                                                          + "  ./sub/s.txt\r\n" + kMd5World + "  ./z.txt\r\n");
+    EXPECT_FALSE(s.State().CheckTypeRec.Mode_Multi);
+}
+
+TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
+{
+    JobSetup s;
+    s.dir.Write("a.txt", "hello\n");
+    s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " gone.txt\n");
+    AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"a.txt", kMd5Hello}, {"gone.txt", kMd5World}});
+    s.engine.Choices.MultiSelectTask = TaskMissing;
+    s.engine.RunMultiJob(s.tree);
+    EXPECT_EQ(s.view.Missing, (std::vector<std::string>{s.dir / "gone.txt"}));
+    EXPECT_EQ(s.view.Pages.back(), kPageMissingFiles);
+    EXPECT_TRUE(s.view.Outcomes.empty());
+}
+
+TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
+{
+    JobSetup s;
+    s.State().CheckTypeRec.TimerMenuActive = true;
+    s.app.Prog.Config.WriteConfigString("RgTimerHandle", "ItemIndex", "1");
+    s.dir.Write("b.txt", "bad\n");
+    s.dir.Write("set.md5", std::string(kMd5World) + " b.txt\n");
+    AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"b.txt", kMd5World}});
+    s.engine.Choices.MultiSelectTask = TaskTimerVerify;
+    s.engine.RunMultiJob(s.tree);
+    EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt.BAD"));
+    EXPECT_TRUE(s.view.Waits.empty());
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "JobSetup.h"
+
+#include "files/CheckRecord.h"
+
+#include <filesystem>
+
+namespace {
+
+using IOAnswer = ScriptedJobView::IOAnswer;
+
+class VerifyJob : public ::testing::Test, public JobSetup {};
+
+TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "not world\n");
+    dir.Write("a.txt-missing", "");
+    const std::string list = dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"
+                                                       + kMd5World + " gone.txt\n");
+    Verify(list);
+
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeWrong, kOutcomeMissing}));
+    const TFileAmountRecord& counters = State().FileAmountRec;
+    EXPECT_EQ(counters.Good, 1);
+    EXPECT_EQ(counters.GoodSingle, 1);
+    EXPECT_EQ(counters.BAD, 1);
+    EXPECT_EQ(counters.MissingFiles, 1);
+    EXPECT_EQ(counters.RemainingFiles, 0);
+    EXPECT_EQ(counters.TotalBytes, 6 + 10);
+    EXPECT_EQ(sounds.Events, (std::vector<int>{1, 0, 5}));
+    EXPECT_TRUE(Logged("File is Ok") && Logged("*** BAD File ***") && Logged("File is missing"));
+    EXPECT_FALSE(Has(dir / "a.txt-missing"));
+    ASSERT_EQ(view.Summaries.size(), 1u);
+    EXPECT_EQ(view.Pages.back(), kPageSummary);
+    EXPECT_FALSE(HasCompleteTag());
+    // The good file is in the folder's check record, the others are not.
+    State().ChecksumRec.ChecksumFileFilepath = dir.Path();
+    EXPECT_TRUE(IsFileVerified(app.Prog, "a.txt"));
+    EXPECT_FALSE(IsFileVerified(app.Prog, "b.txt"));
+}
+
+TEST(VerifyJobActions, BadFileActions)
+{
+    struct Case {
+        const char* action;
+        std::deque<bool> confirm;
+        bool keptAsIs;
+        bool renamed;
+    };
+    const Case cases[] = {
+        {"0", {}, true, false}, {"1", {}, false, true}, {"2", {}, false, false},
+        {"3", {true}, false, false},
+        {"3", {false}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("action ") + c.action);
+        JobSetup s;
+        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", c.action);
+        s.view.DeleteAnswers = c.confirm;
+        s.dir.Write("b.txt", "bad\n");
+        s.Verify(s.dir.Write("s.sfv", std::string("b.txt ") + kCrcWorld + "\n"));
+        EXPECT_EQ(s.State().FileAmountRec.BAD, 1);
+        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeWrong}));
+        EXPECT_EQ(JobSetup::Has(s.dir / "b.txt"), c.keptAsIs);
+        EXPECT_EQ(JobSetup::Has(s.dir / "b.txt.BAD"), c.renamed);
+        EXPECT_EQ(s.view.Waits.size(), c.confirm.size());
+        EXPECT_EQ(s.sounds.Events, (std::vector<int>{0, 5}));
+    }
+}
+
+TEST_F(VerifyJob, IOErrorRetryCountsOnlyTheFinalOutcome)
+{
+    std::filesystem::create_directory(dir / "a.txt"); // reading a folder fails
+    const std::string list = dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n");
+    view.IOAnswers = {IOAnswer::Retry};
+    view.BeforeAnswer = [&](JobWait) {
+        std::filesystem::remove(dir / "a.txt");
+        dir.Write("a.txt", "hello\n");
+    };
+    Verify(list);
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeIOError, kOutcomeCorrect}));
+    EXPECT_EQ(State().FileAmountRec.Good, 1);
+    EXPECT_EQ(State().FileAmountRec.IOError, 0);
+    EXPECT_EQ(State().FileAmountRec.RemainingFiles, 0);
+    EXPECT_TRUE(HasCompleteTag());
+}
+
+TEST(VerifyJobActions, IOErrorIgnoreGoesOnAndCancelStops)
+{
+    for (const IOAnswer answer : {IOAnswer::Ignore, IOAnswer::Cancel}) {
+        JobSetup s;
+        s.view.IOAnswers = {answer};
+        std::filesystem::create_directory(s.dir / "a.txt"); // reading a folder fails
+        s.dir.Write("b.txt", "world\n");
+        s.Verify(s.dir.Write("s.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
+        const TFileAmountRecord& counters = s.State().FileAmountRec;
+        if (answer == IOAnswer::Ignore) {
+            EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeIOError, kOutcomeCorrect}));
+            EXPECT_EQ(counters.IOError, 1);
+            EXPECT_EQ(counters.RemainingFiles, 0);
+            EXPECT_EQ(counters.Good, 1);
+            EXPECT_EQ(s.view.Pages.back(), kPageSummary);
+        } else {
+            EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeIOError}));
+            EXPECT_EQ(s.view.Pages.back(), kPageStart);
+            EXPECT_TRUE(s.view.Summaries.empty());
+            EXPECT_EQ(s.sounds.Events, (std::vector<int>{2}));
+        }
+    }
+}
+
+TEST_F(VerifyJob, QuickVerifyTrustsTheRecordAndReadsTheRest)
+{
+    dir.Write("a.txt", "changed\n");
+    dir.Write("b.txt", "changed\n");
+    dir.Write(".checkinfo", "[Files]\na.txt=ok\n");
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"), true);
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeWrong}));
+    EXPECT_TRUE(Logged("Quick Mode"));
+}
+
+TEST_F(VerifyJob, CompleteTagOnlyForALoadedListWhoseEntriesAreAllGood)
+{
+    dir.Write("a.txt", "hello\n");
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"));
+    EXPECT_TRUE(HasCompleteTag());
+    EXPECT_TRUE(Has(dir / ".checkinfo"));
+}
+
+TEST_F(VerifyJob, SkipDuringHashingSkipsOnlyThatFile)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "world\n");
+    view.OnProgress = [&](const JobProgressText& text) {
+        if (text.FileName == "a.txt" && view.Outcomes.empty()) PressSkipFile(State());
+    };
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeSkipped, kOutcomeCorrect}));
+    EXPECT_EQ(State().FileAmountRec.Skiped, 1);
+    EXPECT_FALSE(State().CheckTypeRec.Message_Request_Skip);
+    EXPECT_FALSE(HasCompleteTag());
+}
+
+TEST_F(VerifyJob, CancelMidJobReturnsToTheStartWithoutSummary)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "world\n");
+    view.OnProgress = [&](const JobProgressText& text) {
+        if (text.FileName == "b.txt") PressScanCancel(State());
+    };
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect}));
+    EXPECT_EQ(view.Pages.back(), kPageStart);
+    EXPECT_TRUE(view.Summaries.empty());
+    EXPECT_EQ(sounds.Events, (std::vector<int>{1}));
+}
+
+TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
+{
+    app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    std::filesystem::create_directory(dir / "inner");
+    dir.Write("outside.txt", "bad\n");
+    Verify(dir.Write("inner/set.md5", std::string(kMd5Hello) + " ../outside.txt\n"));
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeWrong}));
+    EXPECT_TRUE(Has(dir / "outside.txt"));
+}
+
+TEST_F(VerifyJob, EmptyQueueGivesAZeroSummaryAfterTheEndSound)
+{
+    engine.FilesTree = &tree;
+    State().CheckTypeRec.MODE_Verify = true;
+    engine.RunSingleJob();
+    ASSERT_EQ(view.Summaries.size(), 1u);
+    EXPECT_EQ(view.Summaries[0].Good + view.Summaries[0].BAD + view.Summaries[0].MissingFiles, 0);
+    EXPECT_EQ(sounds.Events, (std::vector<int>{5}));
+}
+
+} // namespace
