@@ -3,11 +3,33 @@
 #include "files/PathHelpers.h"
 #include "scanning/TreeRemoval.h"
 
+#include <sys/stat.h>
+
+namespace {
+
+std::string LastName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
 std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string& checksumFile)
 {
+    // The same file may be spelt differently ("a//b", a link to the folder): an existing
+    // file is recognised by its identity, a name only among the nodes of the same last name.
+    struct stat target {};
+    const bool exists = ::stat(checksumFile.c_str(), &target) == 0;
+    const std::string targetName = LastName(checksumFile);
     return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
         const tNodeInfo* record = node.Data.get();
-        return record != nullptr && !record->Path && IncludeTrailingDelimiter(record->FilePath) + record->Name == checksumFile;
+        if (record == nullptr || record->Path) return false;
+        const std::string path = IncludeTrailingDelimiter(record->FilePath) + record->Name;
+        if (LastName(path) != targetName) return false;
+        if (path == checksumFile) return true;
+        struct stat facts {};
+        return exists && ::stat(path.c_str(), &facts) == 0 && facts.st_dev == target.st_dev && facts.st_ino == target.st_ino;
     });
 }
 

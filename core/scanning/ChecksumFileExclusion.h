@@ -9,7 +9,7 @@ struct RunState;
 
 // A create job must never hash the checksum file it is writing (the fourth MD5 layout's
 // "md5sum.txt" is no checksum file by its extension, so the builders may have listed it).
-// Removes the file nodes that name `checksumFile` (a full path); returns how many.
+// Removes the file nodes that name `checksumFile` (a full path, however spelt); returns how many.
 std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string& checksumFile);
 
 // The same for a name used in every folder (a custom file name of a multi-directory create).

@@ -349,7 +349,7 @@ TEST_F(DirectoryTreeTest, ChecksumFileBeingWrittenIsLeftOut)
     Build(false);
     ASSERT_EQ(SortedNodePaths(tree), (Paths{"R", "R/md5sum.txt", "R/sub", "R/sub/a.bin", "R/sub/md5sum.txt"}));
 
-    EXPECT_EQ(LeaveOutChecksumFile(Run(), tree, dir / "md5sum.txt"), 1u);
+    EXPECT_EQ(LeaveOutChecksumFile(Run(), tree, dir / "sub/../md5sum.txt"), 1u) << "the same file, spelt otherwise";
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin", "R/sub/md5sum.txt"}));
     EXPECT_EQ(LeaveOutChecksumFileInEveryFolder(Run(), tree, "md5sum.txt"), 1u);
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin"}));
