@@ -12,6 +12,8 @@
 #include "jobs/ChecksumFileNames.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
+#include "scanning/DirectoryTree.h"
 
 #include <fstream>
 #include <iostream>
@@ -22,7 +24,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: quorvane-cli create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE]\n"
     "                           [--replace | --import] [--comment-file FILE] DIR\n"
-    "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths).\n"
+    "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths);\n"
+    "hidden files, marker files and checksum files are left out.\n"
     "  --name FILE          the checksum file's name inside DIR (default: the folder's name\n"
     "                       with \".sfv\" or \".md5\"; md5v4: \"md5sum.txt\")\n"
     "  --replace            an existing checksum file is deleted and written anew\n"
@@ -132,7 +135,10 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     }
 
     JobTree tree;
-    AddFolderFiles(program, tree, folder, md5v4, {rec.ChecksumFileFileName});
+    if (md5v4) BuildDirectoryTree(program, tree, folder, false);
+    else ListDirectoryIntoTree(program, tree, folder);
+    LeaveOutChecksumFile(run, tree, rec.ChecksumFileFileName);
+    if (!ChangeDirectory(program, folder)) return 2;
     if (!listed.empty()) {
         tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
             const tNodeInfo* info = node.Data.get();

@@ -10,6 +10,10 @@
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
+#include "scanning/ChecksumFileExclusion.h"
+#include "scanning/DirectoryTree.h"
+#include "scanning/SkipListStore.h"
+#include "scanning/SkipListTree.h"
 #include "program/Program.h"
 
 #include <iostream>
@@ -27,8 +31,9 @@ constexpr const char* kUsage =
     "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
     "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
     "missing: lists the files that the checksum files of the trees name but that are gone.\n"
-    "A summary line follows. Exit status: 0 all correct or written, 1 a file wrong, missing or\n"
-    "unreadable, 2 a checksum file or folder could not be used or the arguments are wrong.\n";
+    "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
+    "correct or written, 1 a file wrong, missing or unreadable, 2 a checksum file or folder\n"
+    "could not be used or the arguments are wrong.\n";
 
 enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
 
@@ -39,40 +44,25 @@ int Usage(const std::string& problem)
     return 2;
 }
 
-std::string FolderOf(const std::string& path)
+// The skip lists that are switched on, applied to a tree.
+void ApplySkipLists(Program& program, JobTree& tree)
 {
-    return path.substr(0, path.rfind('/') + 1);
+    for (const SkipListKind kind : {SkipListKind::Directories, SkipListKind::Files}) {
+        if (!SkipListEnabled(program.Config, kind)) continue;
+        std::vector<std::string> list;
+        LoadSkipList(program.Config, kind, list);
+        ApplySkipListToTree(program, tree, list, kind);
+    }
 }
 
-std::string NameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
-// Verify: per checksum file a folder node (which makes the next file load its own list) and
-// its entries. Files that cannot be read are reported and left out.
-bool AddVerifyNodes(Program& program, JobTree& tree, const std::string& folder)
+// Checksum files that could not be read stand in the tree as nodes of their own.
+bool ReportUnreadable(const JobTree& tree)
 {
     bool allRead = true;
-    for (const std::string& file : ChecksumFilesBelow(folder)) {
-        TCheckInfoFileRec checkInfo;
-        if (!NewReadChecksum(program, file, checkInfo)) {
-            std::cerr << "quorvane-cli: " << file << ": "
-                      << ReplaceAll(program.Run.ChecksumRec.IONote, "\r\n", " ") << "\n";
-            allRead = false;
-            continue;
-        }
-        auto folderNode = std::make_unique<tNodeInfo>();
-        folderNode->Path = true;
-        const std::string folderPath = ExcludeTrailingDelimiter(FolderOf(file));
-        folderNode->Name = folderPath;
-        const std::size_t top = tree.Append(JobTree::NoParent, folderPath, std::move(folderNode), 0);
-        JobTree entries;
-        AddChecksumEntries(program, entries);
-        for (auto& node : entries) {
-            node.Data->ChecksumFileFilename = NameOf(file);
-            tree.Append(top, node.Text, std::move(node.Data));
-        }
+    for (const auto& node : tree) {
+        if (!node.Data || node.Data->ChecksumFileReadable) continue;
+        std::cerr << "quorvane-cli: " << node.Data->FilePath << node.Data->Name << ": cannot be read as a checksum file\n";
+        allRead = false;
     }
     return allRead;
 }
@@ -127,34 +117,23 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
 
     for (const std::vector<std::string>& runFolders : runs) {
         JobTree tree;
+        const bool create = taskName == "create";
+        run.CheckTypeRec.MissingFileMode = false;
+        for (const std::string& folder : runFolders) BuildDirectoryTree(program, tree, folder, !create);
+        ApplySkipLists(program, tree);
         if (taskName == "verify") {
             engine.Choices.MultiSelectTask = TaskVerify;
-            for (const std::string& folder : runFolders) unusable |= !AddVerifyNodes(program, tree, folder);
+            unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
             engine.Choices.MultiSelectTask = TaskMissing;
-            for (const std::string& folder : runFolders)
-                for (const std::string& file : ChecksumFilesBelow(folder)) {
-                    auto node = std::make_unique<tNodeInfo>();
-                    const std::string fileName = NameOf(file);
-                    node->Name = fileName;
-                    node->FilePath = FolderOf(file);
-                    node->ChecksumFileFilename = fileName;
-                    tree.Append(JobTree::NoParent, fileName, std::move(node));
-                }
+            unusable |= !ReportUnreadable(tree);
         } else {
             engine.Choices.MultiSelectTask = TaskCreate;
             engine.Choices.FileTypeBox = layout - 1;
             engine.Choices.SelectFilename = name.empty() ? 1 : 2;
             engine.Choices.CustomFileName = name;
             engine.Choices.FileExistsOption = replace ? 1 : 0;
-            const std::string extension = layout == kFileTypeSfv ? ".sfv" : ".md5";
-            std::vector<std::string> leaveOut;
-            for (const std::string& folder : runFolders)
-                for (const std::string& below : FoldersBelow(folder))
-                    leaveOut.push_back(IncludeTrailingDelimiter(below)
-                                       + (md5v4 ? std::string() : name.empty() ? NameOf(below) + extension : name));
-            if (md5v4) leaveOut = {IncludeTrailingDelimiter(runFolders[0]) + (name.empty() ? "md5sum.txt" : name)};
-            for (const std::string& folder : runFolders) AddFolderFiles(program, tree, folder, true, leaveOut);
+            if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.ChecksumRec.FileType = layout;
             run.CheckTypeRec.Mode_SFV = layout == kFileTypeSfv;
             run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
@@ -163,6 +142,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
                 run.CheckTypeRec.MD5V4DestPathanme = destination;
                 engine.Choices.MD5V4DestinationPath = destination;
                 engine.Choices.MD5v4FileName = name.empty() ? "md5sum.txt" : name;
+                LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
             }
         }
         engine.RunMultiJob(tree);

@@ -83,3 +83,53 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
 }
 
 } // namespace
+
+namespace {
+
+bool Installed(const char* tool)
+{
+    return RunShell("/", std::string("command -v ") + tool + " >/dev/null").ExitCode == 0;
+}
+
+TEST_F(JobCommands, SfvRoundTripsWithCksfvAndRhash)
+{
+    if (!Installed("cksfv") || !Installed("rhash")) GTEST_SKIP() << "cksfv or rhash not installed";
+    ASSERT_EQ(Cli("create --type sfv data").ExitCode, 0);
+    EXPECT_EQ(Shell("cd data && cksfv -q -f data.sfv").ExitCode, 0);
+    EXPECT_EQ(Shell("cd data && rhash --skip-ok -c data.sfv >/dev/null").ExitCode, 0);
+
+    ASSERT_EQ(Shell("cd data && cksfv a.txt 'with space.bin' > cksfv.sfv && rhash --sfv a.txt 'with space.bin' > rhash.sfv")
+                  .ExitCode,
+              0);
+    for (const char* file : {"data/cksfv.sfv", "data/rhash.sfv"}) {
+        const CliRun verify = Cli(std::string("verify --full ") + file);
+        EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+        EXPECT_NE(verify.Output.find("Passed 2, Failed 0"), std::string::npos) << verify.Output;
+    }
+    ASSERT_EQ(Cli("create --type md5v1 --replace data").ExitCode, 0);
+    EXPECT_EQ(Shell("cd data && rhash --md5 --skip-ok -c data.md5 >/dev/null").ExitCode, 0);
+}
+
+TEST_F(JobCommands, ToolsOverTrees)
+{
+    const CliRun create = Cli("tools create --type sfv data");
+    EXPECT_EQ(create.ExitCode, 0) << create.Output;
+    EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/data.sfv"));
+    EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/sub/sub.sfv"));
+    EXPECT_EQ(Cli("tools create --type sfv data 2>/dev/null").ExitCode, 2); // kept, not replaced
+    EXPECT_EQ(Cli("tools create --type sfv --replace data").ExitCode, 0);
+
+    const CliRun good = Cli("tools verify data");
+    EXPECT_EQ(good.ExitCode, 0) << good.Output;
+    EXPECT_NE(good.Output.find("/data/sub/c.dat: OK\n"), std::string::npos) << good.Output;
+
+    std::filesystem::remove(Dir().Path() + "/data/sub/c.dat");
+    const CliRun missing = Cli("tools missing data");
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_NE(missing.Output.find("/data/sub/c.dat: MISSING\n"), std::string::npos) << missing.Output;
+    EXPECT_EQ(Cli("tools verify data").ExitCode, 1);
+    EXPECT_EQ(Cli("tools frobnicate data 2>/dev/null").ExitCode, 2);
+    EXPECT_EQ(Cli("tools verify no-such-folder 2>/dev/null").ExitCode, 2);
+}
+
+} // namespace

@@ -176,3 +176,31 @@ TEST_F(VerifyJob, EmptyQueueGivesAZeroSummaryAfterTheEndSound)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VerifyJob, AStoppedJobLeavesACompleteCheckRecord)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "world\n");
+    dir.Write("c.txt", "hello\n");
+    view.OnProgress = [&](const JobProgressText& text) {
+        if (text.FileName == "c.txt") PressScanCancel(State());
+    };
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" + kMd5Hello + " c.txt\n"));
+    const std::string record = ReadFileText(dir / ".checkinfo");
+    EXPECT_NE(record.find("a.txt=ok"), std::string::npos) << record;
+    EXPECT_NE(record.find("b.txt=ok"), std::string::npos) << record;
+    EXPECT_EQ(record.find("c.txt"), std::string::npos) << record;
+}
+
+TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)
+{
+    dir.Write("a.txt", "changed\n");
+    dir.Write(".checkinfo", "[Files]\nA.TXT=ok\n");
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"), true);
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeWrong}));
+    EXPECT_NE(ReadFileText(dir / ".checkinfo").find("A.TXT=ok"), std::string::npos);
+}
+
+} // namespace
