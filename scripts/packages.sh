@@ -30,7 +30,6 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-
 # system set the tests build.
 BUILD_PACKAGES+=(oxygen-icon-theme tango-icon-theme lxde-icon-theme elementary-xfce-icon-theme adwaita-icon-theme)
 # What the tests and benchmarks need on top.
-# Other checksum tools, for the round trips with what they write and read.
-TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev libssl-dev cksfv rhash)
+TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev libssl-dev)
 # Other checksum tools that the command line round-trips with.
 TEST_PACKAGES+=(cksfv rhash)
