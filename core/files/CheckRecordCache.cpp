@@ -34,11 +34,10 @@ std::string StoredValue(std::string_view value)
     return std::string(value);
 }
 
-// Keys of the store match without regard to case, but "a.rar" and "A.rar" are two files:
-// the values of the file section by their exact spelling.
-std::unordered_map<std::string, std::string> ExactFileValues(const std::string& content)
+// The file section's entries in file order, as spelled ("a.rar" and "A.rar" are two files).
+std::vector<std::pair<std::string, std::string>> FileEntries(const std::string& content)
 {
-    std::unordered_map<std::string, std::string> values;
+    std::vector<std::pair<std::string, std::string>> entries;
     std::istringstream in(content);
     bool inFiles = false;
     for (std::string line; std::getline(in, line);) {
@@ -50,10 +49,10 @@ std::unordered_map<std::string, std::string> ExactFileValues(const std::string& 
         }
         const std::size_t equals = line.find('=');
         if (!inFiles || equals == std::string::npos) continue;
-        values.emplace(std::string(Trim(std::string_view(line).substr(0, equals))),
-                       StoredValue(std::string_view(line).substr(equals + 1)));
+        entries.emplace_back(std::string(Trim(std::string_view(line).substr(0, equals))),
+                             StoredValue(std::string_view(line).substr(equals + 1)));
     }
-    return values;
+    return entries;
 }
 
 } // namespace
@@ -75,7 +74,9 @@ void CheckRecordCache::Load(const std::string& folder)
 {
     m_folder = folder;
     m_document = IniDocument();
+    m_files.clear();
     m_exact.clear();
+    m_folded.clear();
     m_dirty = false;
     const std::string path = folder + kCheckRecordName;
     if (!Exists(path) || !AccessTest(path, kAccessRead)) return;
@@ -83,19 +84,30 @@ void CheckRecordCache::Load(const std::string& folder)
     std::ostringstream content;
     content << in.rdbuf();
     m_document = IniDocument::Parse(content.str());
-    m_exact = ExactFileValues(content.str());
+    m_document.EraseSection(kSectionFiles);
+    for (auto& entry : FileEntries(content.str())) {
+        if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
+        m_exact.emplace(entry.first, m_files.size());
+        m_folded.insert(ToLowerAscii(entry.first));
+        m_files.push_back(std::move(entry));
+    }
 }
 
 void CheckRecordCache::SetKey(const std::string& name, const char* value, bool onlyNamed)
 {
-    const bool stored = m_document.Value(kSectionFiles, name).has_value();
     const auto own = m_exact.find(name);
     // A key that only another spelling holds belongs to another file.
-    if (stored && own == m_exact.end()) return;
-    if (onlyNamed && (own == m_exact.end() || own->second == kNotVerified)) return;
-    if (own != m_exact.end() && own->second == value) return;
-    m_document.SetValue(kSectionFiles, name, value);
-    m_exact[name] = value;
+    if (own == m_exact.end() && m_folded.count(ToLowerAscii(name))) return;
+    if (own == m_exact.end()) {
+        if (onlyNamed) return;
+        m_exact.emplace(name, m_files.size());
+        m_folded.insert(ToLowerAscii(name));
+        m_files.emplace_back(name, value);
+    } else {
+        std::string& stored = m_files[own->second].second;
+        if (stored == value || (onlyNamed && stored == kNotVerified)) return;
+        stored = value;
+    }
     m_dirty = true;
     FlushIfDue();
 }
@@ -118,7 +130,7 @@ bool CheckRecordCache::IsVerified(const std::string& name)
 {
     UseCurrentFolder();
     const auto own = m_exact.find(name);
-    const bool verified = own != m_exact.end() && own->second != kNotVerified && Exists(m_folder + name);
+    const bool verified = own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
     if (verified) m_program.Log.WriteLog(86);
     return verified;
 }
@@ -138,9 +150,12 @@ void CheckRecordCache::Flush()
         m_program.Log.WriteLog(Exists(path) ? 171 : 172);
         return;
     }
+    std::string text = m_document.Serialize();
+    text += std::string("[") + kSectionFiles + "]\n";
+    for (const auto& [name, value] : m_files) text += name + "=" + value + "\n";
     IniFile file(path);
     std::string error;
-    if (!file.Save(m_document, error)) m_program.Log.WriteLog(171);
+    if (!file.Save(IniDocument::Parse(text), error)) m_program.Log.WriteLog(171);
 }
 
 void CheckRecordCache::Release()
@@ -148,5 +163,7 @@ void CheckRecordCache::Release()
     Flush();
     m_folder.clear();
     m_document = IniDocument();
+    m_files.clear();
     m_exact.clear();
+    m_folded.clear();
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct Program;
 
@@ -42,8 +45,12 @@ private:
 
     Program& m_program;
     std::string m_folder; // ending with "/"; empty while no record is held
-    IniDocument m_document;
-    std::unordered_map<std::string, std::string> m_exact; // file names as spelled -> value
+    IniDocument m_document; // everything but the file section
+    // The file section as spelled, in its order, with lookups by exact and by folded name;
+    // kept apart from the document so that one change costs the same for any folder size.
+    std::vector<std::pair<std::string, std::string>> m_files;
+    std::unordered_map<std::string, std::size_t> m_exact;
+    std::unordered_set<std::string> m_folded;
     bool m_dirty = false;
     std::chrono::steady_clock::time_point m_lastWrite{};
 };

@@ -12,7 +12,6 @@
 #include "program/Program.h"
 #include "settings/SoundSink.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -257,8 +256,9 @@ void JobEngine::ScanMissingFiles(std::size_t index)
     const tNodeInfo& node = *m_queue->Data(index);
     const std::string& name = node.ChecksumFileFilename;
     if (name.empty()) return;
-    if (std::find(ProcessedChecksumFiles.begin(), ProcessedChecksumFiles.end(), name) != ProcessedChecksumFiles.end())
-        return;
+    if (m_processed.size() != ProcessedChecksumFiles.size())
+        m_processed = {ProcessedChecksumFiles.begin(), ProcessedChecksumFiles.end()};
+    if (!m_processed.insert(name).second) return;
     ProcessedChecksumFiles.push_back(name);
     const std::string path =
         name.starts_with('/') || node.FilePath.empty() ? name : IncludeTrailingDelimiter(node.FilePath) + name;

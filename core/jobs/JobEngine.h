@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class JobView;
 class SoundSink;
@@ -66,4 +68,5 @@ private:
     // Folders a multi-directory create started in this run: the checksum file each writes to,
     // empty when the folder was left out.
     std::unordered_map<std::string, std::string> m_createdFolders;
+    std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
 };
