@@ -1,5 +1,8 @@
 #include "support/CliRun.h"
+#include "program/Program.h"
+#include "scanning/SkipListStore.h"
 #include "support/ConfigEnvironment.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,13 @@ TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
     EXPECT_NE(verify.Output.find("with space.bin: MISSING\n"), std::string::npos);
     EXPECT_NE(verify.Output.find("Passed 0, Failed 1, Skipped 0, Missing 1, I/O errors 0"), std::string::npos);
 
+    std::filesystem::remove(Dir().Path() + "/data/a.txt");
+    std::filesystem::create_directory(Dir().Path() + "/data/a.txt");
+    const CliRun ioError = Cli("verify --full data/data.sfv");
+    EXPECT_EQ(ioError.ExitCode, 1);
+    EXPECT_NE(ioError.Output.find("a.txt: I/O ERROR (Is a directory)\n"), std::string::npos) << ioError.Output;
+    EXPECT_NE(ioError.Output.find("I/O errors 1"), std::string::npos);
+
     const CliRun unreadable = Cli("verify no-such.sfv");
     EXPECT_EQ(unreadable.ExitCode, 2);
     EXPECT_EQ(Cli("verify").ExitCode, 2);
@@ -118,6 +128,17 @@ TEST_F(JobCommands, ToolsOverTrees)
     EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/sub/sub.sfv"));
     EXPECT_EQ(Cli("tools create --type sfv data 2>/dev/null").ExitCode, 2); // kept, not replaced
     EXPECT_EQ(Cli("tools create --type sfv --replace data").ExitCode, 0);
+
+    {
+        // With the file skip list on, skipped files never reach a new checksum file.
+        TestHost host;
+        Program program(host);
+        LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+        SaveSkipList(program.Config, SkipListKind::Files, {"*.bin"}, true);
+    }
+    ASSERT_EQ(Cli("tools create --type md5v1 --replace data").ExitCode, 0);
+    EXPECT_EQ(ReadFileText(Dir().Path() + "/data/data.md5").find("with space.bin"), std::string::npos);
+    EXPECT_NE(ReadFileText(Dir().Path() + "/data/data.md5").find("a.txt"), std::string::npos);
 
     const CliRun good = Cli("tools verify data");
     EXPECT_EQ(good.ExitCode, 0) << good.Output;

@@ -41,15 +41,23 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     self->ChecksumFileFilename = "set.md5";
     self->ChecksumFileReadable = false;
     s.tree.Append(0, "set.md5", std::move(self));
+    // A folder whose list cannot be read and whose only entry is gone: nothing is good, and
+    // "every entry good" must not be read from an empty list.
+    const std::string three = s.dir / "three";
+    std::filesystem::create_directories(three);
+    s.dir.Write("three/set.md5", "no entries here either\n");
+    AddVerifyFolder(s, three, "set.md5", {{"gone.txt", kMd5Hello}});
     s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
     s.engine.Choices.MultiSelectTask = TaskVerify;
     s.engine.RunMultiJob(s.tree);
 
-    EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect, kOutcomeCorrect}));
+    EXPECT_EQ(s.view.Codes(),
+              (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect, kOutcomeCorrect, kOutcomeMissing}));
+    EXPECT_FALSE(JobSetup::HasCompleteTagIn(three));
     const TFileAmountRecord& counters = s.State().FileAmountRec;
     EXPECT_EQ(counters.Good, 3);
-    EXPECT_EQ(counters.GoodSingle, 2);
-    EXPECT_EQ(counters.TotalBytes, 12);
+    EXPECT_EQ(counters.GoodSingle, 0); // counted from the start of the last folder
+    EXPECT_EQ(counters.TotalBytes, 0);
     EXPECT_EQ(counters.BAD, 0);
     EXPECT_TRUE(JobSetup::Has(two + "/set.md5"));
     EXPECT_TRUE(JobSetup::HasCompleteTagIn(one));
