@@ -137,7 +137,7 @@ bool CheckRecordCache::IsVerified(const std::string& name)
 
 void CheckRecordCache::FlushIfDue()
 {
-    if (std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
+    if (m_dirty && std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
 }
 
 void CheckRecordCache::Flush()

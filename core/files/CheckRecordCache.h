@@ -32,8 +32,10 @@ public:
     void UnmarkVerified(const std::string& name);
     bool IsVerified(const std::string& name);
 
-    // Writes pending changes now.
+    // Writes pending changes now, or when the last write is a second old (called during long
+    // reads, so that marks made before a large file reach the disk while it is read).
     void Flush();
+    void FlushIfDue();
     // Writes pending changes and forgets the folder, so that the next use reads it again
     // (after others wrote to the file).
     void Release();
@@ -41,7 +43,6 @@ public:
 private:
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
-    void FlushIfDue();
 
     Program& m_program;
     std::string m_folder; // ending with "/"; empty while no record is held

@@ -7,6 +7,7 @@
 #include "files/FileInfo.h"
 #include "files/FileOperations.h"
 #include "files/PathHelpers.h"
+#include "host/FileProgress.h"
 #include "files/Percent.h"
 #include "jobs/JobView.h"
 #include "program/EngineContextFor.h"
@@ -18,6 +19,23 @@ namespace {
 // Beyond the engines' codes: the check record already lists the file as good.
 constexpr int kRecordedAsVerified = 100;
 constexpr int kEntryMissing = 8;
+
+// The view's per-file bar, seen by the engines after every block; it also lets the check
+// record reach the disk while a large file is read.
+class ProgressWithWriteBack : public FileProgress {
+public:
+    ProgressWithWriteBack(FileProgress* bar, CheckRecordCache& record) : m_bar(bar), m_record(record) {}
+    bool ShowsPosition() const override { return true; }
+    void SetPosition(int percent) override
+    {
+        m_record.FlushIfDue();
+        if (m_bar && m_bar->ShowsPosition()) m_bar->SetPosition(percent);
+    }
+
+private:
+    FileProgress* m_bar;
+    CheckRecordCache& m_record;
+};
 
 enum BadFileAction { BadFileIgnore = 0, BadFileRename = 1, BadFileDelete = 2, BadFileConfirmDelete = 3 };
 
@@ -53,7 +71,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
         } else if (node.FileMissing) {
             result = kEntryMissing;
         } else {
-            EngineContext context = EngineContextFor(m_program, m_view.FileProgressBar());
+            ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord);
+            EngineContext context = EngineContextFor(m_program, &progress);
             if (checkType.Mode_MD5) result = GetFileMD5(context, node.Name, checksum);
             if (checkType.Mode_SFV) result = GetFileCRC32(context, node.Name, checksum);
         }
