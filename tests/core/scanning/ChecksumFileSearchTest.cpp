@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,12 @@ struct SearchCase {
     bool OneSfv;
     bool OneMd5;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+    *out << "files";
+    for (const std::string& name : c.Files) *out << " " << name;
+}
 
 class ChecksumFileSearch : public ::testing::TestWithParam<SearchCase> {};
 

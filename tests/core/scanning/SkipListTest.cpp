@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -17,6 +18,11 @@ struct MatchCase {
     Names Matching;
     Names NotMatching;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* out)
+{
+    *out << "entry \"" << c.Entry << "\"";
+}
 
 class FileSkipListMatch : public ::testing::TestWithParam<MatchCase> {};
 class DirectorySkipListMatch : public ::testing::TestWithParam<MatchCase> {};

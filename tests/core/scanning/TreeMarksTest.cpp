@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,12 @@ struct MarkCase {
     int StateWithoutWriteMark; // CheckBoxAllowDisplayWritePermission off
     int StateWithWriteMark;    // on
 };
+
+void PrintTo(const MarkCase& c, std::ostream* out)
+{
+    *out << (c.Folder ? "folder" : "file") << (c.Readable ? " r" : " -") << (c.Writeable ? "w" : "-") << (c.Execute ? "x" : "-")
+         << (c.Missing ? " missing" : "");
+}
 
 class TreeMarks : public ::testing::TestWithParam<MarkCase> {};
 
