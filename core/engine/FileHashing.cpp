@@ -32,12 +32,15 @@ class HashedFile {
     // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
     bool Open(const std::string& name, TChecksumRec& rec)
     {
+        // Judged before opening, since opening a device can already act on it; judged again on
+        // what was opened, in case the name changed hands in between.
+        struct stat st {};
+        if (::stat(name.c_str(), &st) != 0) return Fail(rec, errno);
+        if (!IsRegular(st, rec)) return false;
         m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (m_fd < 0) return Fail(rec, errno);
-        struct stat st {};
         if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
-        if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
-        if (!S_ISREG(st.st_mode)) return Fail(rec, ENODEV);
+        if (!IsRegular(st, rec)) return false;
         m_size = st.st_size;
         ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
@@ -62,6 +65,13 @@ class HashedFile {
     }
 
     int Percent() const { return static_cast<int>(::Percent(m_position, m_size)); }
+
+    static bool IsRegular(const struct stat& st, TChecksumRec& rec)
+    {
+        if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
+        if (!S_ISREG(st.st_mode)) return Fail(rec, ENODEV);
+        return true;
+    }
 
     static bool Fail(TChecksumRec& rec, int code)
     {
