@@ -2,7 +2,7 @@
 
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
-#include "cli/CliJobTrees.h"
+#include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
 #include "files/CheckInfoFileRec.h"
 #include "files/FileInfo.h"

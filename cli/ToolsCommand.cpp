@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
-#include "cli/CliJobTrees.h"
+#include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
 #include "cli/CreateCommand.h"
 #include "files/CheckInfoFileRec.h"

@@ -2,11 +2,11 @@
 
 #include "base/Text.h"
 #include "checksumfile/ChecksumFileReader.h"
-#include "cli/CliJobTrees.h"
+#include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
-#include "files/CheckInfoFileRec.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
+#include "scanning/DirectoryTree.h"
 
 #include <iostream>
 
@@ -54,15 +54,16 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
     JobEngine engine(program, view, program.Sounds);
     bool unreadable = false;
     for (const std::string& file : files) {
-        TCheckInfoFileRec checkInfo;
-        if (!NewReadChecksum(program, CliFullPath(file), checkInfo)) {
+        // The wizard's road: the tree lists the checksum file's entries below its folder.
+        run.CheckTypeRec.MODE_Verify = true;
+        run.ChecksumRec.ChecksumFileFileName = CliFullPath(file);
+        JobTree tree;
+        ListDirectoryIntoTree(program, tree, "");
+        if (tree.Empty()) {
             std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.ChecksumRec.IONote, "\r\n", " ") << "\n";
             unreadable = true;
             continue;
         }
-        JobTree tree;
-        AddChecksumEntries(program, tree);
-        run.CheckTypeRec.MODE_Verify = true;
         run.CheckTypeRec.Mode_Create = false;
         run.CheckTypeRec.QuickVerifyMode = quick;
         run.FileAmountRec.GoodSingle = 0;

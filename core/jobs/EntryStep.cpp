@@ -12,7 +12,12 @@
 #include "jobs/JobView.h"
 #include "program/EngineContextFor.h"
 #include "program/Program.h"
+#include "platform/SystemErrorText.h"
 #include "settings/SoundSink.h"
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -66,7 +71,13 @@ bool JobEngine::ProcessEntry(std::size_t index)
     while (true) {
         int result = 0;
         std::string checksum;
-        if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
+        // Names are relative to the entry's folder; building a tree may have left the process
+        // elsewhere, and a wrong file must never be read, renamed or deleted in its place.
+        if (!node.FilePath.empty() && ::chdir(node.FilePath.c_str()) != 0) {
+            run.ChecksumRec.IOResult = errno;
+            run.ChecksumRec.IOMessage = SystemErrorText(errno);
+            result = HashIOError;
+        } else if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
             result = kRecordedAsVerified;
         } else if (node.FileMissing) {
             result = kEntryMissing;
