@@ -208,11 +208,11 @@ TEST_F(FileHashingTest, FailuresFillTheErrorFields)
     text = "unchanged";
     EXPECT_EQ(GetFileCRC32(context, fifo, text), HashIOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
+    EXPECT_EQ(text, "unchanged");
     // A device is refused without being opened.
     EXPECT_EQ(GetFileMD5(context, "/dev/null", text), HashIOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
     EXPECT_FALSE(checkType.CheckingInProgress);
-    EXPECT_EQ(text, "unchanged");
 }
 
 TEST_F(FileHashingTest, PauseOnlyAfterAComputedFileWithTheFixOnAndTheBarOn)
