@@ -44,11 +44,12 @@ int Usage(const std::string& problem)
     return 2;
 }
 
-// The skip lists that are switched on, applied to a tree.
-void ApplySkipLists(Program& program, JobTree& tree)
+// The skip lists that are switched on, applied to a tree: the directory list for every task,
+// the file list only when checksum files are created (a verify checks what its files list).
+void ApplySkipLists(Program& program, JobTree& tree, bool create)
 {
     for (const SkipListKind kind : {SkipListKind::Directories, SkipListKind::Files}) {
-        if (!SkipListEnabled(program.Config, kind)) continue;
+        if (!SkipListEnabled(program.Config, kind) || (kind == SkipListKind::Files && !create)) continue;
         std::vector<std::string> list;
         LoadSkipList(program.Config, kind, list);
         ApplySkipListToTree(program, tree, list, kind);
@@ -120,7 +121,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
         const bool create = taskName == "create";
         run.CheckTypeRec.MissingFileMode = false;
         for (const std::string& folder : runFolders) BuildDirectoryTree(program, tree, folder, !create);
-        ApplySkipLists(program, tree);
+        ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
             engine.Choices.MultiSelectTask = TaskVerify;
             unusable |= !ReportUnreadable(tree);
