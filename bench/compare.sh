@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Times quorvane-cli against cksfv, rhash and md5sum on the same data in the same run and prints
+# the ratios with their targets. Every run is warm (nothing is dropped from the page cache); each
+# timed command runs three times and the best wall time counts.
+#   COMPARE_SCALE=small   tiny data sets for a quick check of the script itself
+#   COMPARE_DIR=DIR       make the work folder under DIR instead of the system's temp folder
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" cksfv rhash coreutils
+[[ -x /usr/bin/time ]] || ensure_packages time
+
+cmake -S . -B build/compare -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_APP=OFF -DQUORVANE_BUILD_TESTS=OFF \
+      >/dev/null
+cmake --build build/compare -j"$(nproc)" --target quorvane-cli >/dev/null
+CLI=$ROOT/build/compare/bin/quorvane-cli
+
+SCALE=${COMPARE_SCALE:-full}
+if [[ $SCALE == small ]]; then
+    LARGE_COUNT=4;  LARGE_MIB=32
+    TREE_FOLDERS=20; TREE_PER_FOLDER=100
+    MID_COUNT=10;   MID_MIB=15
+else
+    LARGE_COUNT=4;  LARGE_MIB=512
+    TREE_FOLDERS=200; TREE_PER_FOLDER=100
+    MID_COUNT=50;   MID_MIB=15
+fi
+REPEATS=3
+
+mkdir -p "${COMPARE_DIR:-${TMPDIR:-/tmp}}"
+WORK=$(mktemp -d "${COMPARE_DIR:-${TMPDIR:-/tmp}}/quorvane-compare.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+# The program's settings live here, so no user configuration is read or written.
+export XDG_CONFIG_HOME=$WORK/config
+mkdir -p "$XDG_CONFIG_HOME" "$WORK/lists"
+
+echo "Work folder: $WORK (removed at the end); scale: $SCALE"
+echo "Making the data sets..."
+mkdir -p "$WORK/large" "$WORK/tree" "$WORK/mid"
+for ((i = 1; i <= LARGE_COUNT; i++)); do
+    head -c "$((LARGE_MIB * 1024 * 1024))" /dev/urandom > "$WORK/large/large$i.bin"
+done
+for ((i = 1; i <= MID_COUNT; i++)); do
+    head -c "$((MID_MIB * 1024 * 1024))" /dev/urandom > "$WORK/mid/mid$(printf %02d "$i").bin"
+done
+# Files of 1 to 64 KiB, sizes from a fixed seed so that every run has the same amount of data.
+perl -e '
+    my ($root, $folders, $per) = @ARGV;
+    srand(6);
+    open(my $rnd, "<:raw", "/dev/urandom") or die "urandom: $!";
+    for my $d (0 .. $folders - 1) {
+        my $dir = sprintf("%s/d%03d", $root, $d);
+        mkdir $dir or die "$dir: $!";
+        for my $f (0 .. $per - 1) {
+            my $size = 1024 + int(rand(63 * 1024 + 1));
+            read($rnd, my $buf, $size) == $size or die "urandom: short read";
+            open(my $out, ">:raw", sprintf("%s/f%05d.bin", $dir, $d * $per + $f)) or die "$!";
+            print $out $buf;
+            close($out) or die "$!";
+        }
+    }' "$WORK/tree" "$TREE_FOLDERS" "$TREE_PER_FOLDER"
+
+# Relative names of a set's data files, as the other tools get them.
+set_files() { (cd "$WORK/$1" && find . -type f -name '*.bin' | sed 's|^\./||' | LC_ALL=C sort); }
+
+warm_up() { find "$WORK/$1" -type f -name '*.bin' -print0 | xargs -0 cat > /dev/null; }
+
+# Quick mode must never skip a file: the check records go before every run.
+clear_marks() { find "$WORK" -name .checkinfo -delete; }
+
+declare -A BEST MEM
+# When set, the number of entries the quorvane-cli summary line must report as passed.
+EXPECT=
+# time_best KEY SET OUT CMD...: runs CMD in the set's folder (standard output to OUT) REPEATS times
+# and keeps the best wall time and the peak memory (KiB) of that best run.
+time_best() {
+    local key=$1 set=$2 out=$3
+    shift 3
+    local best="" bestmem="" r t0 t1 t mem rc
+    for ((r = 0; r < REPEATS; r++)); do
+        clear_marks
+        t0=$(date +%s.%N)
+        rc=0
+        /usr/bin/time -f %M -o "$WORK/mem" \
+            bash -c 'cd "$1" && out=$2 && shift 2 && exec "$@" > "$out"' _ "$WORK/$set" "$out" "$@" \
+            || rc=$?
+        t1=$(date +%s.%N)
+        if [[ $rc -ne 0 ]]; then
+            echo "FAILED (exit $rc): $*" >&2
+            exit 1
+        fi
+        if [[ -n $EXPECT && $(tail -n 1 "$out") != "Passed $EXPECT, Failed 0, "* ]]; then
+            echo "Unexpected summary from $*: $(tail -n 1 "$out") (expected $EXPECT passed)" >&2
+            exit 1
+        fi
+        t=$(echo "$t1 - $t0" | bc -l)
+        mem=$(tail -n 1 "$WORK/mem")
+        if [[ -z $best ]] || (($(echo "$t < $best" | bc -l))); then
+            best=$t
+            bestmem=$mem
+        fi
+    done
+    BEST[$key]=$best
+    MEM[$key]=$bestmem
+    printf '  %-34s %9.3f s  %8d KiB\n' "$key" "$best" "$bestmem"
+}
+
+command -v bc >/dev/null || ensure_packages bc
+
+# run_set SET: creates and verifies with every tool over one set.
+run_set() {
+    local set=$1 L=$WORK/lists/$1
+    local -a files
+    mapfile -t files < <(set_files "$set")
+    warm_up "$set"
+    echo "Set $set (${#files[@]} files, $(du -sh --apparent-size "$WORK/$set" | cut -f1)):"
+    EXPECT=${#files[@]}
+    if [[ $set == tree ]]; then
+        # One SFV file per folder, verified as a tree.
+        time_best "$set quorvane tools create sfv" "$set" "$WORK/cli.out" "$CLI" tools create --type sfv --replace .
+        time_best "$set quorvane tools verify sfv" "$set" "$WORK/cli.out" "$CLI" tools verify .
+        find "$WORK/$set" -name '*.sfv' -delete
+        # One MD5 file with paths for the whole tree, like md5sum's one list.
+        time_best "$set quorvane create md5v4" "$set" "$WORK/cli.out" "$CLI" create --type md5v4 --replace .
+        time_best "$set quorvane verify md5" "$set" "$WORK/cli.out" "$CLI" verify --full md5sum.txt
+        rm -f "$WORK/$set/md5sum.txt"
+    else
+        time_best "$set quorvane create sfv" "$set" "$WORK/cli.out" "$CLI" create --type sfv --name q.sfv --replace .
+        time_best "$set quorvane verify sfv" "$set" "$WORK/cli.out" "$CLI" verify --full q.sfv
+        time_best "$set quorvane create md5" "$set" "$WORK/cli.out" "$CLI" create --type md5v1 --name q.md5 --replace .
+        time_best "$set quorvane verify md5" "$set" "$WORK/cli.out" "$CLI" verify --full q.md5
+        rm -f "$WORK/$set/q.sfv" "$WORK/$set/q.md5"
+    fi
+    EXPECT=
+    time_best "$set cksfv create" "$set" "$L.cksfv.sfv" cksfv "${files[@]}"
+    time_best "$set cksfv -f" "$set" /dev/null cksfv -q -f "$L.cksfv.sfv"
+    time_best "$set rhash --sfv" "$set" "$L.rhash.sfv" rhash --sfv "${files[@]}"
+    time_best "$set rhash -c sfv" "$set" /dev/null rhash -c "$L.rhash.sfv"
+    time_best "$set rhash --md5" "$set" "$L.rhash.md5" rhash --md5 "${files[@]}"
+    time_best "$set rhash -c md5" "$set" /dev/null rhash -c "$L.rhash.md5"
+    time_best "$set md5sum create" "$set" "$L.md5sum.md5" md5sum "${files[@]}"
+    time_best "$set md5sum -c" "$set" /dev/null md5sum -c "$L.md5sum.md5"
+}
+
+echo "Wall times: best of $REPEATS runs each, all warm (each set read once before its runs);"
+echo "peak memory of that run."
+for set in large tree mid; do
+    run_set "$set"
+done
+
+MISSES=0
+# check LABEL A B TARGET: prints A/B against TARGET (at most).
+check() {
+    local label=$1 a=$2 b=$3 target=$4 ratio verdict=PASS
+    ratio=$(echo "$a / $b" | bc -l)
+    if (($(echo "$ratio > $target" | bc -l))); then
+        verdict=MISS
+        MISSES=$((MISSES + 1))
+    fi
+    printf '  %-58s %6.3f  (target <= %-4s)  %s\n' "$label" "$ratio" "$target" "$verdict"
+}
+
+echo
+echo "Ratios (quorvane-cli time / other tool's time, same run):"
+check "SFV verify, large files / rhash -c" "${BEST[large quorvane verify sfv]}" "${BEST[large rhash -c sfv]}" 0.4
+check "SFV verify, large files / cksfv -f" "${BEST[large quorvane verify sfv]}" "${BEST[large cksfv -f]}" 0.15
+check "MD5 verify, large files / md5sum -c" "${BEST[large quorvane verify md5]}" "${BEST[large md5sum -c]}" 1.05
+check "MD5 verify, small-file tree (one list) / md5sum -c" "${BEST[tree quorvane verify md5]}" "${BEST[tree md5sum -c]}" 1.05
+check "MD5 verify, 15 MiB files / md5sum -c" "${BEST[mid quorvane verify md5]}" "${BEST[mid md5sum -c]}" 1.05
+check "SFV tree verify (one file per folder) / rhash -c one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree rhash -c sfv]}" 1.0
+mem_mib=$(echo "${MEM[tree quorvane tools verify sfv]} / 1024" | bc -l)
+verdict=PASS
+if (($(echo "$mem_mib >= 100" | bc -l))); then
+    verdict=MISS
+    MISSES=$((MISSES + 1))
+fi
+printf '  %-58s %6.1f MiB (target < 100 MiB)  %s\n' "Peak memory, SFV tree verify" "$mem_mib" "$verdict"
+
+# info LABEL A B: a ratio without a target.
+info() { printf '  %-58s %6.3f\n' "$1" "$(echo "$2 / $3" | bc -l)"; }
+echo
+echo "For information (no target):"
+for set in large mid; do
+    info "SFV create, $set / rhash --sfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set rhash --sfv]}"
+    info "SFV create, $set / cksfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set cksfv create]}"
+    info "MD5 create, $set / md5sum" "${BEST[$set quorvane create md5]}" "${BEST[$set md5sum create]}"
+    info "SFV verify, $set / rhash -c" "${BEST[$set quorvane verify sfv]}" "${BEST[$set rhash -c sfv]}"
+done
+info "SFV tree create / rhash --sfv one list" "${BEST[tree quorvane tools create sfv]}" "${BEST[tree rhash --sfv]}"
+info "MD5 tree create (one list) / md5sum" "${BEST[tree quorvane create md5v4]}" "${BEST[tree md5sum create]}"
+info "SFV tree verify / cksfv -f one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree cksfv -f]}"
+
+echo
+if ((MISSES == 0)); then
+    echo "All targets met."
+else
+    echo "$MISSES target(s) missed."
+fi
