@@ -37,8 +37,7 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
-    if (m_program.Lang.LanguageLoaded) m_program.Messages.LoadMessageTexts(m_program.Lang);
-    else m_program.Messages.SetDefaultTexts();
+    m_program.Messages.FillMessageTexts(m_program.Lang);
     m_program.Sounds.LoadSoundEvents();
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
     Icons->SetUpAtStart();

@@ -82,8 +82,6 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     if (folderArg.empty()) return Usage("no folder given");
     if (replace && import) return Usage("--replace and --import exclude each other");
     if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
-    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
-    else program.Messages.SetDefaultTexts();
 
     RunState& run = program.Run;
     TChecksumRec& rec = run.ChecksumRec;

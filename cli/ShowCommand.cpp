@@ -31,8 +31,6 @@ int RunShowCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << "Usage: quorvane-cli show FILE\n";
         return 2;
     }
-    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
-    else program.Messages.SetDefaultTexts();
 
     TChecksumRec& rec = program.Run.ChecksumRec;
     InitChecksumLists(rec);

@@ -100,8 +100,6 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
             std::cerr << "quorvane-cli: " << folder << ": not a folder\n";
             return 2;
         }
-    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
-    else program.Messages.SetDefaultTexts();
 
     RunState& run = program.Run;
     InitChecksumLists(run.ChecksumRec);

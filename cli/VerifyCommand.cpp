@@ -45,8 +45,6 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << kUsage;
         return 2;
     }
-    if (program.Lang.LanguageLoaded) program.Messages.LoadMessageTexts(program.Lang);
-    else program.Messages.SetDefaultTexts();
 
     RunState& run = program.Run;
     InitChecksumLists(run.ChecksumRec);

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     Program program(host);
     // Like the desktop program, every command starts with the start-up load.
     LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+    program.Messages.FillMessageTexts(program.Lang);
 
     // "--sounds" may stand before the command name or right after it.
     bool sounds = false;

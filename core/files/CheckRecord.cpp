@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "files/AccessTest.h"
+#include "files/CheckRecordEntries.h"
 #include "files/DateTimeText.h"
 #include "files/EntryNameGuard.h"
 #include "files/FileInfo.h"
@@ -63,29 +64,12 @@ bool MayWriteRecord(Program& program, std::uint16_t unreadable, std::uint16_t un
     return true;
 }
 
-// The value of the file's key spelled exactly as the name. Keys of the store match without
-// regard to case, but "a.rar" and "A.rar" are two files here: the good result of one must
-// never stand for the other.
+// The value of the file's key spelled exactly as the name.
 std::optional<std::string> ExactFileValue(const std::string& path, std::string_view name)
 {
     std::ifstream in(path, std::ios::binary);
-    bool inFiles = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inFiles || equals == std::string::npos || Trim(std::string_view(line).substr(0, equals)) != name) continue;
-        // Read back as the store reads values: one pair of enclosing quotes goes.
-        std::string_view value = Trim(std::string_view(line).substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        return std::string(value);
-    }
-    return std::nullopt;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return CheckRecordExactValue(content, name);
 }
 
 // Sets the file's key and saves the record (written beside and renamed over the old one, so

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "files/AccessTest.h"
 #include "files/CheckRecord.h"
+#include "files/CheckRecordEntries.h"
 #include "files/EntryNameGuard.h"
 #include "files/PathHelpers.h"
 #include "program/Program.h"
@@ -23,36 +24,6 @@ bool Exists(const std::string& path)
 {
     struct stat facts {};
     return ::stat(path.c_str(), &facts) == 0;
-}
-
-// Unquoted as the store reads values: one pair of enclosing quotes goes.
-std::string StoredValue(std::string_view value)
-{
-    value = Trim(value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
-}
-
-// The file section's entries in file order, as spelled ("a.rar" and "A.rar" are two files).
-std::vector<std::pair<std::string, std::string>> FileEntries(const std::string& content)
-{
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::istringstream in(content);
-    bool inFiles = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inFiles || equals == std::string::npos) continue;
-        entries.emplace_back(std::string(Trim(std::string_view(line).substr(0, equals))),
-                             StoredValue(std::string_view(line).substr(equals + 1)));
-    }
-    return entries;
 }
 
 } // namespace
@@ -85,7 +56,7 @@ void CheckRecordCache::Load(const std::string& folder)
     content << in.rdbuf();
     m_document = IniDocument::Parse(content.str());
     m_document.EraseSection(kSectionFiles);
-    for (auto& entry : FileEntries(content.str())) {
+    for (auto& entry : CheckRecordFileEntries(content.str())) {
         if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
         m_exact.emplace(entry.first, m_files.size());
         m_folded.insert(ToLowerAscii(entry.first));

@@ -98,3 +98,9 @@ void MessageTexts::LoadMessageTexts(Language& language)
         m_texts[i] = table[i].Cut255 ? CutText(text) : std::move(text);
     }
 }
+
+void MessageTexts::FillMessageTexts(Language& language)
+{
+    if (language.LanguageLoaded) LoadMessageTexts(language);
+    else SetDefaultTexts();
+}

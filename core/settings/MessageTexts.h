@@ -108,6 +108,8 @@ public:
     void SetDefaultTexts();
     // Every text from the language file, key by key in table order.
     void LoadMessageTexts(Language& language);
+    // From the language file when one is loaded, else the built-in English texts.
+    void FillMessageTexts(Language& language);
 
     WizardPage1Texts Page1;
 

@@ -1,0 +1,60 @@
+#include "files/CheckRecordEntries.h"
+
+#include "base/Text.h"
+
+namespace {
+
+constexpr const char* kSectionFiles = "Files";
+
+// Read back as the store reads values: one pair of enclosing quotes goes.
+std::string StoredValue(std::string_view value)
+{
+    value = Trim(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+// Calls `visit(name, rawValue)` for each entry of the file section until it returns false.
+template <typename Visit>
+void ForEachFileEntry(std::string_view content, Visit visit)
+{
+    bool inFiles = false;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inFiles || equals == std::string_view::npos) continue;
+        if (!visit(Trim(line.substr(0, equals)), line.substr(equals + 1))) return;
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> CheckRecordFileEntries(std::string_view content)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    ForEachFileEntry(content, [&](std::string_view name, std::string_view value) {
+        entries.emplace_back(std::string(name), StoredValue(value));
+        return true;
+    });
+    return entries;
+}
+
+std::optional<std::string> CheckRecordExactValue(std::string_view content, std::string_view name)
+{
+    std::optional<std::string> found;
+    ForEachFileEntry(content, [&](std::string_view entry, std::string_view value) {
+        if (entry != name) return true;
+        found = StoredValue(value);
+        return false;
+    });
+    return found;
+}
