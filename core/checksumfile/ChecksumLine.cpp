@@ -25,8 +25,10 @@ std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, s
         // The part of the path from the destination's final "/" on: "/sub/a.iso".
         std::string_view below = name;
         if (!destinationFolder.empty() && name.starts_with(destinationFolder)) below.remove_prefix(destinationFolder.size() - 1);
-        const std::string part = below.starts_with('/') ? std::string(below) : "/" + std::string(below);
-        return sum + " " + " ." + part;
+        std::string line = sum + "  .";
+        if (!below.starts_with('/')) line += '/';
+        line.append(below);
+        return line;
     }
     default: return {};
     }
