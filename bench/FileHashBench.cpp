@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <fstream>
@@ -39,7 +40,7 @@ public:
 struct BenchFiles {
     BenchFiles()
     {
-        std::string pattern = "/tmp/quorvane-bench-XXXXXX";
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         ::mkdir((folder + "/quorvane").c_str(), 0700);

@@ -131,7 +131,7 @@ std::size_t QuadraticReference(JobTree& tree, const Names& list, SkipListKind ki
 JobTree RandomTree(std::mt19937& random, std::size_t count)
 {
     static const Names kTexts{"Sample", "MySample", "Samples", "CD1", "ACDC", "info.nfo", "INFO.NFO", "movie.avi",
-                              "sample.mkv", "README", "a", "tmp", "/root/Sample"};
+                              "sample.mkv", "README", "a", "tmp", "/data/Sample"};
     JobTree tree;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t parent = index == 0 || static_cast<std::size_t>(random()) % 5 == 0 ? JobTree::NoParent : random() % index;
