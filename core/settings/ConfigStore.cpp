@@ -68,8 +68,7 @@ long long ConfigStore::ReadConfigInteger(std::string_view section, std::string_v
 bool ConfigStore::ReadConfigBool(std::string_view section, std::string_view key)
 {
     const std::string text = ReadChecked(section, key, ReportedName::FileNameOnly);
-    if (text == "1") return true;
-    return false;
+    return text == "1";
 }
 
 void ConfigStore::ReadConfigList(std::string_view section, std::string_view prefix, std::vector<std::string>& list)

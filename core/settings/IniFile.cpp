@@ -87,7 +87,8 @@ const IniDocument& IniFile::Load()
     if (m_trusted && SameStamp(now, m_stamp)) return m_document;
 
     std::string content;
-    if (!now.Valid || !ReadWholeFile(m_path, content)) {
+    m_readable = now.Valid && ReadWholeFile(m_path, content);
+    if (!m_readable) {
         m_document = IniDocument{};
         m_stamp = {};
         m_trusted = false;

@@ -21,8 +21,9 @@ public:
 
     // The current content; an empty document when the file does not exist or cannot be read.
     const IniDocument& Load();
-    // Whether the file existed at the last Load.
+    // Whether the file existed at the last Load, and whether its content could be read.
     bool Found() const { return m_found; }
+    bool Readable() const { return m_readable; }
     // True when the file on disk now holds the document; otherwise `error` tells why.
     bool Save(const IniDocument& document, std::string& error);
 
@@ -42,4 +43,5 @@ private:
     Stamp m_stamp;          // of the file the document was parsed from
     bool m_trusted = false; // the stamp is old enough to tell later changes apart
     bool m_found = false;
+    bool m_readable = false;
 };

@@ -3,9 +3,8 @@
 #include "base/Text.h"
 #include "host/UiHost.h"
 #include "settings/ConfigStore.h"
+#include "settings/IniFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -18,13 +17,12 @@ bool IsExistingFile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// The language file's texts; none when it cannot be read (a special file is never opened).
 std::unique_ptr<IniDocument> ReadIniText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::make_unique<IniDocument>(IniDocument::Parse(content.str()));
+    IniFile file(path);
+    const IniDocument& document = file.Load();
+    return file.Readable() ? std::make_unique<IniDocument>(document) : nullptr;
 }
 
 } // namespace
