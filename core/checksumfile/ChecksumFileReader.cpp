@@ -8,6 +8,7 @@
 #include "files/AccessTest.h"
 #include "files/CheckRecord.h"
 #include "files/FileInfo.h"
+#include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
@@ -23,6 +24,13 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 bool Exists(const std::string& name)
 {
     return GetFileInfo(name, FileFactsSettings{}).Exists;
+}
+
+bool HoldsMissingMarker(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        if (name.ends_with(kMissingMarkerSuffix)) return true;
+    return false;
 }
 
 bool NotRecognised(Program& program, const std::string& path)
@@ -58,7 +66,9 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
         if (rec.FileType == kFileTypeMd5V4) name = ResolveBackslashes(name);
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
         std::string spelled = folder.FolderSpelling(name);
-        if (!Exists(spelled)) {
+        // The listing answers for the folder's own files; names with a path, and plain
+        // folders, which it leaves out, are looked up.
+        if (!folder.Holds(spelled) && !Exists(spelled)) {
             rec.MissingFiles = true;
             rec.MissingFileList.push_back(name);
         }
@@ -136,6 +146,8 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         return false;
     }
     const FolderListing folder(ListFolderFiles(rec.ChecksumFileFilepath));
+    program.Run.MarkerFreeFolder =
+        HoldsMissingMarker(folder.Names()) ? std::string() : IncludeTrailingDelimiter(rec.ChecksumFileFilepath);
 
     if (!IsTextFile(name)) return NotRecognised(program, path);
     if (IsFileEmpty(name)) {

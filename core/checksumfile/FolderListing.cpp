@@ -15,7 +15,8 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        if (LookUpFileEntry(prefix + name).Attributes == kAttrDirectory) continue;
+        // A regular file is what the listing says it is; only other kinds need a closer look.
+        if (entry->d_type != DT_REG && LookUpFileEntry(prefix + name).Attributes == kAttrDirectory) continue;
         names.push_back(name);
     }
     ::closedir(listing);

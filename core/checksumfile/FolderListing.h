@@ -15,6 +15,8 @@ public:
     explicit FolderListing(std::vector<std::string> names);
 
     const std::vector<std::string>& Names() const { return m_names; }
+    // Whether the listing holds the name in exactly that spelling.
+    bool Holds(const std::string& name) const { return m_exact.contains(name); }
 
     // The name itself when the folder holds it in exactly that spelling; else the folder's
     // entry equal to it without regard to ASCII letter case, when there is exactly one such

@@ -14,11 +14,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#include <memory>
 
 namespace {
 
 constexpr std::size_t kLargestBlock = 65537;
+constexpr std::int64_t kReadAheadAdviceSize = 1 << 20;
 constexpr std::uint8_t kBadBlockSizeNotice = 19;
 
 // An open file for hashing, closed when it goes out of scope.
@@ -42,15 +43,19 @@ class HashedFile {
         if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
         if (!IsRegular(st, rec)) return false;
         m_size = st.st_size;
-        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        // A small file is read in one go by the default read-ahead; the advice only pays off
+        // where the kernel would otherwise read ahead too little.
+        if (m_size >= kReadAheadAdviceSize) ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
     }
 
     // Fills up to `size` bytes (a short count only at the end of the file); -1 on an error.
+    // A short read before the size seen at opening is continued; at that size the block ends
+    // without asking the file once more (the next block's read finds the end, or the growth).
     long long Read(std::uint8_t* buffer, std::size_t size, TChecksumRec& rec)
     {
         std::size_t filled = 0;
-        while (filled < size) {
+        while (filled < size && (filled == 0 || m_position + static_cast<std::int64_t>(filled) < m_size)) {
             const ssize_t got = ::read(m_fd, buffer + filled, size - filled);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
@@ -134,7 +139,7 @@ int GetFileCRC32(EngineContext& context, const std::string& fileName, std::strin
     context.CheckType.CheckingInProgress = true;
 
     // One buffer for the whole file, as large as the largest request.
-    std::vector<std::uint8_t> buffer(kLargestBlock);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kLargestBlock);
     std::uint32_t crc = 0;
     while (true) {
         ShowProgress(context, file.Percent(), false);
@@ -142,9 +147,9 @@ int GetFileCRC32(EngineContext& context, const std::string& fileName, std::strin
         if (context.CheckType.Message_Request_Skip) return HashSkipped;
         const std::size_t blockSize = Crc32BlockSize(BlockSizeSetting(context));
         if (blockSize == 0) return HashIOError;
-        const long long got = file.Read(buffer.data(), blockSize, context.Checksum);
+        const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
         if (got < 0) return HashIOError;
-        crc = Crc32Update(crc, buffer.data(), static_cast<std::size_t>(got));
+        crc = Crc32Update(crc, buffer.get(), static_cast<std::size_t>(got));
         context.Host.ProcessEvents();
         if (got == 0) break;
     }
@@ -162,12 +167,12 @@ int GetFileMD5(EngineContext& context, const std::string& fileName, std::string&
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
     if (blockSize != 0 && file.Open(fileName, context.Checksum)) {
-        std::vector<std::uint8_t> buffer(blockSize);
+        const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
         context.CheckType.CheckingInProgress = true;
         while (true) {
             context.Host.ProcessEvents();
             ShowProgress(context, file.Percent(), true);
-            const long long got = file.Read(buffer.data(), blockSize, context.Checksum);
+            const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
             if (got < 0) break;
             if (context.CheckType.Message_Request_Cancel) {
                 result = HashCancelled;
@@ -177,7 +182,7 @@ int GetFileMD5(EngineContext& context, const std::string& fileName, std::string&
                 result = HashSkipped;
                 break;
             }
-            md5.Update(buffer.data(), static_cast<std::size_t>(got));
+            md5.Update(buffer.get(), static_cast<std::size_t>(got));
             if (static_cast<std::size_t>(got) < blockSize) {
                 result = HashComputed;
                 PauseAfterComputedFile(context);

@@ -1,6 +1,7 @@
 #include "files/AccessTest.h"
 
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 
 #include <cerrno>
 #include <string>
@@ -41,11 +42,9 @@ bool CanList(const std::string& folder)
 
 // Opens an existing regular file without creating, truncating or waiting; a special file is
 // only judged by its permission bits.
-bool CanOpen(const std::string& file, bool forWriting)
+bool CanOpen(const std::string& file, bool isRegular, bool forWriting)
 {
-    struct stat facts {};
-    if (::stat(file.c_str(), &facts) != 0) return false;
-    if (!S_ISREG(facts.st_mode))
+    if (!isRegular)
         return ::faccessat(AT_FDCWD, file.c_str(), forWriting ? W_OK : R_OK, AT_EACCESS) == 0;
     const int fd = ::open(file.c_str(), (forWriting ? O_WRONLY : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
@@ -53,10 +52,23 @@ bool CanOpen(const std::string& file, bool forWriting)
     return true;
 }
 
-bool IsFolder(const std::string& path)
+enum class Kind { Folder, File, Special };
+
+ReadWriteAccess ReadWriteOf(std::string_view path, Kind kind)
 {
-    struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+    const std::string file(path);
+    if (kind == Kind::Folder) {
+        const std::string folder = IncludeTrailingDelimiter(path);
+        return {CanList(folder), CanCreateProbe(folder)};
+    }
+    if (kind == Kind::File) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return {true, true};
+        }
+    }
+    return {CanOpen(file, kind == Kind::File, false), CanOpen(file, kind == Kind::File, true)};
 }
 
 } // namespace
@@ -64,17 +76,21 @@ bool IsFolder(const std::string& path)
 bool AccessTest(std::string_view path, int mode)
 {
     const std::string folder = IncludeTrailingDelimiter(path);
-    switch (mode) {
-    case kAccessChangeInto:
+    if (mode == kAccessChangeInto)
         // An empty path names nothing (and not the root, as "" + "/" would).
         return !folder.empty() && ::chdir(folder.c_str()) == 0;
-    case kAccessWrite:
-        if (IsFolder(folder)) return CanCreateProbe(folder);
-        return CanOpen(std::string(path), true);
-    case kAccessRead:
-        if (IsFolder(folder)) return CanList(folder);
-        return CanOpen(std::string(path), false);
-    default:
-        return true;
-    }
+    if (mode != kAccessWrite && mode != kAccessRead) return true;
+    // One look decides between a folder, a file and nothing at all.
+    const std::string file(path);
+    struct stat facts {};
+    if (file.empty() || ::stat(file.c_str(), &facts) != 0) return false;
+    if (S_ISDIR(facts.st_mode)) return mode == kAccessWrite ? CanCreateProbe(folder) : CanList(folder);
+    return CanOpen(file, S_ISREG(facts.st_mode), mode == kAccessWrite);
+}
+
+ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entry)
+{
+    if (!entry.Found || path.empty()) return {};
+    if ((entry.Attributes & kAttrDirectory) != 0) return ReadWriteOf(path, Kind::Folder);
+    return ReadWriteOf(path, (entry.Attributes & kAttrSystem) != 0 ? Kind::Special : Kind::File);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+struct FileEntry;
+
 // Modes of AccessTest.
 inline constexpr int kAccessChangeInto = 1; // can the process make this folder its current folder?
 inline constexpr int kAccessWrite = 2;      // can a file be created in this folder, or this file be written?
@@ -14,3 +16,12 @@ inline constexpr int kAccessRead = 3;       // can this folder be listed, or thi
 // opened, so a test cannot block on them. Linux has no mandatory locks: a file that another
 // program holds open passes. An unknown mode answers true.
 bool AccessTest(std::string_view path, int mode);
+
+// The read and the write test together, as AccessTest gives them one by one, for an entry just
+// looked up (which tells the folder, the file and the special file apart without another
+// look); a file that opens for both at once needs a single open.
+struct ReadWriteAccess {
+    bool Readable = false;
+    bool Writeable = false;
+};
+ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entry);

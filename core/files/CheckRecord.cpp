@@ -37,31 +37,9 @@ std::string RecordPath(const Program& program)
 
 std::string TwoDigits(int value)
 {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-// Whether the record of the current folder may be written; logs why not. The numbers are the
-// messages for a record that cannot be read, cannot be written, and a folder that takes no
-// new file.
-bool MayWriteRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable, std::uint16_t folderLocked)
-{
-    const std::string path = RecordPath(program);
-    if (Exists(path)) {
-        if (!AccessTest(path, kAccessWrite)) {
-            program.Log.WriteLog(unwritable);
-            return false;
-        }
-        if (!AccessTest(path, kAccessRead)) {
-            program.Log.WriteLog(unreadable);
-            return false;
-        }
-        return true;
-    }
-    if (!AccessTest(FolderOf(program), kAccessWrite)) {
-        program.Log.WriteLog(folderLocked);
-        return false;
-    }
-    return true;
+    std::string text = std::to_string(value);
+    if (value < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 // The value of the file's key spelled exactly as the name.
@@ -94,6 +72,40 @@ KeyWrite SetFileKey(Program& program, const std::string& name, const char* value
 
 } // namespace
 
+bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable, std::uint16_t folderLocked)
+{
+    const std::string path = RecordPath(program);
+    if (Exists(path)) {
+        if (!AccessTest(path, kAccessWrite)) {
+            program.Log.WriteLog(unwritable);
+            return false;
+        }
+        if (!AccessTest(path, kAccessRead)) {
+            program.Log.WriteLog(unreadable);
+            return false;
+        }
+        return true;
+    }
+    if (!AccessTest(FolderOf(program), kAccessWrite)) {
+        program.Log.WriteLog(folderLocked);
+        return false;
+    }
+    return true;
+}
+
+void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now)
+{
+    record.Date_YY = std::to_string(now.Year);
+    record.Date_MM = TwoDigits(now.Month);
+    record.Date_DD = TwoDigits(now.Day);
+    record.Time = TimeLayoutText(now.Hour, now.Minute, now.Second);
+    document.SetValue(kSectionDates, "Date_YY", record.Date_YY);
+    document.SetValue(kSectionDates, "Date_MM", record.Date_MM);
+    document.SetValue(kSectionDates, "Date_DD", record.Date_DD);
+    document.SetValue(kSectionDates, "Time", record.Time);
+    document.SetValue(kSectionDates, "Scanresult", "1");
+}
+
 bool IsCheckRecordKey(std::string_view name)
 {
     if (name.empty() || Trim(name).size() != name.size()) return false;
@@ -123,19 +135,10 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record)
 
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now)
 {
-    if (!MayWriteRecord(program, 174, 173, 172)) return;
-    record.Date_YY = std::to_string(now.Year);
-    record.Date_MM = TwoDigits(now.Month);
-    record.Date_DD = TwoDigits(now.Day);
-    record.Time = TimeLayoutText(now.Hour, now.Minute, now.Second);
-
+    if (!MayWriteCheckRecord(program, 174, 173, 172)) return;
     IniFile file(RecordPath(program));
     IniDocument document = file.Load();
-    document.SetValue(kSectionDates, "Date_YY", record.Date_YY);
-    document.SetValue(kSectionDates, "Date_MM", record.Date_MM);
-    document.SetValue(kSectionDates, "Date_DD", record.Date_DD);
-    document.SetValue(kSectionDates, "Time", record.Time);
-    document.SetValue(kSectionDates, "Scanresult", "1");
+    SetCheckRecordDate(document, record, now);
     std::string error;
     if (!file.Save(document, error)) program.Log.WriteLog(173);
 }
@@ -143,14 +146,14 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const Loc
 void MarkFileVerified(Program& program, const std::string& name)
 {
     if (!MayAlterEntryFile(program, name) || !IsCheckRecordKey(name)) return;
-    if (!MayWriteRecord(program, 170, 171, 172)) return;
+    if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
     if (SetFileKey(program, name, "ok", false) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
     if (!StaysInsideFolder(name) || !IsCheckRecordKey(name) || !Exists(RecordPath(program))) return;
-    if (!MayWriteRecord(program, 170, 171, 172)) return;
+    if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
     if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
 

@@ -3,10 +3,12 @@
 #include "files/CheckInfoFileRec.h"
 #include "platform/LocalClock.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 class ConfigStore;
+class IniDocument;
 struct Program;
 
 // The folder's check record ".checkinfo": when the folder was last verified completely, and
@@ -23,6 +25,14 @@ bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoF
 // everything else in the file; the parts and Time also go into `record`.
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record);
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now);
+
+// Whether the record of the current folder may be written; logs why not. The numbers are the
+// messages for a record that cannot be read, cannot be written, and a folder that takes no
+// new file.
+bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable,
+                         std::uint16_t folderLocked);
+// Puts `now` as the last complete verification into the record's document and into `record`.
+void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now);
 
 // Records the file as found good ("ok").
 void MarkFileVerified(Program& program, const std::string& name);

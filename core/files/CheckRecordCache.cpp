@@ -26,6 +26,21 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &facts) == 0;
 }
 
+// Whether the first section of the text is the file section (or there is no section at all):
+// marks come before the date in a folder's first complete verification.
+bool FileSectionFirst(std::string_view content)
+{
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string_view::npos) end = content.size();
+        const std::string_view line = Trim(content.substr(start, end - start));
+        if (line.starts_with('[')) return EqualsNoCase(line, std::string("[") + kSectionFiles + "]");
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 CheckRecordCache::~CheckRecordCache()
@@ -49,6 +64,9 @@ void CheckRecordCache::Load(const std::string& folder)
     m_exact.clear();
     m_folded.clear();
     m_dirty = false;
+    m_filesFirst = true;
+    // The first marks wait for the folder's end or the next second like any others.
+    m_lastWrite = std::chrono::steady_clock::now();
     const std::string path = folder + kCheckRecordName;
     if (!Exists(path) || !AccessTest(path, kAccessRead)) return;
     std::ifstream in(path, std::ios::binary);
@@ -56,6 +74,7 @@ void CheckRecordCache::Load(const std::string& folder)
     content << in.rdbuf();
     m_document = IniDocument::Parse(content.str());
     m_document.EraseSection(kSectionFiles);
+    m_filesFirst = FileSectionFirst(content.str());
     for (auto& entry : CheckRecordFileEntries(content.str())) {
         if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
         m_exact.emplace(entry.first, m_files.size());
@@ -111,7 +130,21 @@ void CheckRecordCache::FlushIfDue()
     if (m_dirty && std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
 }
 
+void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
+{
+    UseCurrentFolder();
+    if (!MayWriteCheckRecord(m_program, 174, 173, 172)) return;
+    SetCheckRecordDate(m_document, record, now);
+    m_dirty = true;
+    WriteBack(173);
+}
+
 void CheckRecordCache::Flush()
+{
+    WriteBack(171);
+}
+
+void CheckRecordCache::WriteBack(std::uint16_t failed)
 {
     if (!m_dirty || m_folder.empty()) return;
     m_dirty = false;
@@ -121,12 +154,12 @@ void CheckRecordCache::Flush()
         m_program.Log.WriteLog(Exists(path) ? 171 : 172);
         return;
     }
-    std::string text = m_document.Serialize();
-    text += std::string("[") + kSectionFiles + "]\n";
-    for (const auto& [name, value] : m_files) text += name + "=" + value + "\n";
+    std::string files = std::string("[") + kSectionFiles + "]\n";
+    for (const auto& [name, value] : m_files) files += name + "=" + value + "\n";
+    const std::string text = m_filesFirst ? files + "\n" + m_document.Serialize() : m_document.Serialize() + "\n" + files;
     IniFile file(path);
     std::string error;
-    if (!file.Save(IniDocument::Parse(text), error)) m_program.Log.WriteLog(171);
+    if (!file.Save(IniDocument::Parse(text), error)) m_program.Log.WriteLog(failed);
 }
 
 void CheckRecordCache::Release()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LocalClock.h"
 #include "settings/IniDocument.h"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 struct Program;
+struct TCheckInfoFileRec;
 
 // The check record of the folder being worked on, kept in memory so that marking or looking
 // up one file costs the same in a folder of 20,000 files as in one of three. Changes are
@@ -32,6 +34,10 @@ public:
     void UnmarkVerified(const std::string& name);
     bool IsVerified(const std::string& name);
 
+    // As WriteCheckRecordDate, on the record in memory, which is then written back: the folder
+    // is complete, and its marks and its date reach the disk in one write.
+    void WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now);
+
     // Writes pending changes now, or when the last write is a second old (called during long
     // reads, so that marks made before a large file reach the disk while it is read).
     void Flush();
@@ -43,6 +49,8 @@ public:
 private:
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
+    // Writes pending changes; `failed` is the message logged when the file cannot be written.
+    void WriteBack(std::uint16_t failed);
 
     Program& m_program;
     std::string m_folder; // ending with "/"; empty while no record is held
@@ -52,6 +60,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_files;
     std::unordered_map<std::string, std::size_t> m_exact;
     std::unordered_set<std::string> m_folded;
+    bool m_filesFirst = true; // the file section stands before the others, where it was met
     bool m_dirty = false;
     std::chrono::steady_clock::time_point m_lastWrite{};
 };

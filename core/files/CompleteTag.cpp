@@ -1,6 +1,7 @@
 #include "files/CompleteTag.h"
 
 #include "files/CheckRecord.h"
+#include "files/CheckRecordCache.h"
 #include "files/ContainsText.h"
 #include "files/PathHelpers.h"
 #include "platform/SystemErrorText.h"
@@ -69,6 +70,18 @@ void CreateCompleteTag(Program& program, TCheckInfoFileRec& checkInfo, bool debu
 {
     RemoveCompleteTags(program, debugMode);
     WriteCheckRecordDate(program, checkInfo);
+    CreateTagFolder(program);
+}
+
+void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFileRec& checkInfo, bool debugMode)
+{
+    RemoveCompleteTags(program, debugMode);
+    record.WriteDate(checkInfo, CurrentLocalDateTime());
+    CreateTagFolder(program);
+}
+
+void CreateTagFolder(Program& program)
+{
     if (program.Run.ChecksumRec.MissingFiles) {
         program.Log.WriteLog(101);
         return;

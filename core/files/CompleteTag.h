@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class CheckRecordCache;
 struct Program;
 struct TCheckInfoFileRec;
 
@@ -23,3 +24,7 @@ void RemoveCompleteTags(Program& program, bool debugMode);
 // date of this complete verification in the check record (`checkInfo` gets it too). No tag
 // while files are missing or when the setting switches tags off.
 void CreateCompleteTag(Program& program, TCheckInfoFileRec& checkInfo, bool debugMode);
+// The same with the date stored through the folder's check record held in memory.
+void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFileRec& checkInfo, bool debugMode);
+// The tag folder alone, after the date is stored.
+void CreateTagFolder(Program& program);

@@ -31,9 +31,15 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
 
 TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings)
 {
+    FileEntry entry;
+    return GetFileInfo(givenPath, settings, entry);
+}
+
+TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, FileEntry& entry)
+{
     const std::string path(WithoutFileScheme(givenPath));
     TFileInfoRec info;
-    const FileEntry entry = LookUpFileEntry(path);
+    entry = LookUpFileEntry(path);
     if (!entry.Found) {
         info.FullName = path;
         return info;

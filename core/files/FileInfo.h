@@ -5,6 +5,7 @@
 #include <string_view>
 
 class ConfigStore;
+struct FileEntry;
 
 // What the windows and files show about one path.
 struct TFileInfoRec {
@@ -32,6 +33,8 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config);
 // "hh:mm:ss"; files before 1980 keep the placeholders, and folders always do.
 TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings);
 TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
+// The same, handing out the entry as looked up, for a caller that asks more of the same path.
+TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry);
 
 // True when the path holds no bytes: an empty file, a folder, a special file, or nothing at all.
 bool IsFileEmpty(std::string_view path);

@@ -3,6 +3,7 @@
 #include "files/AccessTest.h"
 #include "files/EntryNameGuard.h"
 #include "files/FileInfo.h"
+#include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
@@ -94,8 +95,9 @@ int RenameFileWithDialog(Program& program, const std::string& oldName, const std
 
 void RemoveMissingMarker(Program& program, const std::string& name)
 {
-    const std::string marker = name + "-missing";
+    const std::string marker = name + std::string(kMissingMarkerSuffix);
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    if (folder == program.Run.MarkerFreeFolder) return;
     if (!GetFileInfo(folder + marker, FileFactsSettings{}).Exists) return;
     if (!MayAlterEntryFile(program, marker)) return;
     program.Log.WriteLog(120);

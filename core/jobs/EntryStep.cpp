@@ -124,9 +124,7 @@ void JobEngine::MaybeCreateCompleteTag()
     // Only a loaded checksum file with entries, every one of them good, completes a folder.
     if (!ChecksumFileLoaded || rec.FileName.empty()) return;
     if (static_cast<std::int64_t>(rec.FileName.size()) != m_program.Run.FileAmountRec.GoodSingle) return;
-    // The tag also stores the date in the check record: hand the file over and read it again.
-    m_checkRecord.Release();
-    CreateCompleteTag(m_program, m_checkInfo, Choices.DebugMode);
+    CreateCompleteTag(m_program, m_checkRecord, m_checkInfo, Choices.DebugMode);
 }
 
 void JobEngine::ShowOutcome(int code, std::size_t index)

@@ -19,4 +19,7 @@ struct RunState {
     Decision DeleteDecision;  // 1 yes, 2 no
     // The file facts that a caller took last and other parts read (the log's file name).
     TFileInfoRec FileInfoRec;
+    // A folder (ending with "/") whose listing, taken when its checksum file was read, held no
+    // "-missing" marker, so that a good file there needs no look for one.
+    std::string MarkerFreeFolder;
 };

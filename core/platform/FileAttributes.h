@@ -5,7 +5,8 @@
 #include <string>
 
 // The attribute bits the program reasons with, mapped from Linux facts:
-// read-only = not writable by this process, hidden = the name begins with ".",
+// read-only = a folder not writable by this process (files are not asked: no caller reasons
+// with it, and it costs a system call per file), hidden = the name begins with ".",
 // system = neither a regular file nor a folder (FIFO, socket, device, dangling link),
 // folder = a folder (a link to a folder counts as one), archive = never set.
 inline constexpr int kAttrReadOnly = 1;

@@ -2,6 +2,7 @@
 
 #include "files/AccessTest.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 
 std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const std::string& name,
@@ -16,7 +17,8 @@ std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const
     program.Run.CurrentNodeInfo = record.get();
 
     const std::string fullName = IncludeTrailingDelimiter(folder) + name;
-    const TFileInfoRec info = GetFileInfo(fullName, facts);
+    FileEntry entry;
+    const TFileInfoRec info = GetFileInfo(fullName, facts, entry);
     program.Host.ProcessEvents();
 
     record->ChecksumFileReadable = true;
@@ -25,8 +27,9 @@ std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const
         record->SizeText = "???";
         return record;
     }
-    record->Readable = AccessTest(fullName, kAccessRead);
-    record->Writeable = AccessTest(fullName, kAccessWrite);
+    const ReadWriteAccess access = AccessTestReadWrite(fullName, entry);
+    record->Readable = access.Readable;
+    record->Writeable = access.Writeable;
     record->Execute = info.IsDirectory && AccessTest(fullName, kAccessChangeInto);
     record->SizeText = info.SizeText;
     record->DateText = info.DateText;

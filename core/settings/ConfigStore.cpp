@@ -9,6 +9,9 @@
 namespace {
 
 constexpr const char* kMissing = "-1";
+// How soon an edit of the file by another program is seen; this program's own writes are
+// seen at once.
+constexpr std::chrono::milliseconds kOutsideEditDelay{100};
 
 } // namespace
 
@@ -21,7 +24,10 @@ bool ParseDecimal(std::string_view text, long long& value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
-ConfigStore::ConfigStore(UiHost& host) : m_host(host) {}
+ConfigStore::ConfigStore(UiHost& host) : m_host(host)
+{
+    m_file.SetRecheckInterval(kOutsideEditDelay);
+}
 
 const IniDocument& ConfigStore::OpenExisting()
 {

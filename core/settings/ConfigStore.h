@@ -9,7 +9,8 @@
 class UiHost;
 
 // The accessors of the configuration file. Each call finds the file afresh, reads or writes
-// one value or one list, and a write is on disk when the call returns.
+// one value or one list, and a write is on disk when the call returns. A read sees this
+// program's writes at once and another program's edits within a tenth of a second.
 // "-1" marks a missing key; while ConfigErrorCheck is on, a missing key shows the
 // configuration error window and ends the program.
 class ConfigStore {

@@ -82,6 +82,9 @@ bool IniFile::SameStamp(const Stamp& a, const Stamp& b)
 
 const IniDocument& IniFile::Load()
 {
+    const auto checkTime = std::chrono::steady_clock::now();
+    if (m_trusted && m_recheckInterval.count() > 0 && checkTime - m_checked < m_recheckInterval) return m_document;
+    m_checked = checkTime;
     const Stamp now = StampOf(m_path);
     m_found = now.Valid;
     if (m_trusted && SameStamp(now, m_stamp)) return m_document;

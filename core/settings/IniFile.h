@@ -2,6 +2,7 @@
 
 #include "settings/IniDocument.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
     // The current content; an empty document when the file does not exist or cannot be read.
     const IniDocument& Load();
+    // While a trusted parse is younger than this, Load does not look at the file again: a
+    // change by another program is then seen within that time, and a value read over and
+    // over (the block size, before every block) costs no system call. Zero looks every time.
+    void SetRecheckInterval(std::chrono::milliseconds interval) { m_recheckInterval = interval; }
+
     // Whether the file existed at the last Load, and whether its content could be read.
     bool Found() const { return m_found; }
     bool Readable() const { return m_readable; }
@@ -42,6 +48,8 @@ private:
     IniDocument m_document;
     Stamp m_stamp;          // of the file the document was parsed from
     bool m_trusted = false; // the stamp is old enough to tell later changes apart
+    std::chrono::milliseconds m_recheckInterval{0};
+    std::chrono::steady_clock::time_point m_checked{}; // when the stamp was last compared
     bool m_found = false;
     bool m_readable = false;
 };

@@ -1,4 +1,5 @@
 #include "files/AccessTest.h"
+#include "platform/FileAttributes.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -43,7 +44,8 @@ std::string CurrentFolder()
 }
 
 // Runs the three tests on `path` as user nobody. Bit 0: nobody reaches the test folder at all;
-// bits 1 to 3: read, write and change-into answered true.
+// bits 1 to 3: read, write and change-into answered true; 254 when the read and write tests
+// taken together answer otherwise than one by one.
 int AccessBitsAsNobody(const std::string& reachable, const std::string& path)
 {
     const ChildResult result = RunInChild(
@@ -52,6 +54,8 @@ int AccessBitsAsNobody(const std::string& reachable, const std::string& path)
             int bits = 1;
             if (AccessTest(path, kAccessRead)) bits |= 2;
             if (AccessTest(path, kAccessWrite)) bits |= 4;
+            const ReadWriteAccess both = AccessTestReadWrite(path, LookUpFileEntry(path));
+            if (both.Readable != ((bits & 2) != 0) || both.Writeable != ((bits & 4) != 0)) return 254;
             if (AccessTest(path, kAccessChangeInto)) bits |= 8;
             return bits;
         },
@@ -84,6 +88,11 @@ TEST_F(AccessTestCases, FolderWithoutWritePermissionForAnUnprivilegedUser)
     ::chmod(file.c_str(), 0444);
     EXPECT_EQ(AccessBitsAsNobody(dir.Path(), file), 1 | 2) << "readable only";
     EXPECT_EQ(ReadFileText(file), "content");
+
+    const std::string drop = dir.Write("write-only.txt", "content");
+    ::chmod(drop.c_str(), 0222);
+    EXPECT_EQ(AccessBitsAsNobody(dir.Path(), drop), 1 | 4) << "writable only";
+    EXPECT_EQ(ReadFileText(drop), "content");
 }
 
 TEST_F(AccessTestCases, WritableFolderLeavesNoProbe)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -108,8 +109,15 @@ TEST_F(ConfigStoreTest, EveryReadSeesTheFilesCurrentContent)
     const auto old = std::filesystem::last_write_time(env.ConfigFile()) - std::chrono::hours(1);
     std::filesystem::last_write_time(env.ConfigFile(), old);
     EXPECT_EQ(config.ReadConfigString("S", "K"), "2");
+    // Another program's edit of a trusted file shows within a tenth of a second.
     env.WriteConfig("[S]\nK=3\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(config.ReadConfigString("S", "K"), "3");
+    // This program's own writes show at once.
+    std::filesystem::last_write_time(env.ConfigFile(), old);
+    EXPECT_EQ(config.ReadConfigString("S", "K"), "3");
+    config.WriteConfigString("S", "K", "4");
+    EXPECT_EQ(config.ReadConfigString("S", "K"), "4");
 }
 
 TEST_F(ConfigStoreTest, Lists)
