@@ -156,7 +156,11 @@ void CheckRecordCache::WriteBack(std::uint16_t failed)
     }
     std::string files = std::string("[") + kSectionFiles + "]\n";
     for (const auto& [name, value] : m_files) files += name + "=" + value + "\n";
-    const std::string text = m_filesFirst ? files + "\n" + m_document.Serialize() : m_document.Serialize() + "\n" + files;
+    const std::string others = m_document.Serialize();
+    // One blank line between the sections, as the store writes them.
+    const std::string text = others.empty() ? files
+                           : m_filesFirst   ? files + "\n" + others
+                                            : others + (others.ends_with("\n\n") ? "" : "\n") + files;
     IniFile file(path);
     std::string error;
     if (!file.Save(IniDocument::Parse(text), error)) m_program.Log.WriteLog(failed);

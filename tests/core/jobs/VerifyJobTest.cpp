@@ -194,6 +194,29 @@ TEST_F(VerifyJob, AStoppedJobLeavesACompleteCheckRecord)
     EXPECT_EQ(record.find("c.txt"), std::string::npos) << record;
 }
 
+TEST_F(VerifyJob, ACompleteFolderGetsItsMarksAndItsDateInOneRecord)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "world\n");
+    const std::string list = dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
+    Verify(list);
+    ASSERT_TRUE(HasCompleteTag());
+    const std::string record = ReadFileText(dir / ".checkinfo");
+    EXPECT_TRUE(record.starts_with("[Files]\na.txt=ok\nb.txt=ok\n\n[quorvane]\nDate_YY=")) << record;
+    EXPECT_TRUE(record.ends_with("\nScanresult=1\n")) << record;
+}
+
+TEST_F(VerifyJob, ARecordWithItsDateFirstKeepsItsOrder)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write(".checkinfo", "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:11:12\nScanresult=1\n\n[Files]\n");
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"));
+    const std::string record = ReadFileText(dir / ".checkinfo");
+    EXPECT_TRUE(record.starts_with("[quorvane]\nDate_YY=")) << record;
+    EXPECT_EQ(record.find("Date_YY=2011"), std::string::npos) << record;
+    EXPECT_TRUE(record.ends_with("Scanresult=1\n\n[Files]\na.txt=ok\n")) << record;
+}
+
 TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)
 {
     dir.Write("a.txt", "changed\n");
