@@ -14,6 +14,7 @@
 #include "program/Program.h"
 
 #include <cerrno>
+#include <unordered_map>
 
 #include <unistd.h>
 
@@ -55,10 +56,32 @@ std::string ResolveBackslashes(const std::string& name)
     return Exists(slashed) ? slashed : name;
 }
 
+// Whether an entry's file is there: the folder listings answer for the files they hold, each
+// folder that entries name listed once; plain folders, which listings leave out, are looked up.
+class EntryPresence {
+public:
+    explicit EntryPresence(const FolderListing& own) : m_own(own) {}
+
+    bool Exists(const std::string& name)
+    {
+        const std::size_t slash = name.rfind('/');
+        if (slash == std::string::npos) return m_own.Holds(name) || ::Exists(name);
+        const std::string folder = name.substr(0, slash + 1);
+        auto listing = m_others.find(folder);
+        if (listing == m_others.end()) listing = m_others.emplace(folder, FolderListing(ListFolderFiles(folder))).first;
+        return listing->second.Holds(name.substr(slash + 1)) || ::Exists(name);
+    }
+
+private:
+    const FolderListing& m_own;
+    std::unordered_map<std::string, FolderListing> m_others; // by folder, ending with "/"
+};
+
 void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine,
                  const FolderListing& folder)
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
+    EntryPresence presence(folder);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
         program.Host.ProcessEvents();
@@ -66,9 +89,7 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
         if (rec.FileType == kFileTypeMd5V4) name = ResolveBackslashes(name);
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
         std::string spelled = folder.FolderSpelling(name);
-        // The listing answers for the folder's own files; names with a path, and plain
-        // folders, which it leaves out, are looked up.
-        if (!folder.Holds(spelled) && !Exists(spelled)) {
+        if (!presence.Exists(spelled)) {
             rec.MissingFiles = true;
             rec.MissingFileList.push_back(name);
         }

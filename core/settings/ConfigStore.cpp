@@ -5,6 +5,7 @@
 #include "settings/ConfigPaths.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -31,7 +32,7 @@ ConfigStore::ConfigStore(UiHost& host) : m_host(host)
 
 const IniDocument& ConfigStore::OpenExisting()
 {
-    m_file.SetPath(ConfigFilePath());
+    m_file.SetPath(CurrentFilePath());
     const IniDocument& document = m_file.Load();
     if (!m_file.Found()) {
         m_host.ShowError("The file " + m_file.Path() + " does not exists !");
@@ -112,15 +113,29 @@ void ConfigStore::WriteConfigList(std::string_view section, std::string_view pre
     SaveDocument(document);
 }
 
+const std::string& ConfigStore::CurrentFilePath()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string_view xdgNow = xdg ? xdg : "";
+    const std::string_view homeNow = home ? home : "";
+    if (m_filePath.empty() || xdgNow != m_pathXdgConfigHome || homeNow != m_pathHome) {
+        m_pathXdgConfigHome = xdgNow;
+        m_pathHome = homeNow;
+        m_filePath = ConfigFilePath();
+    }
+    return m_filePath;
+}
+
 IniDocument ConfigStore::LoadDocument()
 {
-    m_file.SetPath(ConfigFilePath());
+    m_file.SetPath(CurrentFilePath());
     return m_file.Load();
 }
 
 void ConfigStore::SaveDocument(const IniDocument& document)
 {
-    m_file.SetPath(ConfigFilePath());
+    m_file.SetPath(CurrentFilePath());
     std::string error;
     if (!m_file.Save(document, error))
         m_host.ShowError("Could not write the configuration file " + m_file.Path() + "\r\n" + error);

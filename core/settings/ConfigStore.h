@@ -42,7 +42,13 @@ private:
     const IniDocument& OpenExisting();
 
     UiHost& m_host;
+    // The file's path follows the environment; it is worked out again only when that changes.
+    const std::string& CurrentFilePath();
+
     IniFile m_file;
+    std::string m_pathXdgConfigHome;
+    std::string m_pathHome;
+    std::string m_filePath;
 };
 
 // Switches ConfigErrorCheck off for reads whose keys may legitimately be absent, and back on.

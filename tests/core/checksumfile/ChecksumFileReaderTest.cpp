@@ -82,6 +82,11 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
         {"MD5 V4, a path written with backslashes found with slashes",
          {kDigest + "  ./sub/a.iso", kDigest + "  .\\sub\\c.iso", kDigest + "  ./gone.iso"}, kFileTypeMd5V4,
          {{"./sub/a.iso", kDigestUpper}, {"./sub/c.iso", kDigestUpper}, {"./gone.iso", kDigestUpper}}, {}, {"./gone.iso"}},
+        {"MD5 V4, what is missing in a folder, a folder that is not there, a folder as entry",
+         {kDigest + "  ./sub/gone.iso", kDigest + "  ./none/a.iso", kDigest + "  ./sub", kDigest + "  sub/a.iso"},
+         kFileTypeMd5V4,
+         {{"./sub/gone.iso", kDigestUpper}, {"./none/a.iso", kDigestUpper}, {"./sub", kDigestUpper}, {"./sub/a.iso", kDigestUpper}},
+         {}, {"./sub/gone.iso", "./none/a.iso"}},
     };
     dir.Write("a.rar", "x");
     dir.Write("sub/a.iso", "x");
