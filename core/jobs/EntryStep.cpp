@@ -71,11 +71,9 @@ bool JobEngine::ProcessEntry(std::size_t index)
     while (true) {
         int result = 0;
         std::string checksum;
-        // Names are relative to the entry's folder; building a tree may have left the process
-        // elsewhere, and a wrong file must never be read, renamed or deleted in its place.
-        if (!node.FilePath.empty() && ::chdir(node.FilePath.c_str()) != 0) {
-            run.ChecksumRec.IOResult = errno;
-            run.ChecksumRec.IOMessage = SystemErrorText(errno);
+        // Names are relative to the entry's folder: a wrong file must never be read, renamed or
+        // deleted in its place.
+        if (!EnterEntryFolder(node.FilePath)) {
             result = HashIOError;
         } else if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
             result = kRecordedAsVerified;
@@ -116,6 +114,18 @@ bool JobEngine::ProcessEntry(std::size_t index)
 
     if (checkType.MODE_Verify) MaybeCreateCompleteTag();
     return !checkType.Message_Request_Cancel;
+}
+
+bool JobEngine::EnterEntryFolder(const std::string& folder)
+{
+    if (folder.empty() || folder == m_currentFolder) return true;
+    const bool entered = ::chdir(folder.c_str()) == 0;
+    if (!entered) {
+        m_program.Run.ChecksumRec.IOResult = errno;
+        m_program.Run.ChecksumRec.IOMessage = SystemErrorText(errno);
+    }
+    EnteredFolder(folder, entered);
+    return entered;
 }
 
 void JobEngine::MaybeCreateCompleteTag()

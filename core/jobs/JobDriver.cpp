@@ -62,6 +62,8 @@ void JobEngine::PrepareQueue(JobTree& tree)
 void JobEngine::RunSingleJob()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    // Building the tree may have left the process elsewhere.
+    m_currentFolder.clear();
     PrepareQueue(*FilesTree);
     m_view.ShowPage(kPageProgress);
     if (checkType.MODE_Verify) m_program.Log.WriteLog(60);
@@ -119,6 +121,7 @@ void JobEngine::RunMultiJob(JobTree& tree)
     TChecksumRec& rec = run.ChecksumRec;
     run.LastFolder.clear();
     m_createdFolders.clear();
+    m_currentFolder.clear();
     PrepareQueue(tree);
     m_program.Log.Clear();
     checkType.Mode_Multi = true;
@@ -203,7 +206,9 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
 {
     RunState& run = m_program.Run;
     const tNodeInfo& node = *m_queue->Data(index);
-    if (!ChangeDirectory(m_program, node.FilePath)) return false;
+    const bool entered = ChangeDirectory(m_program, node.FilePath);
+    EnteredFolder(node.FilePath, entered);
+    if (!entered) return false;
     TChecksumRec& rec = run.ChecksumRec;
     rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
     rec.ChecksumFileFileName = node.ChecksumFileFilename;
@@ -227,7 +232,9 @@ int JobEngine::CreateFolderStart(std::size_t index)
     RunState& run = m_program.Run;
     TChecksumRec& rec = run.ChecksumRec;
     const tNodeInfo& node = *m_queue->Data(index);
-    if (!ChangeDirectory(m_program, node.FilePath)) return 2;
+    const bool entered = ChangeDirectory(m_program, node.FilePath);
+    EnteredFolder(node.FilePath, entered);
+    if (!entered) return 2;
     rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.FileType == kFileTypeMd5V4) {

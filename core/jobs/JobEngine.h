@@ -56,6 +56,10 @@ private:
     void ScanMissingFiles(std::size_t index);
     void MaybeCreateCompleteTag();
     void EndFolder();
+    // Makes the folder the current one unless this job already did; false with the error in
+    // the checksum record when it cannot be entered.
+    bool EnterEntryFolder(const std::string& folder);
+    void EnteredFolder(const std::string& folder, bool entered) { m_currentFolder = entered ? folder : std::string(); }
 
     Program& m_program;
     JobView& m_view;
@@ -63,6 +67,9 @@ private:
     JobTree* m_queue = nullptr;
     CheckRecordCache m_checkRecord;
     TCheckInfoFileRec m_checkInfo;
+    // The folder this job last made the current one; empty until it made one. Nothing but the
+    // job changes the current folder while the job runs.
+    std::string m_currentFolder;
     std::string m_labelFileName; // LabelFilename
     std::string m_labelSourceDir; // LabelSourceDir
     // Folders a multi-directory create started in this run: the checksum file each writes to,
