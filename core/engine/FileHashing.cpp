@@ -10,6 +10,7 @@
 #include "records/RunRecords.h"
 #include "settings/ConfigStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,13 +51,18 @@ class HashedFile {
     }
 
     // Fills up to `size` bytes (a short count only at the end of the file); -1 on an error.
-    // A short read before the size seen at opening is continued; at that size the block ends
-    // without asking the file once more (the next block's read finds the end, or the growth).
+    // The file is read up to the size it had when it was opened: a short read before that is
+    // continued, and there the file ends without asking it once more, so a file that grows
+    // while it is read is judged as it was. A file that tells no size (as some kernel files
+    // do) is read until it gives no more.
     long long Read(std::uint8_t* buffer, std::size_t size, TChecksumRec& rec)
     {
+        if (m_size > 0 && m_position >= m_size) return 0;
+        const std::size_t wanted =
+            m_size > 0 ? static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(size), m_size - m_position)) : size;
         std::size_t filled = 0;
-        while (filled < size && (filled == 0 || m_position + static_cast<std::int64_t>(filled) < m_size)) {
-            const ssize_t got = ::read(m_fd, buffer + filled, size - filled);
+        while (filled < wanted) {
+            const ssize_t got = ::read(m_fd, buffer + filled, wanted - filled);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 Fail(rec, errno);

@@ -43,10 +43,17 @@ const IniDocument& ConfigStore::OpenExisting()
 
 std::string ConfigStore::ReadChecked(std::string_view section, std::string_view key, ReportedName reported)
 {
+    const IniDocument& document = OpenExisting();
+    const std::uint64_t generation = m_file.Generation() + 1; // 0 marks an unused slot
+    for (const RecentValue& recent : m_recent)
+        if (recent.Generation == generation && recent.Section == section && recent.Key == key) return recent.Value;
     const std::string cutSection = CutText(section);
     const std::string cutKey = CutText(key);
-    const IniDocument& document = OpenExisting();
     std::string value = CutText(document.Value(cutSection, cutKey).value_or(kMissing));
+    if (value != kMissing) {
+        m_recent[m_nextRecent] = RecentValue{generation, std::string(section), std::string(key), value};
+        m_nextRecent = (m_nextRecent + 1) % kRecentValues;
+    }
     if (value == kMissing && ConfigErrorCheck) {
         const std::string shown = reported == ReportedName::FullPath ? m_file.Path() : std::string(kConfigFileName);
         m_host.ShowConfigError(ConfigErrorReport{shown, cutSection, cutKey});

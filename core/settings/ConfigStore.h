@@ -2,6 +2,8 @@
 
 #include "settings/IniFile.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,18 @@ private:
     UiHost& m_host;
     // The file's path follows the environment; it is worked out again only when that changes.
     const std::string& CurrentFilePath();
+
+    // Values read lately from the current document, so that a value read over and over costs
+    // no parse of its names.
+    struct RecentValue {
+        std::uint64_t Generation = 0;
+        std::string Section;
+        std::string Key;
+        std::string Value;
+    };
+    static constexpr std::size_t kRecentValues = 8;
+    std::array<RecentValue, kRecentValues> m_recent{};
+    std::size_t m_nextRecent = 0;
 
     IniFile m_file;
     std::string m_pathXdgConfigHome;

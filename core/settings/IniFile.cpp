@@ -93,11 +93,13 @@ const IniDocument& IniFile::Load()
     m_readable = now.Valid && ReadWholeFile(m_path, content);
     if (!m_readable) {
         m_document = IniDocument{};
+        ++m_generation;
         m_stamp = {};
         m_trusted = false;
         return m_document;
     }
     m_document = IniDocument::Parse(content);
+    ++m_generation;
     m_stamp = now;
 
     timespec clock{};
@@ -137,6 +139,7 @@ bool IniFile::Save(const IniDocument& document, std::string& error)
         ::close(dir);
     }
     m_document = document;
+    ++m_generation;
     m_stamp = StampOf(m_path);
     m_trusted = false;
     return true;

@@ -27,6 +27,9 @@ public:
     // over (the block size, before every block) costs no system call. Zero looks every time.
     void SetRecheckInterval(std::chrono::milliseconds interval) { m_recheckInterval = interval; }
 
+    // Changes whenever the document Load gives may have changed.
+    std::uint64_t Generation() const { return m_generation; }
+
     // Whether the file existed at the last Load, and whether its content could be read.
     bool Found() const { return m_found; }
     bool Readable() const { return m_readable; }
@@ -50,6 +53,7 @@ private:
     bool m_trusted = false; // the stamp is old enough to tell later changes apart
     std::chrono::milliseconds m_recheckInterval{0};
     std::chrono::steady_clock::time_point m_checked{}; // when the stamp was last compared
+    std::uint64_t m_generation = 0;
     bool m_found = false;
     bool m_readable = false;
 };

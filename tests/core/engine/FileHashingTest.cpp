@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <random>
 #include <sys/stat.h>
 
@@ -147,6 +148,38 @@ TEST_F(FileHashingTest, ReadsTheExactRequestSizes)
     Md5(md5Path);
     EXPECT_EQ(progress.Positions, (std::vector<int>{0, 50, 100}));
     EXPECT_EQ(logged.size(), 1u); // MD5 writes no log line
+}
+
+TEST_F(FileHashingTest, AFileThatGrowsWhileItIsReadIsJudgedAsItWasOpened)
+{
+    // Appends to the file when the first block is about to be read.
+    class GrowingFile : public FileProgress {
+      public:
+        explicit GrowingFile(std::string path) : m_path(std::move(path)) {}
+        bool ShowsPosition() const override { return true; }
+        void SetPosition(int) override
+        {
+            if (m_grown) return;
+            m_grown = true;
+            std::ofstream(m_path, std::ios::binary | std::ios::app) << std::string(5000, 'z');
+        }
+
+      private:
+        std::string m_path;
+        bool m_grown = false;
+    };
+    SetSettings(0);
+    const std::string data = RandomBytes(3000, 5);
+    TMD5 md5;
+    md5.Update(data.data(), data.size());
+    const std::string path = env.Dir() / "growing";
+    for (const bool crc : {true, false}) {
+        env.Dir().Write("growing", data);
+        GrowingFile growing(path);
+        context.Progress = &growing;
+        if (crc) EXPECT_EQ(Crc(path), CRC32ToHex(Crc32Update(0, reinterpret_cast<const std::uint8_t*>(data.data()), data.size())));
+        else EXPECT_EQ(Md5(path), md5.DigestText());
+    }
 }
 
 TEST_F(FileHashingTest, MarqueeBarGetsOnlyTheFinalHundredFromCrc)
