@@ -6,6 +6,7 @@
 #include "files/CheckRecordEntries.h"
 #include "files/EntryNameGuard.h"
 #include "files/PathHelpers.h"
+#include "platform/FolderSync.h"
 #include "program/Program.h"
 #include "settings/IniFile.h"
 
@@ -45,7 +46,7 @@ bool FileSectionFirst(std::string_view content)
 
 CheckRecordCache::~CheckRecordCache()
 {
-    Flush();
+    Finish();
 }
 
 void CheckRecordCache::UseCurrentFolder()
@@ -127,7 +128,10 @@ bool CheckRecordCache::IsVerified(const std::string& name)
 
 void CheckRecordCache::FlushIfDue()
 {
-    if (m_dirty && std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
+    if (!m_dirty && m_unsyncedFolders.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (m_dirty && now - m_lastWrite >= kWriteInterval) Flush();
+    if (!m_unsyncedFolders.empty() && now - m_oldestUnsynced >= kWriteInterval) SyncFolders();
 }
 
 void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
@@ -163,7 +167,25 @@ void CheckRecordCache::WriteBack(std::uint16_t failed)
                                             : others + (others.ends_with("\n\n") ? "" : "\n") + files;
     IniFile file(path);
     std::string error;
-    if (!file.Save(IniDocument::Parse(text), error)) m_program.Log.WriteLog(failed);
+    if (!file.Save(IniDocument::Parse(text), error, IniFile::FolderSyncing::ByCaller)) {
+        m_program.Log.WriteLog(failed);
+        return;
+    }
+    if (m_unsyncedFolders.empty()) m_oldestUnsynced = m_lastWrite;
+    if (m_unsyncedFolders.empty() || m_unsyncedFolders.back() != m_folder) m_unsyncedFolders.push_back(m_folder);
+    if (m_lastWrite - m_oldestUnsynced >= kWriteInterval) SyncFolders();
+}
+
+void CheckRecordCache::SyncFolders()
+{
+    for (const std::string& folder : m_unsyncedFolders) SyncFolder(folder);
+    m_unsyncedFolders.clear();
+}
+
+void CheckRecordCache::Finish()
+{
+    Release();
+    SyncFolders();
 }
 
 void CheckRecordCache::Release()

@@ -17,7 +17,10 @@ struct TCheckInfoFileRec;
 // The check record of the folder being worked on, kept in memory so that marking or looking
 // up one file costs the same in a folder of 20,000 files as in one of three. Changes are
 // written back (a temporary file renamed over the old one) at least once a second and when
-// the folder ends, so a job stopped at any point leaves a complete record.
+// the folder ends, so a job stopped at any point leaves a complete record. A record's content
+// is on disk before it replaces the old one; the folders' entries (which of the two a power
+// loss leaves) are made durable together at most a second later and at the end of the job,
+// so that a tree of small folders does not wait on the disk twice per folder.
 class CheckRecordCache {
 public:
     explicit CheckRecordCache(Program& program) : m_program(program) {}
@@ -45,12 +48,15 @@ public:
     // Writes pending changes and forgets the folder, so that the next use reads it again
     // (after others wrote to the file).
     void Release();
+    // At the end of a job: Release, and every record written is made durable.
+    void Finish();
 
 private:
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
     // Writes pending changes; `failed` is the message logged when the file cannot be written.
     void WriteBack(std::uint16_t failed);
+    void SyncFolders();
 
     Program& m_program;
     std::string m_folder; // ending with "/"; empty while no record is held
@@ -63,4 +69,6 @@ private:
     bool m_filesFirst = true; // the file section stands before the others, where it was met
     bool m_dirty = false;
     std::chrono::steady_clock::time_point m_lastWrite{};
+    std::vector<std::string> m_unsyncedFolders; // written into, not yet made durable
+    std::chrono::steady_clock::time_point m_oldestUnsynced{};
 };

@@ -77,12 +77,12 @@ void JobEngine::RunSingleJob()
         MakeCurrent(index);
         if (CurrentNode().Path) continue;
         if (!ProcessEntry(index)) {
-            m_checkRecord.Release();
+            m_checkRecord.Finish();
             m_view.ShowPage(kPageStart);
             return;
         }
     }
-    m_checkRecord.Release();
+    m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(5, false);
     ShowSummary();
 }
@@ -181,6 +181,7 @@ void JobEngine::RunMultiJob(JobTree& tree)
             if (task == TaskCreate) {
                 const int answer = CreateFolderStart(index);
                 if (answer == 3) {
+                    m_checkRecord.Finish();
                     m_view.ShowPage(kPageToolsMenu);
                     return;
                 }
@@ -191,12 +192,12 @@ void JobEngine::RunMultiJob(JobTree& tree)
             if (!runs) continue;
         }
         if (!ProcessEntry(index)) {
-            m_checkRecord.Release();
+            m_checkRecord.Finish();
             if (!checkType.TimerMenuActive) m_view.ShowPage(kPageToolsMenu);
             return;
         }
     }
-    m_checkRecord.Release();
+    m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(5, false);
     if (checkType.MissingFileMode) m_view.ShowPage(kPageMissingFiles);
     else ShowSummary();

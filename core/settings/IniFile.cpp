@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include "platform/FolderSync.h"
 #include "platform/WriteAll.h"
 
 #include <cerrno>
@@ -34,13 +35,6 @@ bool ReadWholeFile(const std::string& path, std::string& content)
     }
     ::close(fd);
     return true;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -110,7 +104,7 @@ const IniDocument& IniFile::Load()
     return m_document;
 }
 
-bool IniFile::Save(const IniDocument& document, std::string& error)
+bool IniFile::Save(const IniDocument& document, std::string& error, FolderSyncing syncing)
 {
     std::string temp = m_path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -133,11 +127,7 @@ bool IniFile::Save(const IniDocument& document, std::string& error)
         return false;
     }
     // Make the rename itself durable.
-    const int dir = ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(m_path));
     m_document = document;
     ++m_generation;
     m_stamp = StampOf(m_path);

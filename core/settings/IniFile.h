@@ -33,8 +33,11 @@ public:
     // Whether the file existed at the last Load, and whether its content could be read.
     bool Found() const { return m_found; }
     bool Readable() const { return m_readable; }
-    // True when the file on disk now holds the document; otherwise `error` tells why.
-    bool Save(const IniDocument& document, std::string& error);
+    // True when the file on disk now holds the document; otherwise `error` tells why. With
+    // FolderSyncing::ByCaller the rename is not yet made durable: the caller syncs the folder
+    // (SyncFolder) soon, so that many saves in many folders share one flush to disk.
+    enum class FolderSyncing { Now, ByCaller };
+    bool Save(const IniDocument& document, std::string& error, FolderSyncing syncing = FolderSyncing::Now);
 
 private:
     struct Stamp {
