@@ -21,6 +21,9 @@ struct EngineContext {
     FileProgress* Progress = nullptr;
     // The pause after a computed file; replaceable so that a test can see it without waiting.
     std::function<void(std::uint32_t)> Pause;
+    // The caller has just found the name to be a regular file, so it is not looked at again
+    // before it is opened (what was opened is still checked).
+    bool NameSeenRegular = false;
 };
 
 // Request sizes of the two engines for the block-size setting 0 to 3; 0 for any other value.

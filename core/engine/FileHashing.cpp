@@ -32,13 +32,15 @@ class HashedFile {
     }
 
     // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
-    bool Open(const std::string& name, TChecksumRec& rec)
+    bool Open(const std::string& name, TChecksumRec& rec, bool seenRegular)
     {
         // Judged before opening, since opening a device can already act on it; judged again on
         // what was opened, in case the name changed hands in between.
         struct stat st {};
-        if (::stat(name.c_str(), &st) != 0) return Fail(rec, errno);
-        if (!IsRegular(st, rec)) return false;
+        if (!seenRegular) {
+            if (::stat(name.c_str(), &st) != 0) return Fail(rec, errno);
+            if (!IsRegular(st, rec)) return false;
+        }
         m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (m_fd < 0) return Fail(rec, errno);
         if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
@@ -140,7 +142,7 @@ std::size_t Md5BlockSize(long long setting)
 int GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)
 {
     HashedFile file;
-    if (!file.Open(fileName, context.Checksum)) return HashIOError;
+    if (!file.Open(fileName, context.Checksum, context.NameSeenRegular)) return HashIOError;
     if (context.WriteLog) context.WriteLog(85);
     context.CheckType.CheckingInProgress = true;
 
@@ -172,7 +174,7 @@ int GetFileMD5(EngineContext& context, const std::string& fileName, std::string&
     int result = HashIOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
-    if (blockSize != 0 && file.Open(fileName, context.Checksum)) {
+    if (blockSize != 0 && file.Open(fileName, context.Checksum, context.NameSeenRegular)) {
         const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
         context.CheckType.CheckingInProgress = true;
         while (true) {

@@ -12,6 +12,7 @@
 #include "jobs/JobView.h"
 #include "program/EngineContextFor.h"
 #include "program/Program.h"
+#include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
 #include "settings/SoundSink.h"
 
@@ -57,7 +58,9 @@ bool JobEngine::ProcessEntry(std::size_t index)
     run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
 
     const std::string fullPath = node.FilePath.empty() ? node.Name : IncludeTrailingDelimiter(node.FilePath) + node.Name;
-    run.FileInfoRec = GetFileInfo(m_program.Config, fullPath);
+    FileEntry entry;
+    run.FileInfoRec = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
+    bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
     ShowProgress();
     m_program.Log.WriteLog(70);
 
@@ -82,9 +85,12 @@ bool JobEngine::ProcessEntry(std::size_t index)
         } else {
             ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord);
             EngineContext context = EngineContextFor(m_program, &progress);
+            context.NameSeenRegular = seenRegular;
             if (checkType.Mode_MD5) result = GetFileMD5(context, node.Name, checksum);
             if (checkType.Mode_SFV) result = GetFileCRC32(context, node.Name, checksum);
         }
+        // A retry looks at the file afresh.
+        seenRegular = false;
         if (!checksum.empty()) node.CRC_New = checksum;
 
         if (result == HashCancelled) {
