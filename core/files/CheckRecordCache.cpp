@@ -182,6 +182,12 @@ void CheckRecordCache::SyncFolders()
     m_unsyncedFolders.clear();
 }
 
+void CheckRecordCache::MakeDurable()
+{
+    Flush();
+    SyncFolders();
+}
+
 void CheckRecordCache::Finish()
 {
     Release();

@@ -48,6 +48,8 @@ public:
     // Writes pending changes and forgets the folder, so that the next use reads it again
     // (after others wrote to the file).
     void Release();
+    // Before the job waits on the user: pending changes written and made durable.
+    void MakeDurable();
     // At the end of a job: Release, and every record written is made durable.
     void Finish();
 

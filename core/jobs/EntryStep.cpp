@@ -224,6 +224,8 @@ int JobEngine::WaitIOErrorDecision(std::size_t index)
 {
     RunState& run = m_program.Run;
     TCheckTypeRecord& checkType = run.CheckTypeRec;
+    // Nobody knows how long the user takes: what is recorded so far goes to disk now.
+    m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(kBottomIOError);
     const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " "
                               + std::to_string(run.ChecksumRec.IOResult) + " (" + run.ChecksumRec.IOMessage + ")";
@@ -263,6 +265,7 @@ void JobEngine::ConfirmDeleteBadFile(const std::string& name)
 {
     RunState& run = m_program.Run;
     run.DeleteDecision.Decided = false;
+    m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(kBottomConfirmDelete);
     m_view.ShowDeletePanel(m_labelFileName, m_labelSourceDir, m_program.Messages.Text(Msg::DeleteFile),
                            m_program.Messages.Text(Msg::Query));
