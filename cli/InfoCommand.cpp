@@ -5,6 +5,7 @@
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "program/Program.h"
 
 #include <iostream>
@@ -27,7 +28,7 @@ public:
     CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
     void Restore() const
     {
-        if (m_fd >= 0 && ::fchdir(m_fd) != 0) std::cerr << "Error: cannot return to the starting folder\n";
+        if (m_fd >= 0 && !ChangeCurrentFolder(m_fd)) std::cerr << "Error: cannot return to the starting folder\n";
     }
 
 private:

@@ -10,13 +10,12 @@
 #include "files/FileInfo.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
 #include <cerrno>
 #include <unordered_map>
-
-#include <unistd.h>
 
 namespace {
 
@@ -160,7 +159,7 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
     rec.ChecksumFileFileName = path;
     const std::string name = PathPart(path, 2);
 
-    if (::chdir(rec.ChecksumFileFilepath.c_str()) != 0) {
+    if (!ChangeCurrentFolder(rec.ChecksumFileFilepath)) {
         rec.IOResult = errno;
         rec.IOMessage = SystemErrorText(rec.IOResult);
         rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFilepath;

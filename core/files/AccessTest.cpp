@@ -1,6 +1,7 @@
 #include "files/AccessTest.h"
 
 #include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
 
 #include <cerrno>
@@ -78,7 +79,7 @@ bool AccessTest(std::string_view path, int mode)
     const std::string folder = IncludeTrailingDelimiter(path);
     if (mode == kAccessChangeInto)
         // An empty path names nothing (and not the root, as "" + "/" would).
-        return !folder.empty() && ::chdir(folder.c_str()) == 0;
+        return !folder.empty() && ChangeCurrentFolder(folder);
     if (mode != kAccessWrite && mode != kAccessRead) return true;
     // One look decides between a folder, a file and nothing at all.
     const std::string file(path);

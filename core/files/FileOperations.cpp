@@ -5,6 +5,7 @@
 #include "files/FileInfo.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
@@ -48,7 +49,7 @@ bool ChangeDirectory(Program& program, const std::string& folder)
         program.Log.WriteLog(160);
         return false;
     }
-    if (::chdir(folder.c_str()) == 0) return true;
+    if (ChangeCurrentFolder(folder)) return true;
     const int error = errno;
     program.Host.ShowError(ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory")
                            + "\r\n" + folder + "\r\n" + program.Messages.Text(Msg::Errors_Error) + " # "

@@ -7,18 +7,17 @@
 #include "files/FileInfo.h"
 #include "files/FileOperations.h"
 #include "files/PathHelpers.h"
-#include "host/FileProgress.h"
 #include "files/Percent.h"
+#include "host/FileProgress.h"
 #include "jobs/JobView.h"
-#include "program/EngineContextFor.h"
-#include "program/Program.h"
+#include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
+#include "program/EngineContextFor.h"
+#include "program/Program.h"
 #include "settings/SoundSink.h"
 
 #include <cerrno>
-
-#include <unistd.h>
 
 namespace {
 
@@ -124,8 +123,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
 
 bool JobEngine::EnterEntryFolder(const std::string& folder)
 {
-    if (folder.empty() || folder == m_currentFolder) return true;
-    const bool entered = ::chdir(folder.c_str()) == 0;
+    if (folder.empty() || (folder == m_currentFolder && CurrentFolderChanges() == m_folderChangesSeen)) return true;
+    const bool entered = ChangeCurrentFolder(folder);
     if (!entered) {
         m_program.Run.ChecksumRec.IOResult = errno;
         m_program.Run.ChecksumRec.IOMessage = SystemErrorText(errno);

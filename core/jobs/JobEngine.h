@@ -3,6 +3,7 @@
 #include "files/CheckInfoFileRec.h"
 #include "files/CheckRecordCache.h"
 #include "jobs/JobChoices.h"
+#include "platform/CurrentFolder.h"
 #include "records/RunRecords.h"
 
 #include <cstddef>
@@ -59,7 +60,11 @@ private:
     // Makes the folder the current one unless this job already did; false with the error in
     // the checksum record when it cannot be entered.
     bool EnterEntryFolder(const std::string& folder);
-    void EnteredFolder(const std::string& folder, bool entered) { m_currentFolder = entered ? folder : std::string(); }
+    void EnteredFolder(const std::string& folder, bool entered)
+    {
+        m_currentFolder = entered ? folder : std::string();
+        m_folderChangesSeen = CurrentFolderChanges();
+    }
 
     Program& m_program;
     JobView& m_view;
@@ -67,9 +72,10 @@ private:
     JobTree* m_queue = nullptr;
     CheckRecordCache m_checkRecord;
     TCheckInfoFileRec m_checkInfo;
-    // The folder this job last made the current one; empty until it made one. Nothing but the
-    // job changes the current folder while the job runs.
+    // The folder this job last made the current one (empty until it made one), and the count of
+    // folder changes right after: any later change, by anyone, sends the job there again.
     std::string m_currentFolder;
+    std::uint64_t m_folderChangesSeen = 0;
     std::string m_labelFileName; // LabelFilename
     std::string m_labelSourceDir; // LabelSourceDir
     // Folders a multi-directory create started in this run: the checksum file each writes to,

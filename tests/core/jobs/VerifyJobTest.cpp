@@ -1,6 +1,7 @@
 #include "JobSetup.h"
 
 #include "files/CheckRecord.h"
+#include "platform/CurrentFolder.h"
 
 #include <filesystem>
 
@@ -215,6 +216,19 @@ TEST_F(VerifyJob, ARecordWithItsDateFirstKeepsItsOrder)
     EXPECT_TRUE(record.starts_with("[quorvane]\nDate_YY=")) << record;
     EXPECT_EQ(record.find("Date_YY=2011"), std::string::npos) << record;
     EXPECT_TRUE(record.ends_with("Scanresult=1\n\n[Files]\na.txt=ok\n")) << record;
+}
+
+TEST_F(VerifyJob, AFolderChangeDuringTheJobSendsTheJobBack)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "world\n");
+    TempDir elsewhere;
+    elsewhere.Write("b.txt", "not world\n");
+    view.OnProgress = [&](const JobProgressText& text) {
+        if (text.FileName == "b.txt") ChangeCurrentFolder(elsewhere.Path());
+    };
+    Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
+    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect}));
 }
 
 TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)

@@ -1,0 +1,28 @@
+#include "platform/CurrentFolder.h"
+
+#include <atomic>
+
+#include <unistd.h>
+
+namespace {
+
+std::atomic<std::uint64_t> g_changes{0};
+
+} // namespace
+
+bool ChangeCurrentFolder(const std::string& folder)
+{
+    ++g_changes;
+    return ::chdir(folder.c_str()) == 0;
+}
+
+bool ChangeCurrentFolder(int folderDescriptor)
+{
+    ++g_changes;
+    return ::fchdir(folderDescriptor) == 0;
+}
+
+std::uint64_t CurrentFolderChanges()
+{
+    return g_changes.load();
+}
