@@ -145,6 +145,15 @@ void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime&
 
 void CheckRecordCache::Flush()
 {
+    if (!m_dirty || m_folder.empty()) return;
+    const std::string path = m_folder + kCheckRecordName;
+    const bool exists = Exists(path);
+    if (exists ? !AccessTest(path, kAccessWrite) : !AccessTest(m_folder, kAccessWrite)) {
+        m_dirty = false;
+        m_lastWrite = std::chrono::steady_clock::now();
+        m_program.Log.WriteLog(exists ? 171 : 172);
+        return;
+    }
     WriteBack(171);
 }
 
@@ -154,10 +163,6 @@ void CheckRecordCache::WriteBack(std::uint16_t failed)
     m_dirty = false;
     m_lastWrite = std::chrono::steady_clock::now();
     const std::string path = m_folder + kCheckRecordName;
-    if (Exists(path) ? !AccessTest(path, kAccessWrite) : !AccessTest(m_folder, kAccessWrite)) {
-        m_program.Log.WriteLog(Exists(path) ? 171 : 172);
-        return;
-    }
     std::string files = std::string("[") + kSectionFiles + "]\n";
     for (const auto& [name, value] : m_files) files += name + "=" + value + "\n";
     const std::string others = m_document.Serialize();

@@ -56,7 +56,8 @@ public:
 private:
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
-    // Writes pending changes; `failed` is the message logged when the file cannot be written.
+    // Writes pending changes once the caller has found the record writable; `failed` is the
+    // message logged when writing fails all the same.
     void WriteBack(std::uint16_t failed);
     void SyncFolders();
 
