@@ -3,13 +3,14 @@
 #include "base/Text.h"
 #include "files/PathHelpers.h"
 #include "platform/FileAttributes.h"
+#include "platform/LongPath.h"
 
 #include <dirent.h>
 
 std::vector<std::string> ListFolderFiles(const std::string& folder)
 {
     std::vector<std::string> names;
-    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    DIR* listing = OpenFolderListing(folder);
     if (!listing) return names;
     const std::string prefix = IncludeTrailingDelimiter(folder);
     while (const dirent* entry = ::readdir(listing)) {

@@ -6,6 +6,7 @@
 #include "host/BugNotice.h"
 #include "host/FileProgress.h"
 #include "host/UiHost.h"
+#include "platform/LongPath.h"
 #include "platform/SystemErrorText.h"
 #include "records/RunRecords.h"
 #include "settings/ConfigStore.h"
@@ -13,9 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <memory>
 
 namespace {
 
@@ -36,12 +37,14 @@ class HashedFile {
     {
         // Judged before opening, since opening a device can already act on it; judged again on
         // what was opened, in case the name changed hands in between.
+        const PathAt at = ReachPath(name);
+        if (!at.Reached) return Fail(rec, errno);
         struct stat st {};
         if (!seenRegular) {
-            if (::stat(name.c_str(), &st) != 0) return Fail(rec, errno);
+            if (::fstatat(at.Folder, at.Name.c_str(), &st, 0) != 0) return Fail(rec, errno);
             if (!IsRegular(st, rec)) return false;
         }
-        m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        m_fd = ::openat(at.Folder, at.Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (m_fd < 0) return Fail(rec, errno);
         if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
         if (!IsRegular(st, rec)) return false;
@@ -61,7 +64,9 @@ class HashedFile {
     {
         if (m_size > 0 && m_position >= m_size) return 0;
         const std::size_t wanted =
-            m_size > 0 ? static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(size), m_size - m_position)) : size;
+            m_size > 0
+                ? static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(size), m_size - m_position))
+                : size;
         std::size_t filled = 0;
         while (filled < wanted) {
             const ssize_t got = ::read(m_fd, buffer + filled, wanted - filled);

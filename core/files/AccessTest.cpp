@@ -3,6 +3,7 @@
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
+#include "platform/LongPath.h"
 
 #include <cerrno>
 #include <string>
@@ -33,7 +34,7 @@ bool CanCreateProbe(const std::string& folder)
 
 bool CanList(const std::string& folder)
 {
-    DIR* listing = ::opendir(folder.c_str());
+    DIR* listing = OpenFolderListing(folder);
     if (!listing) return false;
     errno = 0;
     const bool ok = ::readdir(listing) != nullptr || errno == 0;
@@ -45,9 +46,11 @@ bool CanList(const std::string& folder)
 // only judged by its permission bits.
 bool CanOpen(const std::string& file, bool isRegular, bool forWriting)
 {
-    if (!isRegular)
-        return ::faccessat(AT_FDCWD, file.c_str(), forWriting ? W_OK : R_OK, AT_EACCESS) == 0;
-    const int fd = ::open(file.c_str(), (forWriting ? O_WRONLY : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const PathAt at = ReachPath(file);
+    if (!at.Reached) return false;
+    if (!isRegular) return ::faccessat(at.Folder, at.Name.c_str(), forWriting ? W_OK : R_OK, AT_EACCESS) == 0;
+    const int fd =
+        ::openat(at.Folder, at.Name.c_str(), (forWriting ? O_WRONLY : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -83,8 +86,9 @@ bool AccessTest(std::string_view path, int mode)
     if (mode != kAccessWrite && mode != kAccessRead) return true;
     // One look decides between a folder, a file and nothing at all.
     const std::string file(path);
+    const PathAt at = ReachPath(file);
     struct stat facts {};
-    if (file.empty() || ::stat(file.c_str(), &facts) != 0) return false;
+    if (file.empty() || !at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) != 0) return false;
     if (S_ISDIR(facts.st_mode)) return mode == kAccessWrite ? CanCreateProbe(folder) : CanList(folder);
     return CanOpen(file, S_ISREG(facts.st_mode), mode == kAccessWrite);
 }

@@ -4,6 +4,7 @@
 #include "files/CheckRecordCache.h"
 #include "files/ContainsText.h"
 #include "files/PathHelpers.h"
+#include "platform/LongPath.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
@@ -38,15 +39,15 @@ std::string CompleteTagName(std::string_view siteName, std::int64_t totalBytes, 
 {
     const std::string site(siteName);
     const std::int64_t mebibytes = RoundHalfEven(static_cast<double>(totalBytes) / 1024.0 / 1024.0);
-    return "[" + site + "] - ( " + std::to_string(mebibytes) + "M " + std::to_string(goodFiles) + "F - COMPLETE ) - ["
-         + site + "]";
+    return "[" + site + "] - ( " + std::to_string(mebibytes) + "M " + std::to_string(goodFiles) + "F - COMPLETE ) - [" +
+           site + "]";
 }
 
 void RemoveCompleteTags(Program& program, bool debugMode)
 {
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
     std::vector<std::string> tags;
-    if (DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str())) {
+    if (DIR* listing = OpenFolderListing(folder)) {
         while (const dirent* entry = ::readdir(listing)) {
             const std::string name = entry->d_name;
             if (name.starts_with('.') || !ContainsText("Complete", name)) continue;
@@ -61,8 +62,8 @@ void RemoveCompleteTags(Program& program, bool debugMode)
         program.Log.LogErrorCode = error;
         program.Log.WriteLog(161);
         if (debugMode)
-            program.Host.ShowError("<Debug> Reomving old \"Complete\" directory failed\r\n" + path
-                                   + "\r\nError-Code : " + std::to_string(error));
+            program.Host.ShowError("<Debug> Reomving old \"Complete\" directory failed\r\n" + path +
+                                   "\r\nError-Code : " + std::to_string(error));
     }
 }
 

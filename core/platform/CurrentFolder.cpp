@@ -1,6 +1,9 @@
 #include "platform/CurrentFolder.h"
 
+#include "platform/LongPath.h"
+
 #include <atomic>
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -13,7 +16,10 @@ std::atomic<std::uint64_t> g_changes{0};
 bool ChangeCurrentFolder(const std::string& folder)
 {
     ++g_changes;
-    return ::chdir(folder.c_str()) == 0;
+    if (::chdir(folder.c_str()) == 0) return true;
+    if (errno != ENAMETOOLONG) return false;
+    const FileDescriptor opened = OpenFolder(folder);
+    return opened && ::fchdir(opened.Get()) == 0;
 }
 
 bool ChangeCurrentFolder(int folderDescriptor)

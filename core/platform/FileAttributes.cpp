@@ -1,5 +1,7 @@
 #include "platform/FileAttributes.h"
 
+#include "platform/LongPath.h"
+
 #include <string_view>
 
 #include <fcntl.h>
@@ -19,18 +21,21 @@ bool IsHiddenName(const std::string& path)
 FileEntry LookUpFileEntry(const std::string& path)
 {
     FileEntry entry;
+    const PathAt at = ReachPath(path);
     struct stat facts {};
-    if (::lstat(path.c_str(), &facts) != 0) return entry;
+    if (!at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) return entry;
     // A link counts as what it points to; a dangling one is still an entry of its folder.
     if (S_ISLNK(facts.st_mode)) {
         struct stat target {};
-        if (::stat(path.c_str(), &target) == 0) facts = target;
+        if (::fstatat(at.Folder, at.Name.c_str(), &target, 0) == 0) facts = target;
     }
     entry.Found = true;
-    if (S_ISDIR(facts.st_mode)) entry.Attributes |= kAttrDirectory;
-    else if (!S_ISREG(facts.st_mode)) entry.Attributes |= kAttrSystem;
+    if (S_ISDIR(facts.st_mode))
+        entry.Attributes |= kAttrDirectory;
+    else if (!S_ISREG(facts.st_mode))
+        entry.Attributes |= kAttrSystem;
     if (IsHiddenName(path)) entry.Attributes |= kAttrHidden;
-    if (S_ISDIR(facts.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    if (S_ISDIR(facts.st_mode) && ::faccessat(at.Folder, at.Name.c_str(), W_OK, AT_EACCESS) != 0)
         entry.Attributes |= kAttrReadOnly;
     entry.Size = S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
     entry.Modified = facts.st_mtim.tv_sec;

@@ -1,5 +1,7 @@
 #include "scanning/FolderEntries.h"
 
+#include "platform/LongPath.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,7 +33,7 @@ EntryType TypeOfEntry(int folder, const dirent& entry)
 std::vector<FolderEntry> ListFolderEntries(const std::string& folder)
 {
     std::vector<FolderEntry> entries;
-    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    DIR* listing = OpenFolderListing(folder);
     if (!listing) return entries;
     const int descriptor = ::dirfd(listing);
     while (const dirent* entry = ::readdir(listing)) {

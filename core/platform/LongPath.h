@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FileDescriptor.h"
+
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+
+// The system refuses whole paths longer than PATH_MAX, though folders may nest deeper. Such a
+// path is reached one folder at a time, each opened relative to the one before, so that every
+// file a scan can list can also be read, looked at and written.
+
+// Opens a folder (following links, like open) for listing or as the base of *at calls; works
+// for a path of any length. Invalid with errno set on failure.
+FileDescriptor OpenFolder(const std::string& path);
+
+// opendir for a path of any length ("" is the current folder).
+DIR* OpenFolderListing(const std::string& path);
+
+// A path as a folder and a name for the *at calls: a path the system takes whole stays as it
+// is, relative to AT_FDCWD; a longer one is split into its opened folder and its last name.
+struct PathAt {
+    FileDescriptor Opened; // holds the folder when one had to be opened
+    int Folder = AT_FDCWD;
+    std::string Name;
+    // False when the folder of a long path could not be opened (errno tells why).
+    bool Reached = true;
+};
+PathAt ReachPath(const std::string& path);
