@@ -145,14 +145,14 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const Loc
 
 void MarkFileVerified(Program& program, const std::string& name)
 {
-    if (!MayAlterEntryFile(program, name) || !IsCheckRecordKey(name)) return;
+    if (!IsCheckRecordKey(name) || !MayAlterEntryFile(program, name)) return;
     if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
     if (SetFileKey(program, name, "ok", false) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
-    if (!StaysInsideFolder(name) || !IsCheckRecordKey(name) || !Exists(RecordPath(program))) return;
+    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !Exists(RecordPath(program))) return;
     if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
     if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(171);
 }

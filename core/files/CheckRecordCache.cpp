@@ -106,14 +106,14 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
 void CheckRecordCache::MarkVerified(const std::string& name)
 {
     UseCurrentFolder();
-    if (!MayAlterEntryFile(m_program, name) || !IsCheckRecordKey(name)) return;
+    if (!IsCheckRecordKey(name) || !MayAlterEntryFile(m_program, name)) return;
     SetKey(name, "ok", false);
 }
 
 void CheckRecordCache::UnmarkVerified(const std::string& name)
 {
     UseCurrentFolder();
-    if (!StaysInsideFolder(name) || !IsCheckRecordKey(name)) return;
+    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(m_program, name)) return;
     SetKey(name, kNotVerified, true);
 }
 

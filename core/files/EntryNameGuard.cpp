@@ -1,26 +1,117 @@
 #include "files/EntryNameGuard.h"
 
+#include "platform/LongPath.h"
 #include "program/Program.h"
 
-bool StaysInsideFolder(std::string_view name)
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+// Deeper than any real tree; ends the climb should a file system answer strangely.
+constexpr int kClimbLimit = 100000;
+
+bool SameFile(const struct stat& a, const struct stat& b)
 {
-    if (name.starts_with('/')) return false;
-    while (!name.empty()) {
-        const std::size_t slash = name.find('/');
-        if (name.substr(0, slash) == "..") return false;
-        if (slash == std::string_view::npos) break;
-        name.remove_prefix(slash + 1);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Climbs from `folder` through ".." until it meets `root` (inside) or the top (outside).
+bool FolderLiesWithin(int folder, const struct stat& root)
+{
+    FileDescriptor current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    struct stat facts {};
+    for (int level = 0; current && level < kClimbLimit; ++level) {
+        if (::fstat(current.Get(), &facts) != 0) return false;
+        if (SameFile(facts, root)) return true;
+        FileDescriptor up(::openat(current.Get(), "..", kFolderFlags));
+        struct stat above {};
+        if (!up || ::fstat(up.Get(), &above) != 0 || SameFile(above, facts)) return false;
+        current = std::move(up);
     }
-    return true;
+    return false;
+}
+
+// The canonical path behind an open folder, or of a name in it, links resolved.
+std::string CanonicalPath(int folder, const std::string& name = {})
+{
+    std::string path = "/proc/self/fd/" + std::to_string(folder);
+    if (!name.empty()) path += "/" + name;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
+}
+
+bool LinkPointsWithin(int folder, const std::string& link, int root)
+{
+    const std::string target = CanonicalPath(folder, link);
+    std::string top = CanonicalPath(root);
+    if (target.empty() || top.empty()) return false;
+    if (top != "/") top += '/';
+    return target.starts_with(top);
+}
+
+std::string FolderOf(Program& program)
+{
+    return program.Run.ChecksumRec.ChecksumFileFilepath;
+}
+
+void LogRefused(Program& program, std::string_view name)
+{
+    program.Log.LogSubject = program.Lang.LanguageLoaded
+                                 ? program.Lang.LangText("Errors", "NameLeavesFolder")
+                                 : "Name leads out of the checksum file's folder, file left untouched :";
+    program.Log.LogFolder = std::string(name);
+    program.Log.WriteLog(11);
+}
+
+} // namespace
+
+std::optional<EntryInFolder> ReachEntryInsideFolder(const std::string& root, std::string_view name)
+{
+    if (name.empty() || name.starts_with('/')) return std::nullopt;
+    while (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
+    const std::size_t slash = name.rfind('/');
+    EntryInFolder entry;
+    entry.Name = std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    if (entry.Name.empty() || entry.Name == "." || entry.Name == "..") return std::nullopt;
+
+    FileDescriptor top = OpenFolder(root.empty() ? "." : root);
+    struct stat rootFacts {};
+    if (!top || ::fstat(top.Get(), &rootFacts) != 0) return std::nullopt;
+    if (slash == std::string_view::npos) {
+        entry.Folder = FileDescriptor(::fcntl(top.Get(), F_DUPFD_CLOEXEC, 0));
+    } else {
+        const std::string folder(name.substr(0, slash));
+        entry.Folder = FileDescriptor(::openat(top.Get(), folder.c_str(), kFolderFlags));
+        if (!entry.Folder || !FolderLiesWithin(entry.Folder.Get(), rootFacts)) return std::nullopt;
+    }
+    if (!entry.Folder) return std::nullopt;
+
+    struct stat facts {};
+    if (::fstatat(entry.Folder.Get(), entry.Name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode) &&
+        !LinkPointsWithin(entry.Folder.Get(), entry.Name, top.Get()))
+        return std::nullopt;
+    return entry;
+}
+
+std::optional<EntryInFolder> ReachEntryFile(Program& program, std::string_view name)
+{
+    auto entry = ReachEntryInsideFolder(FolderOf(program), name);
+    if (!entry) LogRefused(program, name);
+    return entry;
 }
 
 bool MayAlterEntryFile(Program& program, std::string_view name)
 {
-    if (StaysInsideFolder(name)) return true;
-    program.Log.LogSubject = program.Lang.LanguageLoaded
-                               ? program.Lang.LangText("Errors", "NameLeavesFolder")
-                               : "Name leads out of the checksum file's folder, file left untouched :";
-    program.Log.LogFolder = std::string(name);
-    program.Log.WriteLog(11);
-    return false;
+    return ReachEntryFile(program, name).has_value();
+}
+
+bool LiesInsideEntryFolder(Program& program, std::string_view name)
+{
+    return ReachEntryInsideFolder(FolderOf(program), name).has_value();
 }

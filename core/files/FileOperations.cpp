@@ -29,15 +29,34 @@ std::string CodeLine(int error)
     return "Code : " + std::to_string(error) + " (" + SystemErrorText(error) + ")";
 }
 
-// rename() that never replaces an existing file; file systems without RENAME_NOREPLACE get
-// the check done by hand.
-int RenameNoReplace(const std::string& oldName, const std::string& newName)
+// rename() within one folder that never replaces an existing file; file systems without
+// RENAME_NOREPLACE get the check done by hand.
+int RenameNoReplace(int folder, const std::string& oldName, const std::string& newName)
 {
-    if (::renameat2(AT_FDCWD, oldName.c_str(), AT_FDCWD, newName.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (::renameat2(folder, oldName.c_str(), folder, newName.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     struct stat facts {};
-    if (::lstat(newName.c_str(), &facts) == 0) return EEXIST;
-    return ::rename(oldName.c_str(), newName.c_str()) == 0 ? 0 : errno;
+    if (::fstatat(folder, newName.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(folder, oldName.c_str(), folder, newName.c_str()) == 0 ? 0 : errno;
+}
+
+// Deletes `name` in `folder` (-1: a path of its own), asking Retry, Ignore or Stop on failure.
+int DeleteWithDialog(Program& program, int folder, const std::string& name, const std::string& shownName, bool ask)
+{
+    while (true) {
+        if (::unlinkat(folder < 0 ? AT_FDCWD : folder, name.c_str(), 0) == 0) {
+            program.Log.WriteLog(15);
+            return kDeleteDone;
+        }
+        const int error = errno;
+        program.Log.LogSubject = SystemErrorText(error);
+        program.Log.WriteLog(14);
+        if (!ask) return kDeleteNotDone;
+        const int answer = program.Host.ShowErrorDialog(
+            ErrorDialogRequest{ErrorsText(program, "DeleteError", "Could not delete the following file : "), shownName,
+                               program.Run.ChecksumRec.ChecksumFileFilepath, CodeLine(error)});
+        if (answer != ErrorDialogRetry) return answer;
+    }
 }
 
 } // namespace
@@ -51,41 +70,37 @@ bool ChangeDirectory(Program& program, const std::string& folder)
     }
     if (ChangeCurrentFolder(folder)) return true;
     const int error = errno;
-    program.Host.ShowError(ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory")
-                           + "\r\n" + folder + "\r\n" + program.Messages.Text(Msg::Errors_Error) + " # "
-                           + std::to_string(error) + "  ( " + SystemErrorText(error) + ")");
+    program.Host.ShowError(ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory") +
+                           "\r\n" + folder + "\r\n" + program.Messages.Text(Msg::Errors_Error) + " # " +
+                           std::to_string(error) + "  ( " + SystemErrorText(error) + ")");
     return false;
 }
 
 int DeleteFileWithDialog(Program& program, const std::string& name, bool ask)
 {
-    while (true) {
-        if (::unlink(name.c_str()) == 0) {
-            program.Log.WriteLog(15);
-            return kDeleteDone;
-        }
-        const int error = errno;
-        program.Log.LogSubject = SystemErrorText(error);
-        program.Log.WriteLog(14);
-        if (!ask) return kDeleteNotDone;
-        const int answer = program.Host.ShowErrorDialog(
-            ErrorDialogRequest{ErrorsText(program, "DeleteError", "Could not delete the following file : "), name,
-                               program.Run.ChecksumRec.ChecksumFileFilepath, CodeLine(error)});
-        if (answer != ErrorDialogRetry) return answer;
-    }
+    return DeleteWithDialog(program, -1, name, name, ask);
 }
 
 int DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask)
 {
-    if (!MayAlterEntryFile(program, name)) return kDeleteNotDone;
-    return DeleteFileWithDialog(program, name, ask);
+    const auto entry = ReachEntryFile(program, name);
+    if (!entry) return kDeleteNotDone;
+    return DeleteWithDialog(program, entry->Folder.Get(), entry->Name, name, ask);
 }
 
 int RenameFileWithDialog(Program& program, const std::string& oldName, const std::string& newName)
 {
-    if (!MayAlterEntryFile(program, oldName) || !MayAlterEntryFile(program, newName)) return ErrorDialogCancel;
+    // Both names must lie in the same folder of the tree: the new one is the old one's
+    // folder with another last name.
+    const auto entry = ReachEntryFile(program, oldName);
+    const std::size_t slash = oldName.rfind('/');
+    const std::size_t prefix = slash == std::string::npos ? 0 : slash + 1;
+    const bool sameFolder = newName.size() > prefix && newName.compare(0, prefix, oldName, 0, prefix) == 0 &&
+                            newName.find('/', prefix) == std::string::npos;
+    if (!entry || !sameFolder) return ErrorDialogCancel;
+    const std::string newLast = newName.substr(prefix);
     while (true) {
-        const int error = RenameNoReplace(oldName, newName);
+        const int error = RenameNoReplace(entry->Folder.Get(), entry->Name, newLast);
         if (error == 0) return 0;
         const int answer = program.Host.ShowErrorDialog(
             ErrorDialogRequest{ErrorsText(program, "RenameError", "Could not rename the following file :"),
@@ -100,7 +115,9 @@ void RemoveMissingMarker(Program& program, const std::string& name)
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
     if (folder == program.Run.MarkerFreeFolder) return;
     if (!GetFileInfo(folder + marker, FileFactsSettings{}).Exists) return;
-    if (!MayAlterEntryFile(program, marker)) return;
+    const auto entry = ReachEntryFile(program, marker);
+    if (!entry) return;
     program.Log.WriteLog(120);
-    program.Log.WriteLog(DeleteFileWithDialog(program, marker, false) == kDeleteDone ? 121 : 122);
+    const int deleted = DeleteWithDialog(program, entry->Folder.Get(), entry->Name, marker, false);
+    program.Log.WriteLog(deleted == kDeleteDone ? 121 : 122);
 }

@@ -137,6 +137,8 @@ TEST_F(CheckRecordTest, NamesThatCannotBeKeysOrLeaveTheFolderAreNotWritten)
         EXPECT_EQ(app.Log.Lines, c.logged ? std::vector<std::string>{kRefused + c.name} : std::vector<std::string>{})
             << c.name;
     }
+    dir.Write("sub/a.rar", "a");
+    dir.Write("sub/..b.rar", "b");
     MarkFileVerified(app.Prog, "sub/a.rar");
     MarkFileVerified(app.Prog, "./sub/..b.rar");
     EXPECT_EQ(Record(), "[Files]\nsub/a.rar=ok\n./sub/..b.rar=ok\n");

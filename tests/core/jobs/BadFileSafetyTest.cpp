@@ -1,0 +1,86 @@
+#include "JobSetup.h"
+#include "files/EntryNameGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A checksum file's folder whose entries reach out through links at several levels, and one
+// link that stays inside; every entry but one is wrong.
+struct LinkedTree {
+    explicit LinkedTree(const TempDir& dir) : data(dir / "data"), outside(dir / "elsewhere")
+    {
+        dir.Write("elsewhere/v3", "outside three\n");
+        dir.Write("elsewhere/v4", "outside four\n");
+        dir.Write("elsewhere/good", "hello\n");
+        dir.Write("data/sub/v5", "inside five\n");
+        fs::create_directory_symlink("../elsewhere", data + "/lnk");
+        fs::create_symlink(outside + "/v4", data + "/v4");
+        fs::create_directory_symlink("sub", data + "/inner");
+        list = dir.Write("data/list.sfv", std::string("lnk/v3 ") + kCrcWorld + "\nv4 " + kCrcWorld + "\ninner/v5 " +
+                                              kCrcWorld + "\nsub/../../elsewhere/v3 " + kCrcWorld + "\nlnk/good " +
+                                              kCrcHello + "\n");
+    }
+    std::string data;
+    std::string outside;
+    std::string list;
+};
+
+TEST(BadFileSafety, NothingOutsideTheTreeIsRenamedDeletedOrRecorded)
+{
+    struct Case {
+        const char* action;
+        bool insideRenamed;
+    } const cases[] = {{"1", true}, {"2", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("action ") + c.action);
+        JobSetup s;
+        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", c.action);
+        const LinkedTree tree(s.dir);
+        s.Verify(tree.list);
+
+        EXPECT_EQ(s.State().FileAmountRec.BAD, 4);
+        EXPECT_EQ(s.State().FileAmountRec.Good, 1);
+        for (const char* name : {"v3", "v4", "good"}) {
+            EXPECT_TRUE(JobSetup::Has(tree.outside + "/" + name)) << name;
+            EXPECT_FALSE(JobSetup::Has(tree.outside + "/" + name + ".BAD")) << name;
+        }
+        EXPECT_TRUE(fs::is_symlink(tree.data + "/v4"));
+        // The link inside the tree leads to a file of the tree: that one gets the action.
+        EXPECT_FALSE(JobSetup::Has(tree.data + "/sub/v5"));
+        EXPECT_EQ(JobSetup::Has(tree.data + "/sub/v5.BAD"), c.insideRenamed);
+        EXPECT_EQ(ReadFileText(tree.data + "/.checkinfo").find("good"), std::string::npos);
+        EXPECT_TRUE(s.Logged("lnk/v3"));
+    }
+}
+
+// The folder is judged once and acted on through its handle: a folder swapped for a link to
+// elsewhere in between cannot redirect the action.
+TEST(BadFileSafety, ActionsGoThroughTheFolderThatWasJudged)
+{
+    TempDir dir;
+    dir.Write("root/sub/x", "inside\n");
+    dir.Write("outside/x", "outside\n");
+    auto entry = ReachEntryInsideFolder(dir / "root", "sub/x");
+    ASSERT_TRUE(entry.has_value());
+    fs::rename(dir / "root/sub", dir / "root/moved");
+    fs::create_directory_symlink(dir / "outside", dir / "root/sub");
+    ASSERT_EQ(::unlinkat(entry->Folder.Get(), entry->Name.c_str(), 0), 0);
+    EXPECT_TRUE(fs::exists(dir / "outside/x"));
+    EXPECT_FALSE(fs::exists(dir / "root/moved/x"));
+
+    // Judged afresh, the name now leads outside.
+    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", "sub/x").has_value());
+    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", "../outside/x").has_value());
+    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", dir / "outside/x").has_value());
+    EXPECT_TRUE(ReachEntryInsideFolder(dir / "root", "moved/../moved/x").has_value());
+}
+
+} // namespace
