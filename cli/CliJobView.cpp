@@ -20,8 +20,10 @@ void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& no
     case kOutcomeSkipped: result = "SKIPPED"; break;
     case kOutcomeWritten: result = "WRITTEN"; break;
     case kOutcomeIOError: result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")"; break;
+    case kOutcomeInvalidEntry: result = "INVALID"; break;
     default: return;
     }
+    if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
     const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
     std::cout << name << ": " << result << "\n";
@@ -69,5 +71,6 @@ std::string SummaryLine(const TFileAmountRecord& counters)
 {
     return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped "
          + std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors "
-         + std::to_string(counters.IOError);
+         + std::to_string(counters.IOError)
+         + (counters.InvalidEntries > 0 ? ", Invalid entries " + std::to_string(counters.InvalidEntries) : std::string());
 }

@@ -157,5 +157,5 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     const TFileAmountRecord& counters = run.FileAmountRec;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;
-    return counters.BAD + counters.MissingFiles + counters.IOError > 0 ? 1 : 0;
+    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
 }

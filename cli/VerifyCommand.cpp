@@ -15,13 +15,15 @@ namespace {
 constexpr const char* kUsage =
     "Usage: quorvane-cli verify [--quick | --full] FILE...\n"
     "Verifies every file each SFV or MD5 file lists and prints one line per entry:\n"
-    "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)\n"
-    "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\".\n"
+    "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>) | INVALID (<reason>)\n"
+    "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\" (and \", Invalid entries N\"\n"
+    "when lines hold no usable checksum). A checksum file of the job that a list names is\n"
+    "skipped with a note, never judged.\n"
     "  --quick  files the folder's check record lists as verified are not read again\n"
     "  --full   every file is read (default: the VerifyMode setting)\n"
     "Wrong files get the bad-file action of the settings; a confirmed delete is answered No.\n"
-    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable, 2 a checksum file\n"
-    "could not be read or the arguments are wrong.\n";
+    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable or a line invalid,\n"
+    "2 a checksum file could not be read or the arguments are wrong.\n";
 
 } // namespace
 
@@ -76,5 +78,5 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
     const TFileAmountRecord& counters = run.FileAmountRec;
     std::cout << SummaryLine(counters) << std::endl;
     if (unreadable) return 2;
-    return counters.BAD + counters.MissingFiles + counters.IOError > 0 ? 1 : 0;
+    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
 }

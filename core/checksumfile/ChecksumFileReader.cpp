@@ -136,6 +136,7 @@ void ResetChecksumRec(TChecksumRec& rec)
     rec.IOResult = 0;
     rec.MissingFiles = false;
     rec.HasComment = false;
+    rec.JobFileEntries = 0;
     rec.AlreadyChecked = false;
     rec.FileType = kFileTypeNone;
 }

@@ -161,3 +161,9 @@ std::string EntryChecksum(std::uint8_t fileType, std::string_view line)
     if (fileType == kFileTypeSfv) return std::string(line.size() > 8 ? line.substr(line.size() - 8) : line);
     return std::string(line.substr(0, std::min(line.size(), kMd5Digits)));
 }
+
+bool IsWellFormedChecksum(std::string_view checksum, bool md5)
+{
+    constexpr std::size_t kCrcDigits = 8;
+    return checksum.size() == (md5 ? kMd5Digits : kCrcDigits) && std::all_of(checksum.begin(), checksum.end(), IsHexDigit);
+}

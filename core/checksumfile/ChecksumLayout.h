@@ -35,3 +35,7 @@ bool IsEntryLine(std::string_view line);
 // The name and checksum text of an entry line, as written (neither trimmed nor upper-cased).
 std::string EntryName(std::uint8_t fileType, std::string_view line);
 std::string EntryChecksum(std::uint8_t fileType, std::string_view line);
+
+// True when the text can be a checksum at all: 8 hexadecimal digits for a CRC-32, 32 for
+// an MD5 digest. A line without one names no expected value to judge a file by.
+bool IsWellFormedChecksum(std::string_view checksum, bool md5);

@@ -6,6 +6,7 @@
 #include "files/CompleteTag.h"
 #include "files/FileInfo.h"
 #include "files/FileOperations.h"
+#include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "files/Percent.h"
 #include "host/FileProgress.h"
@@ -17,6 +18,7 @@
 #include "program/Program.h"
 #include "settings/SoundSink.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -69,6 +71,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
         run.FileAmountRec.RemainingFiles -= 1;
         return !checkType.Message_Request_Cancel;
     }
+    if (checkType.MODE_Verify && !checkType.Mode_Create && ShowUnjudgedEntry(index, fullPath, entry))
+        return !checkType.Message_Request_Cancel;
 
     while (true) {
         int result = 0;
@@ -133,12 +137,41 @@ bool JobEngine::EnterEntryFolder(const std::string& folder)
     return entered;
 }
 
+bool JobEngine::ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry)
+{
+    RunState& run = m_program.Run;
+    if (!IsWellFormedChecksum(CurrentNode().CRC_Old, run.CheckTypeRec.Mode_MD5)) {
+        ShowOutcomeWithNote(kOutcomeInvalidEntry, index, Msg::EntryWithoutChecksum);
+        return true;
+    }
+    // "md5sum * > all.md5", run twice, lists all.md5 itself: judging it would condemn it.
+    if (m_jobFiles.Holds(entry) || IsMarkerFile(fullPath)) {
+        run.ChecksumRec.JobFileEntries += 1;
+        ShowOutcomeWithNote(kOutcomeSkipped, index, Msg::EntryIsJobFile);
+        MaybeCreateCompleteTag();
+        return true;
+    }
+    return false;
+}
+
+void JobEngine::ShowOutcomeWithNote(int code, std::size_t index, Msg note)
+{
+    RunState& run = m_program.Run;
+    run.OutcomeNote = m_program.Messages.Text(note);
+    m_program.Log.LogSubject = run.OutcomeNote + " :";
+    m_program.Log.LogFolder = CurrentNode().Name;
+    m_program.Log.WriteLog(11);
+    ShowOutcome(code, index);
+    run.OutcomeNote.clear();
+}
+
 void JobEngine::MaybeCreateCompleteTag()
 {
     const TChecksumRec& rec = m_program.Run.ChecksumRec;
     // Only a loaded checksum file with entries, every one of them good, completes a folder.
     if (!ChecksumFileLoaded || rec.FileName.empty()) return;
-    if (static_cast<std::int64_t>(rec.FileName.size()) != m_program.Run.FileAmountRec.GoodSingle) return;
+    const auto judged = static_cast<std::int64_t>(rec.FileName.size() - std::min(rec.JobFileEntries, rec.FileName.size()));
+    if (judged != m_program.Run.FileAmountRec.GoodSingle) return;
     CreateCompleteTag(m_program, m_checkRecord, m_checkInfo, Choices.DebugMode);
 }
 
@@ -196,6 +229,11 @@ void JobEngine::ShowOutcome(int code, std::size_t index)
         counters.MissingFiles += 1;
         counters.RemainingFiles -= 1;
         m_program.Log.WriteLog(87);
+        break;
+    case kOutcomeInvalidEntry:
+        counters.InvalidEntries += 1;
+        counters.RemainingFiles -= 1;
+        m_sounds.PlaySoundEvent(2, false);
         break;
     default:
         break;

@@ -46,12 +46,19 @@ void JobEngine::PrepareQueue(JobTree& tree)
     m_view.ShowPage(kPagePreparations);
     counters.TotalFiles = 0;
     counters.RemainingFiles = 0;
+    m_jobFiles.Clear();
+    m_jobFiles.Add(m_program.Run.ChecksumRec.ChecksumFileFileName);
     m_view.BeginQueue();
     const auto last = static_cast<std::int64_t>(tree.Count()) - 1;
+    std::string lastJobFile;
     for (std::size_t index = 0; index < tree.Count(); ++index) {
         const tNodeInfo* node = tree.Data(index);
         if (!node) continue;
         if (!node->Path) counters.TotalFiles += 1;
+        if (!node->ChecksumFileFilename.empty() && node->ChecksumFileFilename != lastJobFile) {
+            lastJobFile = node->ChecksumFileFilename;
+            m_jobFiles.Add(node->ChecksumFileFilename);
+        }
         m_view.AddQueueRow(*node, node->Path ? -1 : FileKind(node->Name));
         m_view.SetPreparationProgress(Percent(static_cast<std::int64_t>(index), last));
     }

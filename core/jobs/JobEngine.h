@@ -3,8 +3,10 @@
 #include "files/CheckInfoFileRec.h"
 #include "files/CheckRecordCache.h"
 #include "jobs/JobChoices.h"
+#include "jobs/JobFileSet.h"
 #include "platform/CurrentFolder.h"
 #include "records/RunRecords.h"
+#include "settings/MessageTexts.h"
 
 #include <cstddef>
 #include <string>
@@ -56,6 +58,10 @@ private:
     int CreateFolderStart(std::size_t index);
     void ScanMissingFiles(std::size_t index);
     void MaybeCreateCompleteTag();
+    // A verify entry that cannot be judged: a malformed checksum, or a name of a checksum file
+    // or marker of the job. Shows its outcome and gives true when the entry is done with.
+    bool ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry);
+    void ShowOutcomeWithNote(int code, std::size_t index, Msg note);
     void EndFolder();
     // Makes the folder the current one unless this job already did; false with the error in
     // the checksum record when it cannot be entered.
@@ -71,6 +77,7 @@ private:
     SoundSink& m_sounds;
     JobTree* m_queue = nullptr;
     CheckRecordCache m_checkRecord;
+    JobFileSet m_jobFiles; // the checksum files of the queue
     TCheckInfoFileRec m_checkInfo;
     // The folder this job last made the current one (empty until it made one), and the count of
     // folder changes right after: any later change, by anyone, sends the job there again.

@@ -31,6 +31,9 @@ inline constexpr int kOutcomeSkipped = 16;
 inline constexpr int kOutcomeWritten = 17;
 inline constexpr int kOutcomeIOError = 18;
 inline constexpr int kOutcomeMissing = 8;
+// A line whose checksum is malformed: nothing to judge the file by. Shown with the I/O error
+// picture; the number lies beyond the picture slots.
+inline constexpr int kOutcomeInvalidEntry = 100;
 
 // The questions a job waits on.
 enum class JobWait { IOError, Replace, DeleteBadFile };

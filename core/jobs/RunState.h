@@ -22,4 +22,7 @@ struct RunState {
     // A folder (ending with "/") whose listing, taken when its checksum file was read, held no
     // "-missing" marker, so that a good file there needs no look for one.
     std::string MarkerFreeFolder;
+    // Why the entry being shown got its outcome, where the outcome alone does not say it (a
+    // checksum file of the job that was not judged, a line without a usable checksum).
+    std::string OutcomeNote;
 };

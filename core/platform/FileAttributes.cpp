@@ -39,5 +39,7 @@ FileEntry LookUpFileEntry(const std::string& path)
         entry.Attributes |= kAttrReadOnly;
     entry.Size = S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
     entry.Modified = facts.st_mtim.tv_sec;
+    entry.Device = facts.st_dev;
+    entry.Inode = facts.st_ino;
     return entry;
 }

@@ -22,6 +22,9 @@ struct FileEntry {
     int Attributes = 0;
     std::int64_t Size = 0; // bytes of a regular file; 0 for folders and special files
     std::time_t Modified = 0;
+    // Which file it is (of the target, for a link): names that alias one file share these.
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
 };
 
 FileEntry LookUpFileEntry(const std::string& path);

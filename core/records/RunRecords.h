@@ -42,6 +42,7 @@ struct TFileAmountRecord {
     std::int64_t TotalFiles = 0;
     std::int64_t TotalDirs = 0;
     std::int64_t MissingFiles = 0;
+    std::int64_t InvalidEntries = 0; // lines whose checksum is no checksum of the layout
 };
 
 // The checksum list in memory and the error fields every failing file operation fills.
@@ -58,6 +59,9 @@ struct TChecksumRec {
     std::string IOMessage;            // the system's text for IOResult
     std::string IONote;               // the message for the user
     bool HasComment = false;
+    // Entries that name the checksum file itself or another file of the job: never judged,
+    // so a folder completes without them.
+    std::size_t JobFileEntries = 0;
     bool AlreadyChecked = false;
     std::uint8_t FileType = 0;        // layout code 0 to 5
     bool Initialized = false;

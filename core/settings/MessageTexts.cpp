@@ -73,6 +73,8 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"FileFilterlist", "InputText", false, "Filename or extension for the filter (eg *. txt / *. nfo / Myfile.txt)"},
         {"DirectoryFilterlist", "InputText", false, "Name of the directory which should be filtered (eg: Sample)"},
         {"NewFilter", "Caption", false, "Add / Edit filter"},
+        {"Errors", "EntryIsJobFile", false, "a checksum file or marker of this job, not checked as a data file"},
+        {"Errors", "EntryWithoutChecksum", false, "invalid entry: the line holds no checksum of its layout"},
     }};
     return table;
 }

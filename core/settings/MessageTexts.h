@@ -76,6 +76,8 @@ enum class Msg {
     FileFilterlist_InputText,
     DirectoryFilterlist_InputText,
     NewFilter_Caption,
+    EntryIsJobFile,
+    EntryWithoutChecksum,
     Count
 };
 

@@ -83,4 +83,52 @@ TEST(BadFileSafety, ActionsGoThroughTheFolderThatWasJudged)
     EXPECT_TRUE(ReachEntryInsideFolder(dir / "root", "moved/../moved/x").has_value());
 }
 
+// A list that names itself ("md5sum * > all.md5" run twice) or another file of the job: that
+// entry is skipped with a note, never judged, and the folder still completes.
+TEST(BadFileSafety, ChecksumFilesOfTheJobAreNeverJudgedAsData)
+{
+    JobSetup s;
+    s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    s.dir.Write("a.txt", "hello\n");
+    s.dir.Write(".checkinfo", "[Files]\n");
+    const std::string wrong(32, '0');
+    const std::string list = s.dir.Write("all.md5", std::string(kMd5Hello) + "  a.txt\n" + wrong + "  all.md5\n" +
+                                                        wrong + "  ./all.md5\n" + wrong + "  .checkinfo\n");
+    s.Verify(list);
+    EXPECT_TRUE(JobSetup::Has(list));
+    EXPECT_TRUE(JobSetup::Has(s.dir / ".checkinfo"));
+    EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeSkipped, kOutcomeSkipped, kOutcomeSkipped}));
+    EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
+    EXPECT_TRUE(s.Logged("not checked as a data file"));
+    EXPECT_TRUE(s.HasCompleteTag());
+}
+
+// A line whose checksum is malformed names no expected value: the entry is invalid, counted as
+// such, and its file is never renamed or deleted.
+TEST(BadFileSafety, MalformedChecksumsMakeInvalidEntriesNotBadFiles)
+{
+    struct Case {
+        const char* file;
+        std::string content;
+    } const cases[] = {
+        {"s.sfv", std::string("a.txt ") + kCrcHello + "\nb.txt 1234567G\n"},
+        {"s.sfv", std::string("a.txt ") + kCrcHello + "\nb.txt 12345-678\n"},
+        {"s.md5", std::string(kMd5Hello) + "  a.txt\n" + std::string(31, 'A') + "Z  b.txt\n"},
+        {"s.md5", std::string(kMd5Hello) + " *a.txt\n" + std::string(32, 'g') + " *b.txt\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        JobSetup s;
+        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+        s.dir.Write("a.txt", "hello\n");
+        s.dir.Write("b.txt", "fine\n");
+        s.Verify(s.dir.Write(c.file, c.content));
+        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeInvalidEntry}));
+        EXPECT_EQ(s.State().FileAmountRec.InvalidEntries, 1);
+        EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
+        EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt"));
+        EXPECT_FALSE(s.HasCompleteTag());
+    }
+}
+
 } // namespace

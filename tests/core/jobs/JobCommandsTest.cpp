@@ -76,6 +76,23 @@ TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
     EXPECT_EQ(Cli("verify --help").ExitCode, 0);
 }
 
+TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
+{
+    ASSERT_EQ(Shell("cd data && md5sum * > all.md5 2>/dev/null; md5sum * > all.md5 2>/dev/null; "
+                    "echo '0123456789abcdef0123456789abcdeX  a.txt' >> all.md5")
+                  .ExitCode,
+              0);
+    const CliRun verify = Cli("verify --full data/all.md5");
+    EXPECT_EQ(verify.ExitCode, 1) << verify.Output;
+    EXPECT_NE(verify.Output.find("all.md5: SKIPPED (a checksum file or marker of this job"), std::string::npos)
+        << verify.Output;
+    EXPECT_NE(verify.Output.find("a.txt: INVALID (invalid entry"), std::string::npos) << verify.Output;
+    EXPECT_NE(verify.Output.find("Passed 2, Failed 0, Skipped 1, Missing 0, I/O errors 0, Invalid entries 1\n"),
+              std::string::npos)
+        << verify.Output;
+    EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/all.md5"));
+}
+
 TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
 {
     ASSERT_EQ(Cli("create --type md5v1 --name list data").ExitCode, 0);
