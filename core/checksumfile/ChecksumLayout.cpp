@@ -23,45 +23,86 @@ bool IsSfvMarker(std::string_view line)
     return line.starts_with(kSfvCommentMarker);
 }
 
-// Exactly 8 hexadecimal digits among the last 9 characters.
-bool EndsWithCrc(std::string_view line)
+bool AllHex(std::string_view text)
 {
-    const std::string_view tail = line.size() > 9 ? line.substr(line.size() - 9) : line;
-    return std::count_if(tail.begin(), tail.end(), IsHexDigit) == 8;
+    return std::all_of(text.begin(), text.end(), IsHexDigit);
 }
 
-bool LooksLikeSfv(const std::vector<std::string>& lines)
+// md5sum marks a line whose name holds a backslash or a line break with a leading "\" and
+// writes those characters as "\\", "\n" (and "\r"); the digest follows the mark.
+bool IsEscapedMd5Line(std::string_view line)
 {
-    for (const std::string& line : lines) {
-        if (line.empty()) continue;
-        if (IsSfvMarker(line) || EndsWithCrc(line)) return true;
+    return line.size() > kMd5Digits && line.front() == '\\' && AllHex(line.substr(1, kMd5Digits));
+}
+
+// The line as its layout sees it: an escaped md5sum line without its mark.
+std::string_view Unmarked(std::string_view line)
+{
+    return IsEscapedMd5Line(line) ? line.substr(1) : line;
+}
+
+std::string Unescaped(std::string_view name)
+{
+    std::string result;
+    result.reserve(name.size());
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        if (name[index] != '\\' || index + 1 == name.size()) {
+            result += name[index];
+            continue;
+        }
+        const char next = name[++index];
+        result += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
     }
-    return false;
+    return result;
 }
 
-bool LooksLikeMd5V4(const std::vector<std::string>& lines)
+// Whether one entry line parses under a layout: a name, and a checksum where the layout puts
+// it. The MD5 layouts share "32 hexadecimal digits, a blank, the name".
+bool HasMd5Digest(std::string_view line)
 {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.size() >= 35 && (At(line, 34) == ' ' || At(line, 34) == '*')
-            && line.find_first_of("/\\") != std::string::npos;
-    });
+    return line.size() > kMd5Digits + 1 && AllHex(line.substr(0, kMd5Digits)) && line[kMd5Digits] == ' ';
 }
 
-bool LooksLikeMd5V2(const std::vector<std::string>& lines)
+bool ParsesAsSfv(std::string_view line)
 {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find('*') == 33; });
+    return line.size() >= 10 && (line[line.size() - 9] == ' ' || line[line.size() - 9] == '\t') &&
+           AllHex(line.substr(line.size() - 8));
 }
 
-bool LooksLikeMd5V1(const std::vector<std::string>& lines)
+bool ParsesAsMd5V4(std::string_view line)
 {
-    return !lines.empty() && lines.front().find(' ') == 32;
+    line = Unmarked(line);
+    return HasMd5Digest(line) && line.size() >= 35 && (line[33] == ' ' || line[33] == '*');
 }
 
-bool LooksLikeMd5V3(const std::vector<std::string>& lines)
+bool ParsesAsMd5V2(std::string_view line)
 {
-    if (lines.empty() || lines.front().size() < 20) return false;
-    const std::string& first = lines.front();
-    return At(first, 5) == '-' && At(first, 10) == '-' && At(first, 15) == '-' && At(first, 20) == '-';
+    line = Unmarked(line);
+    return HasMd5Digest(line) && line.size() >= 35 && line[33] == '*';
+}
+
+bool ParsesAsMd5V1(std::string_view line)
+{
+    return HasMd5Digest(Unmarked(line));
+}
+
+bool ParsesAsMd5V3(std::string_view line)
+{
+    if (line.size() < 41 || line[39] != ' ') return false;
+    for (std::size_t index = 0; index < 39; ++index) {
+        const bool dash = (index + 1) % 5 == 0;
+        if (dash ? line[index] != '-' : !IsHexDigit(line[index])) return false;
+    }
+    return true;
+}
+
+// A path below the folder: only the fourth layout carries them. An escaped line's
+// backslashes are escapes, not separators.
+bool NamesASubfolder(std::string_view line)
+{
+    const std::string_view name = Unmarked(line).substr(std::min(line.size(), kMd5Digits));
+    if (IsEscapedMd5Line(line)) return name.find('/') != std::string_view::npos;
+    return name.find_first_of("/\\") != std::string_view::npos;
 }
 
 // Deletes the characters 5, 10, ..., 35 of the line as read, whatever they are.
@@ -88,26 +129,71 @@ std::string From(std::string_view line, std::size_t position)
 std::string LayoutName(std::uint8_t fileType)
 {
     switch (fileType) {
-    case kFileTypeSfv: return "SFV";
-    case kFileTypeMd5V1: return "MD5 V1";
-    case kFileTypeMd5V2: return "MD5 V2";
-    case kFileTypeMd5V3: return "MD5 V3";
-    case kFileTypeMd5V4: return "MD5 V4";
-    default: return {};
+    case kFileTypeSfv:
+        return "SFV";
+    case kFileTypeMd5V1:
+        return "MD5 V1";
+    case kFileTypeMd5V2:
+        return "MD5 V2";
+    case kFileTypeMd5V3:
+        return "MD5 V3";
+    case kFileTypeMd5V4:
+        return "MD5 V4";
+    default:
+        return {};
     }
 }
 
 std::uint8_t RecognizeLayout(std::vector<std::string>& lines)
 {
-    if (LooksLikeSfv(lines)) return kFileTypeSfv;
-    if (LooksLikeMd5V4(lines)) return kFileTypeMd5V4;
-    if (LooksLikeMd5V2(lines)) return kFileTypeMd5V2;
-    if (LooksLikeMd5V1(lines)) return kFileTypeMd5V1;
-    if (LooksLikeMd5V3(lines)) {
-        for (std::string& line : lines) RemoveDashes(line);
-        return kFileTypeMd5V3;
+    // An SFV comment block settles it before any entry is looked at.
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (IsSfvMarker(line)) return kFileTypeSfv;
     }
-    return kFileTypeNone;
+    // How many entry lines parse under each layout, in the order of the rules.
+    struct Candidate {
+        std::uint8_t Type;
+        bool (*Parses)(std::string_view);
+        std::size_t Count = 0;
+    };
+    Candidate candidates[] = {
+        {kFileTypeSfv, ParsesAsSfv},     {kFileTypeMd5V4, ParsesAsMd5V4}, {kFileTypeMd5V2, ParsesAsMd5V2},
+        {kFileTypeMd5V1, ParsesAsMd5V1}, {kFileTypeMd5V3, ParsesAsMd5V3},
+    };
+    std::size_t entries = 0;
+    bool subfolders = false;
+    for (const std::string& line : lines) {
+        if (!IsEntryLine(line)) continue;
+        ++entries;
+        for (Candidate& candidate : candidates) candidate.Count += candidate.Parses(line) ? 1 : 0;
+        subfolders = subfolders || NamesASubfolder(line);
+    }
+    // The fourth layout is the one with paths: without any, the plain layouts read the file.
+    if (!subfolders) candidates[1].Count = 0;
+    // Every entry parsing decides; among several that fit, a 32-digit digest makes it MD5
+    // (a name may well end in 8 hexadecimal digits), then the order of the rules. Where no
+    // layout takes every line, the one that takes the most does, so that a broken line is
+    // reported as what it is rather than hiding the whole file.
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.Count == 0) continue;
+        if (!chosen) {
+            chosen = &candidate;
+            continue;
+        }
+        const bool fitsAll = candidate.Count == entries;
+        const bool chosenFitsAll = chosen->Count == entries;
+        if (fitsAll && chosenFitsAll) {
+            if (chosen->Type == kFileTypeSfv) chosen = &candidate;
+        } else if (fitsAll || (!chosenFitsAll && candidate.Count > chosen->Count)) {
+            chosen = &candidate;
+        }
+    }
+    if (!chosen) return kFileTypeNone;
+    if (chosen->Type == kFileTypeMd5V3)
+        for (std::string& line : lines) RemoveDashes(line);
+    return chosen->Type;
 }
 
 SfvComments CollectSfvComments(const std::vector<std::string>& lines)
@@ -141,29 +227,42 @@ bool IsEntryLine(std::string_view line)
 
 std::string EntryName(std::uint8_t fileType, std::string_view line)
 {
+    if (fileType == kFileTypeSfv) return line.size() > 9 ? std::string(line.substr(0, line.size() - 9)) : std::string();
+    const bool escaped = IsEscapedMd5Line(line);
+    line = Unmarked(line);
+    std::string name;
     switch (fileType) {
-    case kFileTypeSfv: return line.size() > 9 ? std::string(line.substr(0, line.size() - 9)) : std::string();
     case kFileTypeMd5V1:
-        // md5sum's own text layout puts two blanks between digest and name.
-        return At(line, 34) == ' ' ? From(line, 35) : From(line, 34);
-    case kFileTypeMd5V3: return From(line, 34);
-    case kFileTypeMd5V2: return From(line, 35);
-    case kFileTypeMd5V4: {
-        std::string name = From(line, 35);
-        return name.starts_with("./") ? name : "./" + name;
+    case kFileTypeMd5V4:
+        // md5sum puts a blank (text) or "*" (binary) between digest and name; ours writes one
+        // blank, and two where the name itself begins with a blank or "*".
+        name = At(line, 34) == ' ' || At(line, 34) == '*' ? From(line, 35) : From(line, 34);
+        break;
+    case kFileTypeMd5V3:
+        name = From(line, 34);
+        break;
+    case kFileTypeMd5V2:
+        name = From(line, 35);
+        break;
+    default:
+        return {};
     }
-    default: return {};
-    }
+    if (escaped) name = Unescaped(name);
+    // An absolute path names its file wherever it is; other paths of the fourth layout are
+    // relative to the folder.
+    if (fileType == kFileTypeMd5V4 && !name.starts_with("./") && !name.starts_with('/')) name.insert(0, "./");
+    return name;
 }
 
 std::string EntryChecksum(std::uint8_t fileType, std::string_view line)
 {
     if (fileType == kFileTypeSfv) return std::string(line.size() > 8 ? line.substr(line.size() - 8) : line);
+    line = Unmarked(line);
     return std::string(line.substr(0, std::min(line.size(), kMd5Digits)));
 }
 
 bool IsWellFormedChecksum(std::string_view checksum, bool md5)
 {
     constexpr std::size_t kCrcDigits = 8;
-    return checksum.size() == (md5 ? kMd5Digits : kCrcDigits) && std::all_of(checksum.begin(), checksum.end(), IsHexDigit);
+    return checksum.size() == (md5 ? kMd5Digits : kCrcDigits) && AllHex(checksum);
 }

@@ -24,12 +24,19 @@ TEST(ChecksumLayout, RecognitionInItsOrder)
         {"backslash path", {kDigest + "  .\\sub\\a.iso"}, kFileTypeMd5V4},
         {"SFV entry", {"a.rar 0A1B2C3D"}, kFileTypeSfv},
         {"SFV comment marker first", {"", ";!SFV_COMMENT_START", "x"}, kFileTypeSfv},
-        {"8 hex digits alone", {"DEADBEEF"}, kFileTypeSfv},
-        {"SFV test runs first", {kDigest + " name_0A1B2C3D"}, kFileTypeSfv},
+        {"8 hex digits alone name nothing", {"DEADBEEF"}, kFileTypeNone},
+        {"a digest decides MD5 over a name ending in a CRC", {kDigest + " name_0A1B2C3D"}, kFileTypeMd5V1},
+        {"names that look like checksums", {kDigest + " 1", kDigest + " cafe", kDigest + " 2023"}, kFileTypeMd5V1},
+        {"name of 8 hex digits after a blank", {kDigest + " DEADBEEF"}, kFileTypeMd5V1},
+        {"every line decides, not the first", {kDigest + " a", kDigest + " *b"}, kFileTypeMd5V1},
+        {"md5sum's escaped name is no path", {"\\" + kDigest + "  back\\\\slash", kDigest + "  a"}, kFileTypeMd5V1},
+        {"escaped name with a real path", {"\\" + kDigest + "  sub/new\\nline"}, kFileTypeMd5V4},
+        {"SFV with names of hex digits", {"cafe 0A1B2C3D", "2023 0A1B2C3D"}, kFileTypeSfv},
+        {"a broken line leaves the layout that fits the rest", {"a 0A1B2C3D", "b 0A1B2C3G"}, kFileTypeSfv},
         {"comment first, later V2 line", {"# made by hand", kDigest + " *a.iso"}, kFileTypeMd5V2},
         {"comment first, later V4 line", {"# made by hand", kDigest + "  ./a.iso"}, kFileTypeMd5V4},
-        {"comment first hides V1", {"# made by hand", kDigest + " a.iso"}, kFileTypeNone},
-        {"comment first hides V3", {"# made by hand", kDashed + " a.iso"}, kFileTypeNone},
+        {"comment first, later V1 line", {"# made by hand", kDigest + " a.iso"}, kFileTypeMd5V1},
+        {"comment first, later V3 line", {"# made by hand", kDashed + " a.iso"}, kFileTypeMd5V3},
         {"nine hex digits are no CRC", {"name 0A1B2C3D4"}, kFileTypeNone},
         {"only comments and blanks", {"; nothing", "", "# here"}, kFileTypeNone},
         {"no lines", {}, kFileTypeNone},
@@ -73,6 +80,11 @@ TEST(ChecksumLayout, EntryNamesAndChecksums)
         {kFileTypeMd5V4, kDigest + "  ./sub/a.iso", "./sub/a.iso", kDigest},
         {kFileTypeMd5V4, kDigest + " *sub/a.iso", "./sub/a.iso", kDigest},
         {kFileTypeMd5V4, kDigest + "  .\\sub\\a.iso", "./.\\sub\\a.iso", kDigest},
+        {kFileTypeMd5V1, kDigest + " *a.iso", "a.iso", kDigest}, // md5sum's binary layout
+        {kFileTypeMd5V1, "\\" + kDigest + "  back\\\\slash", "back\\slash", kDigest},
+        {kFileTypeMd5V1, "\\" + kDigest + "  new\\nline\\r", "new\nline\r", kDigest},
+        {kFileTypeMd5V4, "\\" + kDigest + "  ./sub/x\\\\y", "./sub/x\\y", kDigest},
+        {kFileTypeMd5V4, kDigest + "  /x/ok", "/x/ok", kDigest},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EntryName(c.type, c.line), c.name) << c.line;
@@ -94,8 +106,10 @@ TEST(ChecksumLayout, SfvCommentBlock)
         std::vector<std::string> comments;
         std::size_t startLine;
     } const cases[] = {
-        {"block", {"; head", ";!SFV_COMMENT_START", "first", "; second", ";!SFV_COMMENT_END", "a 0A1B2C3D"},
-         {"first", "; second"}, 4},
+        {"block",
+         {"; head", ";!SFV_COMMENT_START", "first", "; second", ";!SFV_COMMENT_END", "a 0A1B2C3D"},
+         {"first", "; second"},
+         4},
         {"entries above the block are lost", {"a 0A1B2C3D", ";!SFV_COMMENT_START", "c", ";!SFV_COMMENT_END"}, {"c"}, 3},
         {"no closing marker: no entries", {";!SFV_COMMENT_START", "c", "a 0A1B2C3D"}, {"c", "a 0A1B2C3D"}, 3},
         {"empty block: entries from the top", {"a 0A1B2C3D", ";!SFV_COMMENT_START", ";!SFV_COMMENT_END"}, {}, 0},
@@ -125,6 +139,11 @@ TEST(ChecksumLine, ComposedLinesReadBackTheSame)
         {kFileTypeMd5V3, "a.iso", "", kDashed + " a.iso", "a.iso"},
         {kFileTypeMd5V4, "/data/iso/sub/a.iso", "/data/iso/", kDigest + "  ./sub/a.iso", "./sub/a.iso"},
         {kFileTypeMd5V4, "/data/iso/a.iso", "/data/iso/", kDigest + "  ./a.iso", "./a.iso"},
+        {kFileTypeMd5V1, " lead", "", kDigest + "   lead", " lead"},
+        {kFileTypeMd5V1, "*star", "", kDigest + "  *star", "*star"},
+        {kFileTypeMd5V2, "*star", "", kDigest + " **star", "*star"},
+        {kFileTypeMd5V3, " lead", "", kDashed + "  lead", " lead"},
+        {kFileTypeSfv, " lead", "", " lead 0A1B2C3D", " lead"},
     };
     for (const Case& c : cases) {
         const std::string checksum = c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest;
