@@ -20,9 +20,9 @@ std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, s
     case kFileTypeSfv:
         return std::string(name) + " " + sum;
     case kFileTypeMd5V1:
-        // A name that begins with a blank or "*" gets a second blank before it, as md5sum
-        // writes it, so that neither reader takes that character for the separator.
-        return sum + (name.starts_with(' ') || name.starts_with('*') ? "  " : " ") + std::string(name);
+        // md5sum's own text layout, two blanks: md5sum takes the whole file in the layout of
+        // its first line, and only this one keeps a name that begins with a blank or "*".
+        return sum + "  " + std::string(name);
     case kFileTypeMd5V2:
         return sum + " *" + std::string(name);
     case kFileTypeMd5V3:

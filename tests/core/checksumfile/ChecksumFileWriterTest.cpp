@@ -55,7 +55,7 @@ TEST_F(WriterTest, ExactBytesOfEveryLayout)
         std::string expected;           // after the SFV header
     } const cases[] = {
         {kFileTypeSfv, {"a b.rar", "c.r00"}, "a b.rar 0A1B2C3D\r\nc.r00 0A1B2C3D\r\n"},
-        {kFileTypeMd5V1, {"a.iso", "b.iso"}, kDigest + " a.iso\r\n" + kDigest + " b.iso\r\n"},
+        {kFileTypeMd5V1, {"a.iso", "b.iso"}, kDigest + "  a.iso\r\n" + kDigest + "  b.iso\r\n"},
         {kFileTypeMd5V2, {"a.iso", "b.iso"}, kDigest + " *a.iso\r\n" + kDigest + " *b.iso\r\n"},
         {kFileTypeMd5V3, {"a.iso", "b.iso"}, kDashed + " a.iso\r\n" + kDashed + " b.iso\r\n"},
         {kFileTypeMd5V4, {dir / "a.iso", dir / "sub/deep/b.iso"}, kDigest + "  ./a.iso\r\n" + kDigest + "  ./sub/deep/b.iso\r\n"},
@@ -150,7 +150,7 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
                 const ChecksumWriteResult written = WriteChecksumLine(app.Prog, kDigest, "a.iso");
                 if (mend) {
                     if (written != ChecksumWriteResult::Written || Job().Message_Request_Cancel) return 1;
-                    if (ReadFileText(file) != kDigest + " a.iso\r\n") return 2;
+                    if (ReadFileText(file) != kDigest + "  a.iso\r\n") return 2;
                     return app.Host.RetryCancelQuestions == std::vector<std::string>{question} ? 0 : 3;
                 }
                 if (written != ChecksumWriteResult::Cancelled || !Job().Message_Request_Cancel) return 4;

@@ -134,7 +134,7 @@ TEST(ChecksumLine, ComposedLinesReadBackTheSame)
         std::string readName;
     } const cases[] = {
         {kFileTypeSfv, "a b.rar", "", "a b.rar 0A1B2C3D", "a b.rar"},
-        {kFileTypeMd5V1, "a.iso", "", kDigest + " a.iso", "a.iso"},
+        {kFileTypeMd5V1, "a.iso", "", kDigest + "  a.iso", "a.iso"},
         {kFileTypeMd5V2, "a.iso", "", kDigest + " *a.iso", "a.iso"},
         {kFileTypeMd5V3, "a.iso", "", kDashed + " a.iso", "a.iso"},
         {kFileTypeMd5V4, "/data/iso/sub/a.iso", "/data/iso/", kDigest + "  ./sub/a.iso", "./sub/a.iso"},

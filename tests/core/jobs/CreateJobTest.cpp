@@ -38,7 +38,7 @@ TEST(CreateJob, EachLayoutWritesItsLines)
     };
     const Case cases[] = {
         {kFileTypeSfv, "out.sfv", std::string("a.txt ") + kCrcHello + "\r\nb.txt " + kCrcWorld + "\r\n"},
-        {kFileTypeMd5V1, "out.md5", std::string(kMd5Hello) + " a.txt\r\n" + kMd5World + " b.txt\r\n"},
+        {kFileTypeMd5V1, "out.md5", std::string(kMd5Hello) + "  a.txt\r\n" + kMd5World + "  b.txt\r\n"},
         {kFileTypeMd5V2, "out.md5", std::string(kMd5Hello) + " *a.txt\r\n" + kMd5World + " *b.txt\r\n"},
         {kFileTypeMd5V3, "out.md5",
          "B194-6AC9-2492-D234-7C62-35B4-D261-1184 a.txt\r\n5917-85B7-9460-1E21-2B26-0E25-9256-36FD b.txt\r\n"},
@@ -101,7 +101,7 @@ TEST(CreateJob, CancelDuringTheSecondFileKeepsExactlyTheFirstEntry)
         if (text.FileName == "b.txt") PressScanCancel(s.State());
     };
     s.engine.StartCreateJob();
-    EXPECT_EQ(ReadFileText(s.dir / "out.md5"), std::string(kMd5Hello) + " a.txt\r\n");
+    EXPECT_EQ(ReadFileText(s.dir / "out.md5"), std::string(kMd5Hello) + "  a.txt\r\n");
     EXPECT_EQ(s.view.Pages.back(), kPageStart);
 }
 
