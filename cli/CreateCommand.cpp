@@ -123,7 +123,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     checkType.MODE_Verify = false;
     checkType.Import_Mode = import;
     if (!commentFile.empty()) {
-        std::ifstream in(commentFile);
+        std::ifstream in(CliFullPath(commentFile));
         if (!in) return Usage("cannot read " + commentFile);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,3 +1,4 @@
+#include "cli/CliFullPath.h"
 #include "cli/CliHost.h"
 #include "cli/Commands.h"
 #include "program/Program.h"
@@ -21,6 +22,7 @@ void PrintUsage(std::ostream& out)
 
 int main(int argc, char** argv)
 {
+    RememberStartFolder();
     CliHost host;
     Program program(host);
     // Like the desktop program, every command starts with the start-up load.

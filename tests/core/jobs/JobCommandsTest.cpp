@@ -93,6 +93,19 @@ TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
     EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/all.md5"));
 }
 
+// Jobs move the process from folder to folder; paths still mean what they meant where the
+// command started.
+TEST_F(JobCommands, EveryPathMeansWhatItMeantWhereTheCommandStarted)
+{
+    Dir().Write("comment.txt", "said once\n");
+    ASSERT_EQ(Cli("create --type sfv --comment-file comment.txt data").ExitCode, 0);
+    EXPECT_NE(ReadFileText(Dir().Path() + "/data/data.sfv").find("said once"), std::string::npos);
+    ASSERT_EQ(Cli("create --type md5v1 data/sub").ExitCode, 0);
+    const CliRun verify = Cli("verify --full data/data.sfv data/sub/sub.md5");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    EXPECT_NE(verify.Output.find("c.dat: OK"), std::string::npos) << verify.Output;
+}
+
 TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
 {
     ASSERT_EQ(Cli("create --type md5v1 --name list data").ExitCode, 0);
