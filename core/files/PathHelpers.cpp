@@ -53,3 +53,9 @@ std::string PathPart(std::string_view path, int kind)
         return {};
     }
 }
+
+std::string JoinedPath(std::string_view folder, std::string_view name)
+{
+    if (folder.empty() || name.starts_with('/')) return std::string(name);
+    return IncludeTrailingDelimiter(folder) + std::string(name);
+}

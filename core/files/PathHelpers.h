@@ -13,6 +13,10 @@ std::string IncludeTrailingDelimiter(std::string_view path);
 // Removes one final "/"; the root "/" keeps it.
 std::string ExcludeTrailingDelimiter(std::string_view path);
 
+// A name within a folder: an absolute name stands for itself, any other is joined to the
+// folder (and stays as it is when the folder is empty).
+std::string JoinedPath(std::string_view folder, std::string_view name);
+
 // A leading "file://" (any letter case) removed.
 std::string_view WithoutFileScheme(std::string_view path);
 

@@ -58,7 +58,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
     run.LastFolder = node.FilePath;
     run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
 
-    const std::string fullPath = node.FilePath.empty() ? node.Name : IncludeTrailingDelimiter(node.FilePath) + node.Name;
+    const std::string fullPath = JoinedPath(node.FilePath, node.Name);
     FileEntry entry;
     run.FileInfoRec = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
     bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
@@ -200,7 +200,7 @@ void JobEngine::ShowOutcome(int code, std::size_t index)
         counters.TotalBytes += run.FileInfoRec.Size;
         // A quick verify must read a file found wrong again.
         m_checkRecord.UnmarkVerified(node.Name);
-        m_view.AddBadFile(IncludeTrailingDelimiter(run.ChecksumRec.ChecksumFileFilepath) + node.Name);
+        m_view.AddBadFile(JoinedPath(run.ChecksumRec.ChecksumFileFilepath, node.Name));
         m_program.Log.WriteLog(81);
         m_view.AddComputedChecksum(index, node.CRC_New);
         HandleBadFile();

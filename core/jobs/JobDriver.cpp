@@ -220,9 +220,7 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
     TChecksumRec& rec = run.ChecksumRec;
     rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
     rec.ChecksumFileFileName = node.ChecksumFileFilename;
-    const std::string path = node.ChecksumFileFilename.starts_with('/')
-                           ? node.ChecksumFileFilename
-                           : IncludeTrailingDelimiter(node.FilePath) + node.ChecksumFileFilename;
+    const std::string path = JoinedPath(node.FilePath, node.ChecksumFileFilename);
     ChecksumFileLoaded = NewReadChecksum(m_program, path, m_checkInfo);
     if (!ChecksumFileLoaded) {
         // The entries still carry their expected checksums; their length tells the engine.
@@ -275,8 +273,7 @@ void JobEngine::ScanMissingFiles(std::size_t index)
         m_processed = {ProcessedChecksumFiles.begin(), ProcessedChecksumFiles.end()};
     if (!m_processed.insert(name).second) return;
     ProcessedChecksumFiles.push_back(name);
-    const std::string path =
-        name.starts_with('/') || node.FilePath.empty() ? name : IncludeTrailingDelimiter(node.FilePath) + name;
+    const std::string path = JoinedPath(node.FilePath, name);
     TCheckInfoFileRec checkInfo;
     NewReadChecksum(m_program, path, checkInfo);
     const std::vector<std::string>& missing = m_program.Run.ChecksumRec.MissingFileList;

@@ -25,7 +25,7 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
     return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
         const tNodeInfo* record = node.Data.get();
         if (record == nullptr || record->Path) return false;
-        const std::string path = IncludeTrailingDelimiter(record->FilePath) + record->Name;
+        const std::string path = JoinedPath(record->FilePath, record->Name);
         if (LastName(path) != targetName) return false;
         if (path == checksumFile) return true;
         struct stat facts {};

@@ -16,7 +16,7 @@ std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const
     record->CRC_Old = checksumText;
     program.Run.CurrentNodeInfo = record.get();
 
-    const std::string fullName = IncludeTrailingDelimiter(folder) + name;
+    const std::string fullName = JoinedPath(folder, name);
     FileEntry entry;
     const TFileInfoRec info = GetFileInfo(fullName, facts, entry);
     program.Host.ProcessEvents();

@@ -132,3 +132,40 @@ TEST(BadFileSafety, MalformedChecksumsMakeInvalidEntriesNotBadFiles)
 }
 
 } // namespace
+
+namespace {
+
+// An absolute name is checked where it points, in every layout, and never acted on.
+TEST(BadFileSafety, AbsoluteNamesAreCheckedWhereTheyPoint)
+{
+    struct Case {
+        const char* file;
+        std::string (*content)(const std::string& good, const std::string& bad);
+    } const cases[] = {
+        {"s.sfv", [](const std::string& good,
+                     const std::string& bad) { return good + " " + kCrcHello + "\n" + bad + " " + kCrcHello + "\n"; }},
+        {"s.md5",
+         [](const std::string& good, const std::string& bad) {
+             return std::string(kMd5Hello) + "  " + good + "\n" + kMd5Hello + "  " + bad + "\n";
+         }},
+        {"md5sum.txt",
+         [](const std::string& good, const std::string& bad) {
+             return std::string(kMd5Hello) + "  ./here.txt\n" + kMd5Hello + "  " + good + "\n" + kMd5Hello + "  " +
+                    bad + "\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        JobSetup s;
+        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+        const std::string good = s.dir.Write("elsewhere/good.txt", "hello\n");
+        const std::string bad = s.dir.Write("elsewhere/bad.txt", "changed\n");
+        s.dir.Write("data/here.txt", "hello\n");
+        s.Verify(s.dir.Write(std::string("data/") + c.file, c.content(good, bad)));
+        EXPECT_EQ(s.State().FileAmountRec.MissingFiles, 0);
+        EXPECT_EQ(s.State().FileAmountRec.BAD, 1);
+        EXPECT_TRUE(JobSetup::Has(bad));
+    }
+}
+
+} // namespace

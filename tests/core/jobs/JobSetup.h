@@ -148,7 +148,7 @@ public:
         auto node = std::make_unique<tNodeInfo>();
         node->Name = name;
         node->FilePath = IncludeTrailingDelimiter(folder);
-        const TFileInfoRec facts = GetFileInfo(node->FilePath + name, FileFactsSettings{});
+        const TFileInfoRec facts = GetFileInfo(JoinedPath(node->FilePath, name), FileFactsSettings{});
         node->Size = facts.Size;
         node->FileMissing = !facts.Exists;
         return node;
