@@ -22,8 +22,9 @@ constexpr const char* kUsage =
     "  --quick  files the folder's check record lists as verified are not read again\n"
     "  --full   every file is read (default: the VerifyMode setting)\n"
     "Wrong files get the bad-file action of the settings; a confirmed delete is answered No.\n"
-    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable or a line invalid,\n"
-    "2 a checksum file could not be read or the arguments are wrong.\n";
+    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable, a line invalid or a\n"
+    "checksum file without entries, 2 a checksum file could not be read or the arguments\n"
+    "are wrong.\n";
 
 } // namespace
 
@@ -53,6 +54,7 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
     CliJobView view(program);
     JobEngine engine(program, view, program.Sounds);
     bool unreadable = false;
+    bool empty = false;
     for (const std::string& file : files) {
         // The wizard's road: the tree lists the checksum file's entries below its folder.
         run.CheckTypeRec.MODE_Verify = true;
@@ -62,6 +64,12 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
         if (tree.Empty()) {
             std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.ChecksumRec.IONote, "\r\n", " ") << "\n";
             unreadable = true;
+            continue;
+        }
+        if (run.ChecksumRec.FileName.empty()) {
+            // Nothing was checked: no success to report.
+            std::cerr << "quorvane-cli: " << file << ": the checksum file holds no entries\n";
+            empty = true;
             continue;
         }
         run.CheckTypeRec.Mode_Create = false;
@@ -78,5 +86,5 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
     const TFileAmountRecord& counters = run.FileAmountRec;
     std::cout << SummaryLine(counters) << std::endl;
     if (unreadable) return 2;
-    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
+    return empty || counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
 }

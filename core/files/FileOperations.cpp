@@ -113,7 +113,8 @@ void RemoveMissingMarker(Program& program, const std::string& name)
 {
     const std::string marker = name + std::string(kMissingMarkerSuffix);
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
-    if (folder == program.Run.MarkerFreeFolder) return;
+    // The listing taken at reading time answers for the checksum file's own folder only.
+    if (folder == program.Run.MarkerFreeFolder && name.find('/') == std::string::npos) return;
     if (!GetFileInfo(folder + marker, FileFactsSettings{}).Exists) return;
     const auto entry = ReachEntryFile(program, marker);
     if (!entry) return;

@@ -132,6 +132,12 @@ TEST_F(FolderTest, MissingMarkerRemoval)
     EXPECT_EQ(app.Log.Lines, (std::vector<std::string>{"Found a \" -missing \" file", "<Info> Delete OK",
                                                        "Successfully removed file \"-missing\""}));
 
+    // The listing of the checksum file's own folder says nothing about its subfolders.
+    app.Prog.Run.MarkerFreeFolder = dir.Path() + "/";
+    dir.Write("deep/d.rar-missing", "");
+    RemoveMissingMarker(app.Prog, "deep/d.rar");
+    EXPECT_FALSE(std::filesystem::exists(dir / "deep/d.rar-missing"));
+
     // Outside the folder tree nothing is removed.
     app.Log.Lines.clear();
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);

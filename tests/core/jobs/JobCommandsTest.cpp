@@ -70,6 +70,11 @@ TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
     EXPECT_NE(ioError.Output.find("a.txt: I/O ERROR (Is a directory)\n"), std::string::npos) << ioError.Output;
     EXPECT_NE(ioError.Output.find("I/O errors 1"), std::string::npos);
 
+    Dir().Write("data/empty.sfv", ";!SFV_COMMENT_START\nnothing yet\n;!SFV_COMMENT_END\n");
+    const CliRun empty = Cli("verify data/empty.sfv 2>&1");
+    EXPECT_EQ(empty.ExitCode, 1);
+    EXPECT_NE(empty.Output.find("holds no entries"), std::string::npos) << empty.Output;
+
     const CliRun unreadable = Cli("verify no-such.sfv");
     EXPECT_EQ(unreadable.ExitCode, 2);
     EXPECT_EQ(Cli("verify").ExitCode, 2);
