@@ -87,8 +87,20 @@ class HashedFile {
     static bool IsRegular(const struct stat& st, TChecksumRec& rec)
     {
         if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
-        if (!S_ISREG(st.st_mode)) return Fail(rec, ENODEV);
-        return true;
+        if (S_ISREG(st.st_mode)) return true;
+        Fail(rec, ENODEV);
+        // "No such device" would mislead: say what the name is instead.
+        rec.IOMessage = std::string("not a regular file, ") + KindOfSpecialFile(st.st_mode);
+        return false;
+    }
+
+    static const char* KindOfSpecialFile(mode_t mode)
+    {
+        if (S_ISFIFO(mode)) return "a named pipe";
+        if (S_ISSOCK(mode)) return "a socket";
+        if (S_ISCHR(mode)) return "a character device";
+        if (S_ISBLK(mode)) return "a block device";
+        return "of an unknown kind";
     }
 
     static bool Fail(TChecksumRec& rec, int code)

@@ -92,6 +92,10 @@ bool JobEngine::ProcessEntry(std::size_t index)
             if (checkType.Mode_MD5) result = GetFileMD5(context, node.Name, checksum);
             if (checkType.Mode_SFV) result = GetFileCRC32(context, node.Name, checksum);
         }
+        // A file gone since the list was read, or a link that leads nowhere, is missing.
+        if (result == HashIOError && checkType.MODE_Verify && !checkType.Mode_Create
+            && run.ChecksumRec.IOResult == ENOENT)
+            result = kEntryMissing;
         // A retry looks at the file afresh.
         seenRegular = false;
         if (!checksum.empty()) node.CRC_New = checksum;

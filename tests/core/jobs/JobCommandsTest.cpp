@@ -98,6 +98,18 @@ TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
     EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/all.md5"));
 }
 
+TEST_F(JobCommands, ListedNamesThatAreNoFilesSayWhatTheyAre)
+{
+    ASSERT_EQ(Shell("cd data && ln -s nowhere dangling && mkfifo pipe && ln -s /dev/null device").ExitCode, 0);
+    Dir().Write("data/odd.sfv", "dangling 0A1B2C3D\npipe 0A1B2C3D\ndevice 0A1B2C3D\n");
+    const CliRun verify = Cli("verify --full data/odd.sfv");
+    EXPECT_EQ(verify.ExitCode, 1);
+    EXPECT_EQ(verify.Output, "dangling: MISSING\n"
+                             "pipe: I/O ERROR (not a regular file, a named pipe)\n"
+                             "device: I/O ERROR (not a regular file, a character device)\n"
+                             "Passed 0, Failed 0, Skipped 0, Missing 1, I/O errors 2\n");
+}
+
 // Jobs move the process from folder to folder; paths still mean what they meant where the
 // command started.
 TEST_F(JobCommands, EveryPathMeansWhatItMeantWhereTheCommandStarted)
