@@ -41,7 +41,7 @@ IniDocument IniDocument::Parse(std::string_view content)
             continue;
         }
         doc.m_sections.back().Lines.push_back(
-            Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), {}});
+            Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), std::string(line)});
     }
     return doc;
 }
@@ -52,7 +52,7 @@ std::string IniDocument::Serialize() const
     for (const Section& section : m_sections) {
         if (section.Headed) out += "[" + section.Name + "]\n";
         for (const Line& line : section.Lines)
-            out += line.Key.empty() ? line.Raw + "\n" : line.Key + "=" + line.Value + "\n";
+            out += line.Key.empty() || !line.Raw.empty() ? line.Raw + "\n" : line.Key + "=" + line.Value + "\n";
     }
     return out;
 }
@@ -112,7 +112,9 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
     }
     for (Line& line : found->Lines) {
         if (!line.Key.empty() && EqualsNoCase(line.Key, key)) {
+            if (line.Value == value) return;
             line.Value = std::string(value);
+            line.Raw.clear();
             return;
         }
     }

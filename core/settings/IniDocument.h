@@ -27,7 +27,7 @@ private:
     struct Line {
         std::string Key;   // empty for a line that is not an entry
         std::string Value; // as stored, quotes included
-        std::string Raw;   // the line as read, for lines that are not entries
+        std::string Raw;   // the line as read; written back as it was until the entry changes
     };
     struct Section {
         std::string Name; // empty for the lines before the first section

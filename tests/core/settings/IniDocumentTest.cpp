@@ -51,3 +51,15 @@ TEST(IniDocument, EraseSectionRemovesEveryKeyOfIt)
     EXPECT_FALSE(doc.HasSection("List"));
     EXPECT_EQ(doc.Value("Other", "k"), "v");
 }
+
+TEST(IniDocument, UnchangedLinesAreWrittenBackByteForByte)
+{
+    const std::string text = "[Icons]\nIcon#0= \n  Padded = value  \nQuoted=\" x \"\nSame=1\n";
+    IniDocument doc = IniDocument::Parse(text);
+    EXPECT_EQ(doc.Value("Icons", "Icon#0"), "");
+    doc.SetValue("Icons", "Same", "1");
+    EXPECT_EQ(doc.Serialize(), text);
+    doc.SetValue("Icons", "Padded", "new");
+    doc.SetValue("Added", "k", " ");
+    EXPECT_EQ(doc.Serialize(), "[Icons]\nIcon#0= \nPadded=new\nQuoted=\" x \"\nSame=1\n\n[Added]\nk= \n");
+}

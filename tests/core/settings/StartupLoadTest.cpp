@@ -107,6 +107,8 @@ TEST_F(StartupLoadTest, OldFileGetsOnlyItsMissingKeys)
     EXPECT_EQ(host.Messages.size(), 1u);
     EXPECT_NE(now.find("[PopUpOptionsSorting]\nchecked=0\n"), std::string::npos);
     for (int n = 30; n <= 33; ++n) EXPECT_NE(now.find("Icon#" + std::to_string(n) + "= \n"), std::string::npos);
+    // The keys that were there keep their bytes, blanks at either end included.
+    for (int n = 0; n < 30; ++n) EXPECT_NE(now.find("Icon#" + std::to_string(n) + "= \n"), std::string::npos) << n;
     EXPECT_NE(now.find("Interval=600"), std::string::npos);
     EXPECT_NE(now.find("Width=1024"), std::string::npos);
     EXPECT_EQ(state.Width, 1024);
