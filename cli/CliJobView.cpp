@@ -14,14 +14,29 @@ void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& no
 {
     std::string result;
     switch (code) {
-    case kOutcomeCorrect: result = "OK"; break;
-    case kOutcomeWrong: result = "FAILED"; break;
-    case kOutcomeMissing: result = "MISSING"; break;
-    case kOutcomeSkipped: result = "SKIPPED"; break;
-    case kOutcomeWritten: result = "WRITTEN"; break;
-    case kOutcomeIOError: result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")"; break;
-    case kOutcomeInvalidEntry: result = "INVALID"; break;
-    default: return;
+    case kOutcomeCorrect:
+        result = "OK";
+        break;
+    case kOutcomeWrong:
+        result = "FAILED";
+        break;
+    case kOutcomeMissing:
+        result = "MISSING";
+        break;
+    case kOutcomeSkipped:
+        result = "SKIPPED";
+        break;
+    case kOutcomeWritten:
+        result = "WRITTEN";
+        break;
+    case kOutcomeIOError:
+        result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")";
+        break;
+    case kOutcomeInvalidEntry:
+        result = "INVALID";
+        break;
+    default:
+        return;
     }
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
@@ -53,24 +68,33 @@ void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<st
 void CliJobView::WaitForDecision(JobWait what)
 {
     switch (what) {
-    case JobWait::IOError: PressIOErrorIgnore(m_program.Run); break;
+    case JobWait::IOError:
+        PressIOErrorIgnore(m_program.Run);
+        break;
     case JobWait::Replace:
-        if (ReplaceExisting) PressReplaceFile(m_program);
+        if (ReplaceExisting)
+            PressReplaceFile(m_program);
         else {
             const TChecksumRec& rec = m_program.Run.ChecksumRec;
             const std::string& kept = rec.ChecksumFileFileName;
-            KeptFiles.push_back(kept.starts_with('/') ? kept : IncludeTrailingDelimiter(rec.ChecksumFileFilepath) + kept);
+            KeptFiles.push_back(kept.starts_with('/') ? kept
+                                                      : IncludeTrailingDelimiter(rec.ChecksumFileFilepath) + kept);
             PressReplaceFileCancel(m_program.Run);
         }
         break;
-    case JobWait::DeleteBadFile: PressDeleteFileNo(m_program.Run); break;
+    case JobWait::DeleteBadFile:
+        PressDeleteFileNo(m_program.Run);
+        break;
     }
 }
 
 std::string SummaryLine(const TFileAmountRecord& counters)
 {
-    return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped "
-         + std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors "
-         + std::to_string(counters.IOError)
-         + (counters.InvalidEntries > 0 ? ", Invalid entries " + std::to_string(counters.InvalidEntries) : std::string());
+    return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped " +
+           std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors " +
+           std::to_string(counters.IOError) +
+           (counters.InvalidEntries > 0 ? ", Invalid entries " + std::to_string(counters.InvalidEntries)
+                                        : std::string()) +
+           (counters.NamesNotUtf8 > 0 ? ", Names kept as on disk (not UTF-8) " + std::to_string(counters.NamesNotUtf8)
+                                      : std::string());
 }

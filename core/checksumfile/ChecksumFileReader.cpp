@@ -58,7 +58,7 @@ std::string ResolveBackslashes(const std::string& name)
 // Whether an entry's file is there: the folder listings answer for the files they hold, each
 // folder that entries name listed once; plain folders, which listings leave out, are looked up.
 class EntryPresence {
-public:
+  public:
     explicit EntryPresence(const FolderListing& own) : m_own(own) {}
 
     bool Exists(const std::string& name)
@@ -71,13 +71,20 @@ public:
         return listing->second.Holds(name.substr(slash + 1)) || ::Exists(name);
     }
 
-private:
+  private:
     const FolderListing& m_own;
     std::unordered_map<std::string, FolderListing> m_others; // by folder, ending with "/"
 };
 
+// The lines as read, before their conversion to UTF-8: empty where the conversion changed
+// nothing, so that only converted lines cost a second copy.
+struct LinesAsRead {
+    std::vector<std::string> Lines;
+    bool Any = false;
+};
+
 void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine,
-                 const FolderListing& folder)
+                 const FolderListing& folder, const LinesAsRead& asRead)
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
     EntryPresence presence(folder);
@@ -86,6 +93,13 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
         program.Host.ProcessEvents();
         std::string name = EntryName(rec.FileType, lines[index]);
         if (rec.FileType == kFileTypeMd5V4) name = ResolveBackslashes(name);
+        // A name that is not UTF-8 on disk (written by us, or by md5sum, as the folder holds
+        // it) is found by its bytes; only a name the folder lacks goes through the encoding.
+        if (asRead.Any && !asRead.Lines[index].empty()) {
+            std::string bytes = EntryName(rec.FileType, asRead.Lines[index]);
+            if (rec.FileType == kFileTypeMd5V4) bytes = ResolveBackslashes(bytes);
+            if (presence.Exists(bytes)) name = std::move(bytes);
+        }
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
         std::string spelled = folder.FolderSpelling(name);
         if (!presence.Exists(spelled)) {
@@ -195,15 +209,23 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
     LineEncodingConverter converter(program.Config.ReadConfigInteger("CharacterEncoding", "ItemIndex"));
     std::vector<std::string> lines = SplitTextLines(content);
     content.clear();
-    for (std::string& line : lines) {
+    LinesAsRead asRead;
+    asRead.Lines.resize(lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
         program.Host.ProcessEvents();
-        converter.Convert(line);
+        std::string before = lines[index];
+        converter.Convert(lines[index]);
+        if (before == lines[index]) continue;
+        asRead.Lines[index] = std::move(before);
+        asRead.Any = true;
     }
 
     rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFilepath), checkInfo);
 
     rec.FileType = RecognizeLayout(lines);
     if (rec.FileType == kFileTypeNone) return NotRecognised(program, path);
+    // The bytes as read follow the same layout (a dashed digest loses its dashes there too).
+    if (asRead.Any && rec.FileType == kFileTypeMd5V3) RemoveDigestDashes(asRead.Lines);
     std::size_t startLine = 0;
     if (rec.FileType == kFileTypeSfv) {
         SfvComments comments = CollectSfvComments(lines);
@@ -211,7 +233,7 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         rec.HasComment = comments.HasComment;
         startLine = comments.StartLine;
     }
-    FillEntries(program, lines, startLine, folder);
+    FillEntries(program, lines, startLine, folder, asRead);
     SetModeFlags(program);
     return true;
 }

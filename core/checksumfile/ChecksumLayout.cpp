@@ -191,9 +191,13 @@ std::uint8_t RecognizeLayout(std::vector<std::string>& lines)
         }
     }
     if (!chosen) return kFileTypeNone;
-    if (chosen->Type == kFileTypeMd5V3)
-        for (std::string& line : lines) RemoveDashes(line);
+    if (chosen->Type == kFileTypeMd5V3) RemoveDigestDashes(lines);
     return chosen->Type;
+}
+
+void RemoveDigestDashes(std::vector<std::string>& lines)
+{
+    for (std::string& line : lines) RemoveDashes(line);
 }
 
 SfvComments CollectSfvComments(const std::vector<std::string>& lines)

@@ -21,6 +21,10 @@ std::string LayoutName(std::uint8_t fileType);
 // line here, so that it reads like the plain layout from then on.
 std::uint8_t RecognizeLayout(std::vector<std::string>& lines);
 
+// Removes the dashes of the third MD5 layout from every line, as RecognizeLayout does when it
+// finds that layout (empty lines stay empty).
+void RemoveDigestDashes(std::vector<std::string>& lines);
+
 // The comment block of an SFV file and the line where entries start.
 struct SfvComments {
     std::vector<std::string> Comments;

@@ -2,6 +2,7 @@
 
 #include "checksumfile/ChecksumFileWriter.h"
 #include "checksumfile/ChecksumLayout.h"
+#include "checksumfile/LineEncoding.h"
 #include "engine/FileHashing.h"
 #include "files/CompleteTag.h"
 #include "files/FileInfo.h"
@@ -218,6 +219,7 @@ void JobEngine::ShowOutcome(int code, std::size_t index)
         run.CheckTypeRec.Message_Request_Skip = false;
         break;
     case kOutcomeWritten:
+        if (!IsValidUtf8(node.Name)) counters.NamesNotUtf8 += 1;
         counters.Good += 1;
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;

@@ -43,6 +43,7 @@ struct TFileAmountRecord {
     std::int64_t TotalDirs = 0;
     std::int64_t MissingFiles = 0;
     std::int64_t InvalidEntries = 0; // lines whose checksum is no checksum of the layout
+    std::int64_t NamesNotUtf8 = 0;   // names written as the folder holds them, not being UTF-8
 };
 
 // The checksum list in memory and the error fields every failing file operation fills.

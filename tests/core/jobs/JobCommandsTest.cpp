@@ -110,6 +110,24 @@ TEST_F(JobCommands, ListedNamesThatAreNoFilesSayWhatTheyAre)
                              "Passed 0, Failed 0, Skipped 0, Missing 1, I/O errors 2\n");
 }
 
+// A name that is not UTF-8 is written as the folder holds it, and read back by its bytes
+// before any conversion, both from our files and from md5sum's.
+TEST_F(JobCommands, NamesThatAreNotUtf8RoundTrip)
+{
+    Dir().Write("latin/caf\xE9.txt", "hello\n");
+    const CliRun create = Cli("create --type md5v1 latin");
+    EXPECT_EQ(create.ExitCode, 0) << create.Output;
+    EXPECT_NE(create.Output.find("Names kept as on disk (not UTF-8) 1"), std::string::npos) << create.Output;
+    EXPECT_EQ(Shell("cd latin && md5sum -c --quiet latin.md5").ExitCode, 0);
+    for (const char* list : {"latin.md5", "theirs.md5"}) {
+        SCOPED_TRACE(list);
+        ASSERT_EQ(Shell("cd latin && md5sum caf*.txt > theirs.md5").ExitCode, 0);
+        const CliRun verify = Cli(std::string("verify --full latin/") + list);
+        EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+        EXPECT_NE(verify.Output.find("caf\xE9.txt: OK"), std::string::npos) << verify.Output;
+    }
+}
+
 // Jobs move the process from folder to folder; paths still mean what they meant where the
 // command started.
 TEST_F(JobCommands, EveryPathMeansWhatItMeantWhereTheCommandStarted)
