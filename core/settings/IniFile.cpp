@@ -1,13 +1,12 @@
 #include "settings/IniFile.h"
 
 #include "platform/FolderSync.h"
-#include "platform/WriteAll.h"
+#include "platform/ReplaceFile.h"
 
-#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,34 +84,33 @@ const IniDocument& IniFile::Load()
 
 bool IniFile::Save(const IniDocument& document, std::string& error, FolderSyncing syncing)
 {
-    std::string temp = m_path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    // A new file takes the old one's permissions; anything but a regular file (a link that is
+    const std::string target = WrittenPath();
+    // The new file takes the old one's permissions; anything but a regular file (a link that is
     // not followed, a FIFO) has none to pass on.
     struct stat old {};
-    const int looked = m_links == Links::Refuse ? ::lstat(m_path.c_str(), &old) : ::stat(m_path.c_str(), &old);
-    const mode_t mode = looked == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, document.Serialize()) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        error = std::strerror(written ? errno : writeErrno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), m_path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temp.c_str());
+    const mode_t mode = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    if (const int failed = ReplaceFile(target, document.Serialize(), mode); failed != 0) {
+        error = std::strerror(failed);
         return false;
     }
     // Make the rename itself durable.
-    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(m_path));
+    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(target));
     m_document = document;
     ++m_generation;
     m_stamp = StampOf(m_path);
     m_trusted = false;
     return true;
+}
+
+std::string IniFile::WrittenPath() const
+{
+    // A file reached through a link (as users keep their dotfiles) is written where the link
+    // leads, so that the link stays.
+    struct stat facts {};
+    if (m_links == Links::Refuse || ::lstat(m_path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return m_path;
+    char* const resolved = ::realpath(m_path.c_str(), nullptr);
+    if (!resolved) return m_path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
 }

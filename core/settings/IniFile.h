@@ -17,8 +17,9 @@ inline constexpr std::size_t kIniFileSizeLimit = std::size_t{64} << 20;
 // An INI file on disk. Every Load sees the file's current content: the parse is kept only while
 // the file's identity, size and modification time are unchanged (and not too recent to tell a
 // second change apart), so repeated reads of an unchanged file stay cheap.
-// Save writes a temporary file beside the old one, flushes it to disk and renames it over the
-// old one, so a crash halfway leaves either the old or the new file, never a torn one.
+// Save writes the new content into a file beside the old one, unnamed until it is complete,
+// flushes it to disk and renames it over the old one, so a crash or a kill halfway leaves
+// either the old or the new file, never a torn one, and no temporary file.
 // A file that is not a regular file (or, with Links::Refuse, a symbolic link) reads as
 // unreadable.
 class IniFile {
@@ -57,6 +58,8 @@ class IniFile {
         timespec Modified{};
     };
     Stamp StampOf(const std::string& path) const;
+    // Where Save puts the file: its path, or where a followed link leads.
+    std::string WrittenPath() const;
     static bool SameStamp(const Stamp& a, const Stamp& b);
 
     std::string m_path;
