@@ -8,6 +8,9 @@
 
 namespace {
 
+// The exit code of a command that could not do its job (as for unusable arguments).
+constexpr int kExitNotDone = 2;
+
 void PrintLines(const std::string& prefix, const std::string& text)
 {
     std::cerr << prefix << ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n") << std::endl;
@@ -60,8 +63,10 @@ bool CliHost::AskRetryCancel(const std::string& text)
     return false;
 }
 
-void CliHost::EndProgram(int exitCode)
+void CliHost::EndProgram(int /*exitCode*/)
 {
+    // The core ends the program only where it cannot go on. The desktop program then ends
+    // with the code it is given; for the command line the job was not done.
     std::cout.flush();
-    std::exit(exitCode);
+    std::exit(kExitNotDone);
 }

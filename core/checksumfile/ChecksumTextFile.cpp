@@ -1,61 +1,26 @@
 #include "checksumfile/ChecksumTextFile.h"
 
-#include <algorithm>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/RegularFile.h"
 
 namespace {
 
 constexpr std::size_t kTextTestBytes = 1024;
 constexpr char kCtrlZ = '\x1A';
 
-// Opens a regular file for reading, without waiting on special files.
-int OpenRegular(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat facts {};
-    if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
-// Reads up to `limit` bytes (all when limit is 0); false on a read error.
-bool ReadFrom(int fd, std::string& content, std::size_t limit)
-{
-    char buffer[65536];
-    while (limit == 0 || content.size() < limit) {
-        const std::size_t want = limit == 0 ? sizeof buffer : std::min(sizeof buffer, limit - content.size());
-        const ssize_t got = ::read(fd, buffer, want);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    return true;
-}
-
 } // namespace
 
 bool IsTextFile(const std::string& path)
 {
-    const int fd = OpenRegular(path);
-    if (fd < 0) return false;
     std::string block;
-    const bool read = ReadFrom(fd, block, kTextTestBytes);
-    ::close(fd);
-    if (!read) return false;
+    const RegularFileRead read = ReadRegularFile(path, block, kTextTestBytes, Links::Follow);
+    if (read.OpenError != 0 || read.ReadError != 0) return false;
 
     std::string_view bytes = block;
     bool zeroAllowed = false;
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    else if (bytes.starts_with("\xFF\xFE")) bytes.remove_prefix(2);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    else if (bytes.starts_with("\xFF\xFE"))
+        bytes.remove_prefix(2);
     else if (bytes.starts_with("\xFE\xFF")) {
         bytes.remove_prefix(2);
         zeroAllowed = true;
@@ -64,8 +29,8 @@ bool IsTextFile(const std::string& path)
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\r' || c == '\n') lineEnd = true;
-        const bool allowed = byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n'
-                          || (zeroAllowed && byte == 0);
+        const bool allowed =
+            byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n' || (zeroAllowed && byte == 0);
         if (!allowed) return false;
     }
     return block.size() < kTextTestBytes || lineEnd;
@@ -73,16 +38,8 @@ bool IsTextFile(const std::string& path)
 
 FileBytesResult ReadFileBytes(const std::string& path, std::string& content)
 {
-    FileBytesResult result;
-    content.clear();
-    const int fd = OpenRegular(path);
-    if (fd < 0) {
-        result.OpenError = errno;
-        return result;
-    }
-    if (!ReadFrom(fd, content, 0)) result.ReadError = errno;
-    ::close(fd);
-    return result;
+    const RegularFileRead read = ReadRegularFile(path, content, kWholeFile, Links::Follow);
+    return FileBytesResult{read.OpenError, read.ReadError};
 }
 
 std::vector<std::string> SplitTextLines(std::string_view content)

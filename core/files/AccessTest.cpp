@@ -15,21 +15,13 @@
 
 namespace {
 
-constexpr const char* kProbeName = "writetest";
-
-bool CanCreateProbe(const std::string& folder)
+// Whether a new file can be made in the folder: the system answers from the user's search and
+// write permissions, a read-only mount and an immutable folder. A probe file instead could be
+// left behind by a kill, and its name could meet a file of the user's.
+bool CanCreateIn(const std::string& folder)
 {
-    std::string probe = folder + kProbeName;
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        // The name is taken (perhaps by the user's own file): probe with a name of our own.
-        probe = folder + kProbeName + "-XXXXXX";
-        fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    }
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
+    const PathAt at = ReachPath(folder);
+    return at.Reached && ::faccessat(at.Folder, at.Name.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool CanList(const std::string& folder)
@@ -63,7 +55,7 @@ ReadWriteAccess ReadWriteOf(std::string_view path, Kind kind)
     const std::string file(path);
     if (kind == Kind::Folder) {
         const std::string folder = IncludeTrailingDelimiter(path);
-        return {CanList(folder), CanCreateProbe(folder)};
+        return {CanList(folder), CanCreateIn(folder)};
     }
     if (kind == Kind::File) {
         const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -89,7 +81,7 @@ bool AccessTest(std::string_view path, int mode)
     const PathAt at = ReachPath(file);
     struct stat facts {};
     if (file.empty() || !at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) != 0) return false;
-    if (S_ISDIR(facts.st_mode)) return mode == kAccessWrite ? CanCreateProbe(folder) : CanList(folder);
+    if (S_ISDIR(facts.st_mode)) return mode == kAccessWrite ? CanCreateIn(folder) : CanList(folder);
     return CanOpen(file, S_ISREG(facts.st_mode), mode == kAccessWrite);
 }
 

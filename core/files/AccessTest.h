@@ -11,9 +11,9 @@ inline constexpr int kAccessRead = 3;       // can this folder be listed, or thi
 
 // Answers one access question for a folder or a file; a path that does not exist fails every
 // test. The change-into test leaves the process in the folder when it succeeds. The write test
-// writes nothing but a probe file that it removes again, and a file of the user's is never
-// changed. Special files (FIFO, socket, device) are judged by their permission bits and never
-// opened, so a test cannot block on them. Linux has no mandatory locks: a file that another
+// writes nothing: for a folder the system is asked whether a file could be made in it.
+// Special files (FIFO, socket, device) are judged by their permission bits and never opened,
+// so a test cannot block on them. Linux has no mandatory locks: a file that another
 // program holds open passes. An unknown mode answers true.
 bool AccessTest(std::string_view path, int mode);
 

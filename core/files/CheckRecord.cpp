@@ -11,7 +11,6 @@
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
 
-#include <fstream>
 #include <optional>
 
 namespace {
@@ -45,8 +44,8 @@ std::string TwoDigits(int value)
 // The value of the file's key spelled exactly as the name.
 std::optional<std::string> ExactFileValue(const std::string& path, std::string_view name)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string content;
+    if (!ReadCheckRecordText(path, content)) return std::nullopt;
     return CheckRecordExactValue(content, name);
 }
 
@@ -59,7 +58,7 @@ enum class KeyWrite { Saved, Skipped, Failed };
 KeyWrite SetFileKey(Program& program, const std::string& name, const char* value, bool onlyNamed)
 {
     const std::string path = RecordPath(program);
-    IniFile file(path);
+    IniFile file(path, Links::Refuse);
     IniDocument document = file.Load();
     const bool stored = document.Value(kSectionFiles, name).has_value();
     const std::optional<std::string> own = stored ? ExactFileValue(path, name) : std::nullopt;
@@ -72,7 +71,13 @@ KeyWrite SetFileKey(Program& program, const std::string& name, const char* value
 
 } // namespace
 
-bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable, std::uint16_t folderLocked)
+bool ReadCheckRecordText(const std::string& path, std::string& content)
+{
+    return ReadRegularFile(path, content, kIniFileSizeLimit, Links::Refuse).Whole();
+}
+
+bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable,
+                         std::uint16_t folderLocked)
 {
     const std::string path = RecordPath(program);
     if (Exists(path)) {
@@ -117,8 +122,9 @@ bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoF
 {
     const std::string path = folder + kCheckRecordName;
     if (!Exists(path) || !AccessTest(path, kAccessRead)) return false;
-    IniFile file(path);
+    IniFile file(path, Links::Refuse);
     const IniDocument& document = file.Load();
+    if (!file.Readable()) return false;
     record.Date_YY = document.Value(kSectionDates, "Date_YY").value_or(kNotVerified);
     record.Date_MM = document.Value(kSectionDates, "Date_MM").value_or(kNotVerified);
     record.Date_DD = document.Value(kSectionDates, "Date_DD").value_or(kNotVerified);
@@ -136,7 +142,7 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record)
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now)
 {
     if (!MayWriteCheckRecord(program, 174, 173, 172)) return;
-    IniFile file(RecordPath(program));
+    IniFile file(RecordPath(program), Links::Refuse);
     IniDocument document = file.Load();
     SetCheckRecordDate(document, record, now);
     std::string error;

@@ -16,6 +16,10 @@ struct Program;
 // (ChecksumFileFilepath of the checksum record), which is also the current folder.
 inline constexpr const char* kCheckRecordName = ".checkinfo";
 
+// The record's text, when `path` is a regular file of its folder (not a link) no larger than
+// an INI file may be; false for anything else, which counts as no record.
+bool ReadCheckRecordText(const std::string& path, std::string& content);
+
 // Reads the record of `folder` (ending with "/") into `record`: the date parts and time
 // ("-1" when absent), DateText in the configured date layout, Scanresult. False when the
 // file is missing or unreadable (the record is then left as it was), else Scanresult.

@@ -10,9 +10,6 @@
 #include "program/Program.h"
 #include "settings/IniFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <sys/stat.h>
 
 namespace {
@@ -69,14 +66,12 @@ void CheckRecordCache::Load(const std::string& folder)
     // The first marks wait for the folder's end or the next second like any others.
     m_lastWrite = std::chrono::steady_clock::now();
     const std::string path = folder + kCheckRecordName;
-    if (!Exists(path) || !AccessTest(path, kAccessRead)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    m_document = IniDocument::Parse(content.str());
+    std::string content;
+    if (!ReadCheckRecordText(path, content)) return;
+    m_document = IniDocument::Parse(content);
     m_document.EraseSection(kSectionFiles);
-    m_filesFirst = FileSectionFirst(content.str());
-    for (auto& entry : CheckRecordFileEntries(content.str())) {
+    m_filesFirst = FileSectionFirst(content);
+    for (auto& entry : CheckRecordFileEntries(content)) {
         if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
         m_exact.emplace(entry.first, m_files.size());
         m_folded.insert(ToLowerAscii(entry.first));
@@ -121,7 +116,8 @@ bool CheckRecordCache::IsVerified(const std::string& name)
 {
     UseCurrentFolder();
     const auto own = m_exact.find(name);
-    const bool verified = own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
+    const bool verified =
+        own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
     if (verified) m_program.Log.WriteLog(86);
     return verified;
 }
@@ -168,9 +164,9 @@ void CheckRecordCache::WriteBack(std::uint16_t failed)
     const std::string others = m_document.Serialize();
     // One blank line between the sections, as the store writes them.
     const std::string text = others.empty() ? files
-                           : m_filesFirst   ? files + "\n" + others
+                             : m_filesFirst ? files + "\n" + others
                                             : others + (others.ends_with("\n\n") ? "" : "\n") + files;
-    IniFile file(path);
+    IniFile file(path, Links::Refuse);
     std::string error;
     if (!file.Save(IniDocument::Parse(text), error, IniFile::FolderSyncing::ByCaller)) {
         m_program.Log.WriteLog(failed);

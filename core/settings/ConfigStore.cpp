@@ -140,10 +140,11 @@ IniDocument ConfigStore::LoadDocument()
     return m_file.Load();
 }
 
-void ConfigStore::SaveDocument(const IniDocument& document)
+bool ConfigStore::SaveDocument(const IniDocument& document)
 {
     m_file.SetPath(CurrentFilePath());
     std::string error;
-    if (!m_file.Save(document, error))
-        m_host.ShowError("Could not write the configuration file " + m_file.Path() + "\r\n" + error);
+    if (m_file.Save(document, error)) return true;
+    m_host.ShowError("Could not write the configuration file " + m_file.Path() + "\r\n" + error);
+    return false;
 }

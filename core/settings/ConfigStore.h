@@ -16,7 +16,7 @@ class UiHost;
 // "-1" marks a missing key; while ConfigErrorCheck is on, a missing key shows the
 // configuration error window and ends the program.
 class ConfigStore {
-public:
+  public:
     explicit ConfigStore(UiHost& host);
 
     bool ConfigErrorCheck = true;
@@ -31,13 +31,14 @@ public:
     void WriteConfigList(std::string_view section, std::string_view prefix, const std::vector<std::string>& list);
 
     // Whole-file access for the start-up load, which adds many keys in one pass.
-    // LoadDocument gives an empty document when the file does not exist yet.
+    // LoadDocument gives an empty document when the file does not exist yet. SaveDocument
+    // shows the error and gives false when the file could not be written.
     IniDocument LoadDocument();
-    void SaveDocument(const IniDocument& document);
+    bool SaveDocument(const IniDocument& document);
 
     UiHost& Host() { return m_host; }
 
-private:
+  private:
     enum class ReportedName { FullPath, FileNameOnly };
     // The stored text cut to 255 characters, or "-1" when missing (after the checking rule).
     std::string ReadChecked(std::string_view section, std::string_view key, ReportedName reported);
@@ -67,13 +68,13 @@ private:
 
 // Switches ConfigErrorCheck off for reads whose keys may legitimately be absent, and back on.
 class ConfigCheckOff {
-public:
+  public:
     explicit ConfigCheckOff(ConfigStore& store) : m_store(store) { m_store.ConfigErrorCheck = false; }
     ~ConfigCheckOff() { m_store.ConfigErrorCheck = true; }
     ConfigCheckOff(const ConfigCheckOff&) = delete;
     ConfigCheckOff& operator=(const ConfigCheckOff&) = delete;
 
-private:
+  private:
     ConfigStore& m_store;
 };
 

@@ -2,13 +2,11 @@
 
 #include "host/UiHost.h"
 #include "platform/FileAttributes.h"
-#include "settings/IniDocument.h"
+#include "settings/IniFile.h"
 #include "settings/MessageTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -29,9 +27,8 @@ bool FileExists(const std::string& path)
 
 IniDocument ReadIniFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return IniDocument::Parse(content);
+    IniFile file(path);
+    return file.Load();
 }
 
 // The XDG data folders in the order they are tried.
@@ -175,7 +172,8 @@ std::string IconThemes::SearchTheme(const std::string& icon, const std::string& 
         return "-1";
     }
     if (directories.empty()) {
-        m_host.ShowError("Wrong or incomplete theme.index file\r\nThis theme.index file has a empty \"Directories\" entry");
+        m_host.ShowError(
+            "Wrong or incomplete theme.index file\r\nThis theme.index file has a empty \"Directories\" entry");
         return "-1";
     }
     const std::vector<std::string> names = SplitDirectories(directories);

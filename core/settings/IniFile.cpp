@@ -1,13 +1,12 @@
 #include "settings/IniFile.h"
 
 #include "platform/FolderSync.h"
-#include "platform/WriteAll.h"
+#include "platform/ReplaceFile.h"
 
-#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,30 +15,9 @@ namespace {
 // not trusted for the next read.
 constexpr long kRacyNanoseconds = 50'000'000L;
 
-bool ReadWholeFile(const std::string& path, std::string& content)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    content.clear();
-    char buffer[16384];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {}
+IniFile::IniFile(std::string path, Links links) : m_path(std::move(path)), m_links(links) {}
 
 void IniFile::SetPath(const std::string& path)
 {
@@ -51,15 +29,15 @@ void IniFile::SetPath(const std::string& path)
 
 bool IniFile::Exists() const
 {
-    struct stat st {};
-    return ::stat(m_path.c_str(), &st) == 0;
+    return StampOf(m_path).Valid;
 }
 
-IniFile::Stamp IniFile::StampOf(const std::string& path)
+IniFile::Stamp IniFile::StampOf(const std::string& path) const
 {
     Stamp stamp;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return stamp;
+    const int looked = m_links == Links::Refuse ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+    if (looked != 0) return stamp;
     stamp.Valid = true;
     stamp.Device = st.st_dev;
     stamp.Inode = st.st_ino;
@@ -70,8 +48,8 @@ IniFile::Stamp IniFile::StampOf(const std::string& path)
 
 bool IniFile::SameStamp(const Stamp& a, const Stamp& b)
 {
-    return a.Valid && b.Valid && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size
-        && a.Modified.tv_sec == b.Modified.tv_sec && a.Modified.tv_nsec == b.Modified.tv_nsec;
+    return a.Valid && b.Valid && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+           a.Modified.tv_sec == b.Modified.tv_sec && a.Modified.tv_nsec == b.Modified.tv_nsec;
 }
 
 const IniDocument& IniFile::Load()
@@ -84,7 +62,7 @@ const IniDocument& IniFile::Load()
     if (m_trusted && SameStamp(now, m_stamp)) return m_document;
 
     std::string content;
-    m_readable = now.Valid && ReadWholeFile(m_path, content);
+    m_readable = now.Valid && ReadRegularFile(m_path, content, kIniFileSizeLimit, m_links).Whole();
     if (!m_readable) {
         m_document = IniDocument{};
         ++m_generation;
@@ -98,39 +76,41 @@ const IniDocument& IniFile::Load()
 
     timespec clock{};
     ::clock_gettime(CLOCK_REALTIME, &clock);
-    const long long age = (static_cast<long long>(clock.tv_sec) - now.Modified.tv_sec) * 1'000'000'000LL
-                        + (clock.tv_nsec - now.Modified.tv_nsec);
+    const long long age = (static_cast<long long>(clock.tv_sec) - now.Modified.tv_sec) * 1'000'000'000LL +
+                          (clock.tv_nsec - now.Modified.tv_nsec);
     m_trusted = age >= kRacyNanoseconds;
     return m_document;
 }
 
 bool IniFile::Save(const IniDocument& document, std::string& error, FolderSyncing syncing)
 {
-    std::string temp = m_path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    const std::string target = WrittenPath();
+    // The new file takes the old one's permissions; anything but a regular file (a link that is
+    // not followed, a FIFO) has none to pass on.
     struct stat old {};
-    const mode_t mode = ::stat(m_path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, document.Serialize()) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        error = std::strerror(written ? errno : writeErrno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), m_path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temp.c_str());
+    const mode_t mode = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    if (const int failed = ReplaceFile(target, document.Serialize(), mode); failed != 0) {
+        error = std::strerror(failed);
         return false;
     }
     // Make the rename itself durable.
-    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(m_path));
+    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(target));
     m_document = document;
     ++m_generation;
     m_stamp = StampOf(m_path);
     m_trusted = false;
     return true;
+}
+
+std::string IniFile::WrittenPath() const
+{
+    // A file reached through a link (as users keep their dotfiles) is written where the link
+    // leads, so that the link stays.
+    struct stat facts {};
+    if (m_links == Links::Refuse || ::lstat(m_path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return m_path;
+    char* const resolved = ::realpath(m_path.c_str(), nullptr);
+    if (!resolved) return m_path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
 }

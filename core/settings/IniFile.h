@@ -1,20 +1,30 @@
 #pragma once
 
+#include "platform/RegularFile.h"
 #include "settings/IniDocument.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
 
+// The INI files the program reads (the configuration, language files, check records) are
+// small; a larger file is not one of them and reads as unreadable, so that a record the size
+// of a disk cannot exhaust the memory.
+inline constexpr std::size_t kIniFileSizeLimit = std::size_t{64} << 20;
+
 // An INI file on disk. Every Load sees the file's current content: the parse is kept only while
 // the file's identity, size and modification time are unchanged (and not too recent to tell a
 // second change apart), so repeated reads of an unchanged file stay cheap.
-// Save writes a temporary file beside the old one, flushes it to disk and renames it over the
-// old one, so a crash halfway leaves either the old or the new file, never a torn one.
+// Save writes the new content into a file beside the old one, unnamed until it is complete,
+// flushes it to disk and renames it over the old one, so a crash or a kill halfway leaves
+// either the old or the new file, never a torn one, and no temporary file.
+// A file that is not a regular file (or, with Links::Refuse, a symbolic link) reads as
+// unreadable.
 class IniFile {
-public:
-    explicit IniFile(std::string path = {});
+  public:
+    explicit IniFile(std::string path = {}, Links links = Links::Follow);
 
     const std::string& Path() const { return m_path; }
     void SetPath(const std::string& path);
@@ -39,7 +49,7 @@ public:
     enum class FolderSyncing { Now, ByCaller };
     bool Save(const IniDocument& document, std::string& error, FolderSyncing syncing = FolderSyncing::Now);
 
-private:
+  private:
     struct Stamp {
         bool Valid = false;
         std::uint64_t Device = 0;
@@ -47,10 +57,13 @@ private:
         std::int64_t Size = 0;
         timespec Modified{};
     };
-    static Stamp StampOf(const std::string& path);
+    Stamp StampOf(const std::string& path) const;
+    // Where Save puts the file: its path, or where a followed link leads.
+    std::string WrittenPath() const;
     static bool SameStamp(const Stamp& a, const Stamp& b);
 
     std::string m_path;
+    Links m_links;
     IniDocument m_document;
     Stamp m_stamp;          // of the file the document was parsed from
     bool m_trusted = false; // the stamp is old enough to tell later changes apart

@@ -77,7 +77,8 @@ void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState
             changed = true;
         }
     }
-    if (changed) config.SaveDocument(document);
+    // An update that did not reach the disk is not told as one; the failure was shown.
+    if (changed && !config.SaveDocument(document)) state.Updated = false;
 
     language.OpenLanguageFile();
     if (state.Updated) {

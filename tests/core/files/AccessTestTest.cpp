@@ -17,7 +17,7 @@ namespace {
 
 // The change-into test moves the process; each test returns to where it started.
 class AccessTestFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { m_start = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
     void TearDown() override
     {
@@ -27,7 +27,7 @@ protected:
         }
     }
 
-private:
+  private:
     int m_start = -1;
 };
 
@@ -104,6 +104,21 @@ TEST_F(AccessTestCases, WritableFolderLeavesNoProbe)
     EXPECT_TRUE(AccessTest(dir.Path(), kAccessRead)) << "an empty, readable folder";
 }
 
+// The write test asks the system instead of making a file: a kill at any moment leaves
+// nothing in the folder, and its modification time shows that no entry came and went.
+TEST_F(AccessTestCases, TheWriteTestOfAFolderMakesNoEntry)
+{
+    TempDir dir;
+    const timespec y2000[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), y2000, 0), 0);
+    EXPECT_TRUE(AccessTest(dir.Path(), kAccessWrite));
+    EXPECT_TRUE(AccessTestReadWrite(dir.Path(), LookUpFileEntry(dir.Path())).Writeable);
+    struct stat after {};
+    ASSERT_EQ(::stat(dir.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, y2000[1].tv_sec);
+    EXPECT_TRUE(Entries(dir.Path()).empty());
+}
+
 TEST_F(AccessTestCases, ExistingWritetestFileSurvivesByteForByte)
 {
     TempDir dir;
@@ -151,7 +166,8 @@ TEST_F(AccessTestCases, MissingPathFailsEveryTest)
 {
     TempDir dir;
     for (const std::string& path : {dir / "missing", dir / "missing/", std::string()}) {
-        for (int mode : {kAccessChangeInto, kAccessWrite, kAccessRead}) EXPECT_FALSE(AccessTest(path, mode)) << path << " " << mode;
+        for (int mode : {kAccessChangeInto, kAccessWrite, kAccessRead})
+            EXPECT_FALSE(AccessTest(path, mode)) << path << " " << mode;
     }
     EXPECT_TRUE(Entries(dir.Path()).empty());
 }

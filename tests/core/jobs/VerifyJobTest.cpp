@@ -2,8 +2,14 @@
 
 #include "files/CheckRecord.h"
 #include "platform/CurrentFolder.h"
+#include "settings/IniFile.h"
+#include "support/ChildProcess.h"
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,8 +22,8 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     dir.Write("a.txt", "hello\n");
     dir.Write("b.txt", "not world\n");
     dir.Write("a.txt-missing", "");
-    const std::string list = dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"
-                                                       + kMd5World + " gone.txt\n");
+    const std::string list =
+        dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" + kMd5World + " gone.txt\n");
     Verify(list);
 
     EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeWrong, kOutcomeMissing}));
@@ -49,9 +55,8 @@ TEST(VerifyJobActions, BadFileActions)
         bool renamed;
     };
     const Case cases[] = {
-        {"0", {}, true, false}, {"1", {}, false, true}, {"2", {}, false, false},
-        {"3", {true}, false, false},
-        {"3", {false}, true, false},
+        {"0", {}, true, false},      {"1", {}, false, true},      {"2", {}, false, false},
+        {"3", {true}, false, false}, {"3", {false}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("action ") + c.action);
@@ -210,7 +215,8 @@ TEST_F(VerifyJob, ACompleteFolderGetsItsMarksAndItsDateInOneRecord)
 TEST_F(VerifyJob, ARecordWithItsDateFirstKeepsItsOrder)
 {
     dir.Write("a.txt", "hello\n");
-    dir.Write(".checkinfo", "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:11:12\nScanresult=1\n\n[Files]\n");
+    dir.Write(".checkinfo",
+              "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:11:12\nScanresult=1\n\n[Files]\n");
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"));
     const std::string record = ReadFileText(dir / ".checkinfo");
     EXPECT_TRUE(record.starts_with("[quorvane]\nDate_YY=")) << record;
@@ -238,6 +244,51 @@ TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"), true);
     EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeWrong}));
     EXPECT_NE(ReadFileText(dir / ".checkinfo").find("A.TXT=ok"), std::string::npos);
+}
+
+// A record that is not a regular file of the folder is no record: it is never waited on, never
+// read without end, never trusted through a link. Each case runs in a child that the alarm
+// ends, so that a read that blocks fails the test instead of hanging it.
+TEST(VerifyJobRecords, ARecordThatIsNoRegularFileOfTheFolderCountsAsNone)
+{
+    const std::string trusting = "[Files]\na.txt=ok\n\n[quorvane]\nScanresult=1\n";
+    TempDir outside;
+    const std::string outsideRecord = outside.Write("record", trusting);
+    struct Case {
+        const char* kind;
+        std::function<bool(const std::string&)> make;
+    } const cases[] = {
+        {"FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+        {"link to an endless device",
+         [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
+        {"link to a record outside the folder",
+         [&](const std::string& path) { return ::symlink(outsideRecord.c_str(), path.c_str()) == 0; }},
+        {"record beyond the size limit",
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << trusting;
+             return ::truncate(path.c_str(), static_cast<off_t>(kIniFileSizeLimit) + 1) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool quick : {true, false}) {
+            SCOPED_TRACE(std::string(c.kind) + (quick ? ", quick" : ", full"));
+            JobSetup s;
+            s.dir.Write("a.txt", "changed\n");
+            ASSERT_TRUE(c.make(s.dir / ".checkinfo"));
+            const std::string list = s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n");
+            const ChildResult result = RunInChild(
+                [&] {
+                    TCheckInfoFileRec record;
+                    if (ReadCheckRecord(s.app.Prog.Config, s.dir.Path() + "/", record)) return 1;
+                    s.Verify(list, quick);
+                    return s.view.Codes() == std::vector<int>{kOutcomeWrong} && !s.Logged("Quick Mode") ? 0 : 2;
+                },
+                false, 20);
+            EXPECT_TRUE(result.Exited) << "signal " << result.Signal;
+            EXPECT_EQ(result.ExitCode, 0);
+        }
+    }
+    EXPECT_EQ(ReadFileText(outsideRecord), trusting);
 }
 
 } // namespace
