@@ -8,6 +8,25 @@
 
 #include <unistd.h>
 
+namespace {
+
+// A name with its control characters shown as escapes, so that one entry stays one line.
+std::string VisibleName(const std::string& name)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') shown += "\\n";
+        else if (c == '\r') shown += "\\r";
+        else if (byte < 32 || byte == 127) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
 
 void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& node)
@@ -20,11 +39,12 @@ void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& no
     case kOutcomeSkipped: result = "SKIPPED"; break;
     case kOutcomeWritten: result = "WRITTEN"; break;
     case kOutcomeIOError: result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")"; break;
+    case kOutcomeNotWritten: result = "NOT WRITTEN (" + m_program.Run.ChecksumRec.IOMessage + ")"; break;
     default: return;
     }
     EndProgress();
     const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
-    std::cout << name << ": " << result << "\n";
+    std::cout << VisibleName(name) << ": " << result << "\n";
 }
 
 void CliJobView::ShowProgress(const JobProgressText& text)
@@ -69,5 +89,6 @@ std::string SummaryLine(const TFileAmountRecord& counters)
 {
     return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped "
          + std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors "
-         + std::to_string(counters.IOError);
+         + std::to_string(counters.IOError)
+         + (counters.NotWritten > 0 ? ", Not written " + std::to_string(counters.NotWritten) : std::string());
 }

@@ -32,8 +32,9 @@ constexpr const char* kUsage =
     "  --import             an existing checksum file is continued with the files it lacks\n"
     "  --comment-file FILE  the lines of FILE go into the comment block of a new SFV file\n"
     "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
-    "Prints \"<name>: WRITTEN\" per file and a summary line. Exit status: 0 all written,\n"
-    "1 a file could not be read, 2 the folder or checksum file could not be used or the\n"
+    "Prints \"<name>: WRITTEN\" per file (\"NOT WRITTEN (<reason>)\" for a name the layout\n"
+    "cannot hold) and a summary line. Exit status: 0 all written, 1 a file could not be read\n"
+    "or its name not written, 2 the folder or checksum file could not be used or the\n"
     "arguments are wrong.\n";
 
 int Usage(const std::string& problem)
@@ -161,5 +162,5 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     }
     std::cout << SummaryLine(run.FileAmountRec) << std::endl;
     if (view.LastPage != kPageSummary) return 2;
-    return run.FileAmountRec.IOError > 0 ? 1 : 0;
+    return run.FileAmountRec.IOError + run.FileAmountRec.NotWritten > 0 ? 1 : 0;
 }

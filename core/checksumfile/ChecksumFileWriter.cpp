@@ -50,13 +50,13 @@ bool EndsWithLineEnd(const std::string& path)
     return last == '\n' || last == '\r';
 }
 
-std::string EntryLine(Program& program, const std::string& checksum, const std::string& name)
+// The layout the job writes: SFV, or the MD5 layout of FileType; none without a mode.
+std::uint8_t JobLayout(const Program& program)
 {
     const TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    const std::uint8_t fileType = program.Run.ChecksumRec.FileType;
-    if (checkType.Mode_SFV) return ComposeEntryLine(kFileTypeSfv, checksum, name);
-    if (checkType.Mode_MD5) return ComposeEntryLine(fileType, checksum, name, checkType.MD5V4DestPathanme);
-    return {};
+    if (checkType.Mode_SFV) return kFileTypeSfv;
+    if (checkType.Mode_MD5) return program.Run.ChecksumRec.FileType;
+    return kFileTypeNone;
 }
 
 } // namespace
@@ -65,6 +65,14 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
     const std::string& path = rec.ChecksumFileFileName;
+    const std::uint8_t layout = JobLayout(program);
+    const std::string& destination = program.Run.CheckTypeRec.MD5V4DestPathanme;
+    const EntryNameProblem problem = CheckEntryName(layout, name, destination);
+    if (problem != EntryNameProblem::None) {
+        rec.IOResult = -1;
+        rec.IOMessage = EntryNameProblemText(problem);
+        return ChecksumWriteResult::NameNotHeld;
+    }
     OpenedFile file;
     while (true) {
         file = OpenForAppend(path);
@@ -86,7 +94,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
     }
     // An old file whose last line has no line end would glue the new entry onto it.
     if (!file.Created && !EndsWithLineEnd(path)) text += kLineEnd;
-    const std::string line = EntryLine(program, checksum, name);
+    const std::string line = ComposeEntryLine(layout, checksum, name, destination);
     if (!line.empty()) text += line + kLineEnd;
 
     const bool written = WriteAll(file.Fd, text);

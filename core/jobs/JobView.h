@@ -31,6 +31,9 @@ inline constexpr int kOutcomeSkipped = 16;
 inline constexpr int kOutcomeWritten = 17;
 inline constexpr int kOutcomeIOError = 18;
 inline constexpr int kOutcomeMissing = 8;
+// The name cannot be held by the layout of the checksum file, so no line was written for it;
+// shown with the cancel picture.
+inline constexpr int kOutcomeNotWritten = 25;
 
 // The questions a job waits on.
 enum class JobWait { IOError, Replace, DeleteBadFile };

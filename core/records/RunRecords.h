@@ -42,6 +42,7 @@ struct TFileAmountRecord {
     std::int64_t TotalFiles = 0;
     std::int64_t TotalDirs = 0;
     std::int64_t MissingFiles = 0;
+    std::int64_t NotWritten = 0; // names the checksum file's layout cannot hold
 };
 
 // The checksum list in memory and the error fields every failing file operation fills.

@@ -92,6 +92,40 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
     EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
 }
 
+TEST_F(JobCommands, NamesTheLayoutCannotHoldAreReportedWithExitCodeOne)
+{
+    Dir().Write("data/x\ny", "other\n");
+    Dir().Write("data/sub/;c.dat", "other\n");
+    const std::string lineBreak = ": NOT WRITTEN (the name holds a line break)\n";
+    const std::string comment =
+        ": NOT WRITTEN (a name beginning with \";\" or \"#\" reads as a comment in an SFV file)\n";
+    struct Case {
+        std::string command;
+        std::vector<std::string> lines;
+        const char* file;  // what the command writes
+        const char* holds; // a line of it
+    } const cases[] = {
+        {"create --type md5v1 data", {"x\\ny" + lineBreak}, "data/data.md5", " a.txt\r\n"},
+        {"create --type md5v1 --import data", {"x\\ny" + lineBreak}, "data/data.md5", " a.txt\r\n"},
+        {"create --type md5v4 data", {"x\\ny" + lineBreak}, "data/md5sum.txt", "  ./sub/;c.dat\r\n"},
+        {"tools create --type sfv data",
+         {Dir().Path() + "/data/x\\ny" + lineBreak, Dir().Path() + "/data/sub/;c.dat" + comment},
+         "data/sub/sub.sfv",
+         "\r\nc.dat DD3861A8\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = Cli(c.command);
+        EXPECT_EQ(run.ExitCode, 1) << run.Output;
+        for (const std::string& line : c.lines) EXPECT_NE(run.Output.find(line), std::string::npos) << run.Output;
+        EXPECT_NE(run.Output.find(", Not written " + std::to_string(c.lines.size()) + "\n"), std::string::npos);
+        const std::string text = ReadFileText(Dir().Path() + "/" + c.file);
+        EXPECT_NE(text.find(c.holds), std::string::npos) << text;
+        EXPECT_EQ(text.find("x\ny"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n;c.dat"), std::string::npos) << text;
+    }
+}
+
 } // namespace
 
 namespace {
