@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include <sys/stat.h>
@@ -161,4 +162,42 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
         EXPECT_TRUE(result.Exited);
         EXPECT_EQ(result.ExitCode, 0);
     }
+}
+
+TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
+{
+    const std::string old = kDigest + " old.iso\r\n";
+    struct Case {
+        const char* why;
+        std::uint8_t type;
+        std::optional<std::string> before; // none: there is no file yet
+        rlim_t room;                       // the size the file may reach
+    } const cases[] = {
+        {"entry cut part way", kFileTypeMd5V1, old, old.size() + 10},
+        {"no room at all", kFileTypeMd5V1, old, old.size()},
+        {"room for the missing line end only", kFileTypeMd5V1, kDigest + " old.iso", old.size()},
+        {"new MD5 file", kFileTypeMd5V1, std::nullopt, 10},
+        {"new SFV file with room for its header only", kFileTypeSfv, std::nullopt, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseLayout(c.type, "list.chk");
+        const std::string file = Rec().ChecksumFileFileName;
+        ::unlink(file.c_str());
+        if (c.before) dir.Write("list.chk", *c.before);
+        const ChildResult result = RunInChild(
+            [&] {
+                if (!LimitFileSize(c.room)) return 1;
+                if (WriteChecksumLine(app.Prog, c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest, "new.iso") !=
+                    ChecksumWriteResult::Failed)
+                    return 2;
+                return Rec().IOResult == EFBIG && Rec().IOMessage == "File too large" ? 0 : 3;
+            },
+            false);
+        EXPECT_TRUE(result.Exited);
+        EXPECT_EQ(result.ExitCode, 0);
+        if (c.before) EXPECT_EQ(ReadFileText(file), *c.before);
+        else EXPECT_NE(::access(file.c_str(), F_OK), 0);
+    }
+    EXPECT_TRUE(app.Host.RetryCancelQuestions.empty());
 }

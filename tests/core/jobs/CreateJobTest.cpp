@@ -1,6 +1,7 @@
 #include "JobSetup.h"
 
 #include "checksumfile/ChecksumLayout.h"
+#include "support/ChildProcess.h"
 
 #include <filesystem>
 
@@ -95,6 +96,26 @@ TEST(CreateJob, ImportAppendsAndKeepsTheHeader)
     EXPECT_EQ(ReadFileText(s.dir / "out.sfv"),
               std::string("; my header\r\n;\r\nold.txt 00000000\r\na.txt ") + kCrcHello + "\r\nb.txt " + kCrcWorld + "\r\n");
     EXPECT_TRUE(s.view.Waits.empty());
+}
+
+TEST(CreateJob, ImportOnAFullDiskReportsTheErrorAndLeavesTheFileAsItWas)
+{
+    JobSetup s;
+    PrepareCreate(s, kFileTypeSfv, "out.sfv");
+    const std::string old = "; my header\r\n;\r\nold.txt 00000000\r\n";
+    s.dir.Write("out.sfv", old);
+    s.State().CheckTypeRec.Import_Mode = true;
+    const ChildResult result = RunInChild(
+        [&] {
+            if (!LimitFileSize(old.size() + 5)) return 1;
+            s.engine.StartCreateJob(); // the I/O error's question is answered Cancel
+            if (s.view.Codes() != std::vector<int>{kOutcomeIOError}) return 2;
+            return s.State().ChecksumRec.IOResult == EFBIG ? 0 : 3;
+        },
+        false);
+    EXPECT_TRUE(result.Exited);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(ReadFileText(s.dir / "out.sfv"), old);
 }
 
 TEST(CreateJob, CancelDuringTheSecondFileKeepsExactlyTheFirstEntry)
