@@ -11,6 +11,7 @@
 #include "files/PathHelpers.h"
 #include "jobs/ChecksumFileNames.h"
 #include "jobs/JobEngine.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
@@ -100,6 +101,11 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     name = ApplyChecksumExtension(rec, name);
     rec.ChecksumFileFileName = IncludeTrailingDelimiter(folder) + name;
 
+    // A checksum file is continued only where it lies, never through a link to elsewhere.
+    if (import && IsSymbolicLink(rec.ChecksumFileFileName)) {
+        std::cerr << "quorvane-cli: " << rec.ChecksumFileFileName << ": is a symbolic link and cannot be continued\n";
+        return 2;
+    }
     // Continuing a file: the entries it holds are not written again.
     std::unordered_set<std::string> listed;
     if (import && GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{}).Exists) {

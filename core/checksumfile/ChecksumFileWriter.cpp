@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumLine.h"
 #include "files/DateTimeText.h"
 #include "platform/CreateWholeFile.h"
+#include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
 #include "platform/WriteAll.h"
 #include "program/Program.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
+// An open that found something else than a regular file where the checksum file should be.
+constexpr int kNotRegularFile = -1;
+
 // An existing checksum file opened for appending.
 struct AppendTarget {
     int Fd = -1;
@@ -26,9 +30,11 @@ struct AppendTarget {
     bool EndsWithLineEnd = true; // its last byte ends a line (an empty or unreadable file counts)
 };
 
+// A checksum file is written only where it lies: a link is not followed (ELOOP), and a FIFO,
+// device or socket is never written to (kNotRegularFile).
 AppendTarget OpenForAppend(const std::string& path)
 {
-    constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    constexpr int kFlags = O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     AppendTarget target;
     // Reading too lets the last byte be looked at through the same descriptor.
     target.Fd = ::open(path.c_str(), O_RDWR | kFlags);
@@ -38,15 +44,16 @@ AppendTarget OpenForAppend(const std::string& path)
         return target;
     }
     struct stat facts {};
-    if (::fstat(target.Fd, &facts) != 0) {
-        target.Error = errno;
+    const bool looked = ::fstat(target.Fd, &facts) == 0;
+    if (!looked || !S_ISREG(facts.st_mode)) {
+        target.Error = looked ? kNotRegularFile : errno;
         ::close(target.Fd);
         target.Fd = -1;
         return target;
     }
     target.Length = facts.st_size;
     char last = '\n';
-    if (S_ISREG(facts.st_mode) && facts.st_size > 0 && ::pread(target.Fd, &last, 1, facts.st_size - 1) == 1)
+    if (facts.st_size > 0 && ::pread(target.Fd, &last, 1, facts.st_size - 1) == 1)
         target.EndsWithLineEnd = last == '\n' || last == '\r';
     return target;
 }
@@ -63,6 +70,14 @@ int AppendWhole(AppendTarget& target, const std::string& text)
     if (::close(target.Fd) != 0 && error == 0) error = errno;
     target.Fd = -1;
     return error;
+}
+
+// Why the checksum file could not be opened, in the user's words.
+std::string OpenErrorText(int error, const std::string& path)
+{
+    if (error == kNotRegularFile) return "Not a regular file";
+    if (error == ELOOP && IsSymbolicLink(path)) return "Is a symbolic link, which is not followed";
+    return SystemErrorText(error);
 }
 
 // The layout the job writes: SFV, or the MD5 layout of FileType; none without a mode.
@@ -117,7 +132,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         }
         const std::string question =
             "Failed to write back the checksumfile !\r\nError No :" + std::to_string(openError) + kLineEnd +
-            SystemErrorText(openError) + kLineEnd + "Filename : " + path;
+            OpenErrorText(openError, path) + kLineEnd + "Filename : " + path;
         if (!program.Host.AskRetryCancel(question)) {
             program.Run.CheckTypeRec.Message_Request_Cancel = true;
             return ChecksumWriteResult::Cancelled;

@@ -36,3 +36,9 @@ FileEntry LookUpFileEntry(const std::string& path)
     entry.Modified = facts.st_mtim.tv_sec;
     return entry;
 }
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+}

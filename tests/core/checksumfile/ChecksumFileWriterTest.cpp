@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <regex>
 
@@ -200,4 +201,31 @@ TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
         else EXPECT_NE(::access(file.c_str(), F_OK), 0);
     }
     EXPECT_TRUE(app.Host.RetryCancelQuestions.empty());
+}
+
+TEST_F(WriterTest, NeverWritesThroughALinkOrIntoASpecialFile)
+{
+    TempDir elsewhere;
+    const std::string old = kDigest + " old.iso\r\n";
+    const std::string outside = elsewhere.Write("outside.md5", old);
+    ASSERT_EQ(::symlink(outside.c_str(), (dir / "link.md5").c_str()), 0);
+    ASSERT_EQ(::symlink((elsewhere / "new.md5").c_str(), (dir / "dangling.md5").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.md5").c_str(), 0600), 0);
+    const std::string link = "Error No :40\r\nIs a symbolic link, which is not followed";
+    struct Case {
+        const char* name;
+        std::string reason;
+    } const cases[] = {{"link.md5", link}, {"dangling.md5", link}, {"fifo.md5", "Error No :-1\r\nNot a regular file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseLayout(kFileTypeMd5V1, c.name);
+        app.Host.RetryCancelQuestions.clear();
+        EXPECT_EQ(WriteChecksumLine(app.Prog, kDigest, "a.iso"), ChecksumWriteResult::Cancelled);
+        EXPECT_EQ(app.Host.RetryCancelQuestions,
+                  std::vector<std::string>{"Failed to write back the checksumfile !\r\n" + c.reason +
+                                           "\r\nFilename : " + dir / c.name});
+    }
+    EXPECT_EQ(ReadFileText(outside), old);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.md5"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.md5"));
 }

@@ -92,6 +92,17 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
     EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
 }
 
+TEST_F(JobCommands, ImportRefusesAChecksumFileThatIsALink)
+{
+    const std::string outside = Dir().Write("outside.md5", "B1946AC92492D2347C6235B4D2611184 a.txt\r\n");
+    std::filesystem::create_symlink(outside, Dir().Path() + "/data/data.md5");
+    const CliRun import = Cli("create --type md5v1 --import data 2>&1");
+    EXPECT_EQ(import.ExitCode, 2);
+    EXPECT_NE(import.Output.find("data.md5: is a symbolic link and cannot be continued\n"), std::string::npos)
+        << import.Output;
+    EXPECT_EQ(ReadFileText(outside), "B1946AC92492D2347C6235B4D2611184 a.txt\r\n");
+}
+
 TEST_F(JobCommands, NamesTheLayoutCannotHoldAreReportedWithExitCodeOne)
 {
     Dir().Write("data/x\ny", "other\n");
