@@ -92,6 +92,20 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
     EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
 }
 
+TEST_F(JobCommands, PathsNearTheSystemsLimitAreWrittenAndReadBack)
+{
+    // Nested folders with long names: the only entry's line is near 4,000 bytes.
+    std::string below;
+    for (int level = 0; level < 15; ++level) below += std::string(255, static_cast<char>('a' + level)) + "/";
+    Dir().Write("deep/" + below + "f.txt", "hello\n");
+    const CliRun create = Cli("create --type md5v4 deep");
+    ASSERT_EQ(create.ExitCode, 0) << create.Output;
+    ASSERT_GT(ReadFileText(Dir().Path() + "/deep/md5sum.txt").size(), 3800u);
+    const CliRun verify = Cli("verify --full deep/md5sum.txt");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    EXPECT_NE(verify.Output.find("./" + below + "f.txt: OK\n"), std::string::npos) << verify.Output;
+}
+
 TEST_F(JobCommands, ImportRefusesAChecksumFileThatIsALink)
 {
     const std::string outside = Dir().Write("outside.md5", "B1946AC92492D2347C6235B4D2611184 a.txt\r\n");
