@@ -106,9 +106,11 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << "quorvane-cli: " << rec.ChecksumFileFileName << ": is a symbolic link and cannot be continued\n";
         return 2;
     }
-    // Continuing a file: the entries it holds are not written again.
+    // Continuing a file: the entries it holds are not written again. An empty one (a kill can
+    // leave a new file so) holds none.
     std::unordered_set<std::string> listed;
-    if (import && GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{}).Exists) {
+    const TFileInfoRec existingFacts = GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{});
+    if (import && existingFacts.Exists && existingFacts.Size > 0) {
         TCheckInfoFileRec checkInfo;
         const std::string existing = rec.ChecksumFileFileName;
         if (!NewReadChecksum(program, existing, checkInfo) || rec.FileType != layout) {

@@ -92,6 +92,21 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
     EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
 }
 
+TEST_F(JobCommands, ImportContinuesAnEmptyChecksumFileLikeOneWithoutEntries)
+{
+    for (const std::string extension : {"sfv", "md5"}) {
+        SCOPED_TRACE(extension);
+        const std::string type = extension == "sfv" ? "sfv" : "md5v1";
+        Dir().Write("data/list." + extension, ""); // as a kill can leave a new one
+        const CliRun import = Cli("create --type " + type + " --name list --import data");
+        EXPECT_EQ(import.ExitCode, 0) << import.Output;
+        EXPECT_NE(import.Output.find("a.txt: WRITTEN\n"), std::string::npos) << import.Output;
+        const CliRun verify = Cli("verify --full data/list." + extension);
+        EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+        EXPECT_NE(verify.Output.find("Passed 2, Failed 0"), std::string::npos) << verify.Output;
+    }
+}
+
 TEST_F(JobCommands, PathsNearTheSystemsLimitAreWrittenAndReadBack)
 {
     // Nested folders with long names: the only entry's line is near 4,000 bytes.
