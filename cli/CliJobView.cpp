@@ -8,6 +8,25 @@
 
 #include <unistd.h>
 
+namespace {
+
+// A name with its control characters shown as escapes, so that one entry stays one line.
+std::string VisibleName(const std::string& name)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') shown += "\\n";
+        else if (c == '\r') shown += "\\r";
+        else if (byte < 32 || byte == 127) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
 
 void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& node)
@@ -32,6 +51,9 @@ void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& no
     case kOutcomeIOError:
         result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")";
         break;
+    case kOutcomeNotWritten:
+        result = "NOT WRITTEN (" + m_program.Run.ChecksumRec.IOMessage + ")";
+        break;
     case kOutcomeInvalidEntry:
         result = "INVALID";
         break;
@@ -41,7 +63,7 @@ void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& no
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
     const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
-    std::cout << name << ": " << result << "\n";
+    std::cout << VisibleName(name) << ": " << result << "\n";
 }
 
 void CliJobView::ShowProgress(const JobProgressText& text)
@@ -95,6 +117,7 @@ std::string SummaryLine(const TFileAmountRecord& counters)
            std::to_string(counters.IOError) +
            (counters.InvalidEntries > 0 ? ", Invalid entries " + std::to_string(counters.InvalidEntries)
                                         : std::string()) +
+           (counters.NotWritten > 0 ? ", Not written " + std::to_string(counters.NotWritten) : std::string()) +
            (counters.NamesNotUtf8 > 0 ? ", Names kept as on disk (not UTF-8) " + std::to_string(counters.NamesNotUtf8)
                                       : std::string());
 }

@@ -36,5 +36,6 @@ private:
     bool m_progressShown = false;
 };
 
-// "Passed N, Failed N, Skipped N, Missing N, I/O errors N"
+// "Passed N, Failed N, Skipped N, Missing N, I/O errors N", and ", Not written N" when a
+// create left names out.
 std::string SummaryLine(const TFileAmountRecord& counters);

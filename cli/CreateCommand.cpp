@@ -11,6 +11,7 @@
 #include "files/PathHelpers.h"
 #include "jobs/ChecksumFileNames.h"
 #include "jobs/JobEngine.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
@@ -32,8 +33,9 @@ constexpr const char* kUsage =
     "  --import             an existing checksum file is continued with the files it lacks\n"
     "  --comment-file FILE  the lines of FILE go into the comment block of a new SFV file\n"
     "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
-    "Prints \"<name>: WRITTEN\" per file and a summary line. Exit status: 0 all written,\n"
-    "1 a file could not be read, 2 the folder or checksum file could not be used or the\n"
+    "Prints \"<name>: WRITTEN\" per file (\"NOT WRITTEN (<reason>)\" for a name the layout\n"
+    "cannot hold) and a summary line. Exit status: 0 all written, 1 a file could not be read\n"
+    "or its name not written, 2 the folder or checksum file could not be used or the\n"
     "arguments are wrong.\n";
 
 int Usage(const std::string& problem)
@@ -99,9 +101,16 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     name = ApplyChecksumExtension(rec, name);
     rec.ChecksumFileFileName = IncludeTrailingDelimiter(folder) + name;
 
-    // Continuing a file: the entries it holds are not written again.
+    // A checksum file is continued only where it lies, never through a link to elsewhere.
+    if (import && IsSymbolicLink(rec.ChecksumFileFileName)) {
+        std::cerr << "quorvane-cli: " << rec.ChecksumFileFileName << ": is a symbolic link and cannot be continued\n";
+        return 2;
+    }
+    // Continuing a file: the entries it holds are not written again. An empty one (a kill can
+    // leave a new file so) holds none.
     std::unordered_set<std::string> listed;
-    if (import && GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{}).Exists) {
+    const TFileInfoRec existingFacts = GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{});
+    if (import && existingFacts.Exists && existingFacts.Size > 0) {
         TCheckInfoFileRec checkInfo;
         const std::string existing = rec.ChecksumFileFileName;
         if (!NewReadChecksum(program, existing, checkInfo) || rec.FileType != layout) {
@@ -161,5 +170,5 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     }
     std::cout << SummaryLine(run.FileAmountRec) << std::endl;
     if (view.LastPage != kPageSummary) return 2;
-    return run.FileAmountRec.IOError > 0 ? 1 : 0;
+    return run.FileAmountRec.IOError + run.FileAmountRec.NotWritten > 0 ? 1 : 0;
 }

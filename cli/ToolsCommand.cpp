@@ -32,8 +32,9 @@ constexpr const char* kUsage =
     "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
     "missing: lists the files that the checksum files of the trees name but that are gone.\n"
     "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
-    "correct or written, 1 a file wrong, missing or unreadable, 2 a checksum file or folder\n"
-    "could not be used or the arguments are wrong.\n";
+    "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
+    "(NOT WRITTEN (<reason>): the layout cannot hold it), 2 a checksum file or folder could\n"
+    "not be used or the arguments are wrong.\n";
 
 enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
 
@@ -157,5 +158,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     const TFileAmountRecord& counters = run.FileAmountRec;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;
-    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
+    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0
+               ? 1
+               : 0;
 }

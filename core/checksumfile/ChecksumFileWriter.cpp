@@ -3,6 +3,8 @@
 #include "checksumfile/ChecksumLayout.h"
 #include "checksumfile/ChecksumLine.h"
 #include "files/DateTimeText.h"
+#include "platform/CreateWholeFile.h"
+#include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
 #include "platform/WriteAll.h"
 #include "program/Program.h"
@@ -17,46 +19,74 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-struct OpenedFile {
+// An open that found something else than a regular file where the checksum file should be.
+constexpr int kNotRegularFile = -1;
+
+// An existing checksum file opened for appending.
+struct AppendTarget {
     int Fd = -1;
-    bool Created = false;
-    int Error = 0;
+    int Error = 0;               // of the open; ENOENT: there is no file yet
+    off_t Length = 0;            // before this append, which a failure cuts the file back to
+    bool EndsWithLineEnd = true; // its last byte ends a line (an empty or unreadable file counts)
 };
 
-OpenedFile OpenForAppend(const std::string& path)
+// A checksum file is written only where it lies: a link is not followed (ELOOP), and a FIFO,
+// device or socket is never written to (kNotRegularFile).
+AppendTarget OpenForAppend(const std::string& path)
 {
-    OpenedFile file;
-    file.Fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (file.Fd >= 0) {
-        file.Created = true;
-        return file;
+    constexpr int kFlags = O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    AppendTarget target;
+    // Reading too lets the last byte be looked at through the same descriptor.
+    target.Fd = ::open(path.c_str(), O_RDWR | kFlags);
+    if (target.Fd < 0 && errno == EACCES) target.Fd = ::open(path.c_str(), O_WRONLY | kFlags);
+    if (target.Fd < 0) {
+        target.Error = errno;
+        return target;
     }
-    if (errno == EEXIST) file.Fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (file.Fd < 0) file.Error = errno;
-    return file;
-}
-
-// True when the file is empty or its last byte ends a line; a file that cannot be read is
-// taken as ending well.
-bool EndsWithLineEnd(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return true;
     struct stat facts {};
+    const bool looked = ::fstat(target.Fd, &facts) == 0;
+    if (!looked || !S_ISREG(facts.st_mode)) {
+        target.Error = looked ? kNotRegularFile : errno;
+        ::close(target.Fd);
+        target.Fd = -1;
+        return target;
+    }
+    target.Length = facts.st_size;
     char last = '\n';
-    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0)
-        if (::pread(fd, &last, 1, facts.st_size - 1) != 1) last = '\n';
-    ::close(fd);
-    return last == '\n' || last == '\r';
+    if (facts.st_size > 0 && ::pread(target.Fd, &last, 1, facts.st_size - 1) == 1)
+        target.EndsWithLineEnd = last == '\n' || last == '\r';
+    return target;
 }
 
-std::string EntryLine(Program& program, const std::string& checksum, const std::string& name)
+// Appends whole lines or nothing: a write that fails part way is cut back to the old length.
+// 0 or the errno of the failure.
+int AppendWhole(AppendTarget& target, const std::string& text)
+{
+    int error = WriteAll(target.Fd, text) ? 0 : errno;
+    if (error == 0) error = WriteBackError(target.Fd);
+    if (error != 0 && ::ftruncate(target.Fd, target.Length) != 0) {
+        // The cut failed as well; the error that made it necessary is the one to report.
+    }
+    if (::close(target.Fd) != 0 && error == 0) error = errno;
+    target.Fd = -1;
+    return error;
+}
+
+// Why the checksum file could not be opened, in the user's words.
+std::string OpenErrorText(int error, const std::string& path)
+{
+    if (error == kNotRegularFile) return "Not a regular file";
+    if (error == ELOOP && IsSymbolicLink(path)) return "Is a symbolic link, which is not followed";
+    return SystemErrorText(error);
+}
+
+// The layout the job writes: SFV, or the MD5 layout of FileType; none without a mode.
+std::uint8_t JobLayout(const Program& program)
 {
     const TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    const std::uint8_t fileType = program.Run.ChecksumRec.FileType;
-    if (checkType.Mode_SFV) return ComposeEntryLine(kFileTypeSfv, checksum, name);
-    if (checkType.Mode_MD5) return ComposeEntryLine(fileType, checksum, name, checkType.MD5V4DestPathanme);
-    return {};
+    if (checkType.Mode_SFV) return kFileTypeSfv;
+    if (checkType.Mode_MD5) return program.Run.ChecksumRec.FileType;
+    return kFileTypeNone;
 }
 
 } // namespace
@@ -65,35 +95,51 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
     const std::string& path = rec.ChecksumFileFileName;
-    OpenedFile file;
+    const std::uint8_t layout = JobLayout(program);
+    const std::string& destination = program.Run.CheckTypeRec.MD5V4DestPathanme;
+    const EntryNameProblem problem = CheckEntryName(layout, name, destination);
+    if (problem != EntryNameProblem::None) {
+        rec.IOResult = -1;
+        rec.IOMessage = EntryNameProblemText(problem);
+        return ChecksumWriteResult::NameNotHeld;
+    }
+    std::string line = ComposeEntryLine(layout, checksum, name, destination);
+    if (!line.empty()) line += kLineEnd;
+
+    int writeError = 0;
     while (true) {
-        file = OpenForAppend(path);
-        if (file.Fd >= 0) break;
-        const std::string question = "Failed to write back the checksumfile !\r\nError No :" + std::to_string(file.Error)
-                                   + kLineEnd + SystemErrorText(file.Error) + kLineEnd + "Filename : " + path;
+        AppendTarget target = OpenForAppend(path);
+        int openError = target.Error;
+        if (target.Fd >= 0) {
+            // An old file whose last line has no line end would glue the new entry onto it.
+            writeError = AppendWhole(target, target.EndsWithLineEnd ? line : kLineEnd + line);
+            break;
+        }
+        if (openError == ENOENT) {
+            // A new file appears complete, its header and first entry written at once, or not at all.
+            std::string text;
+            if (rec.FileType == kFileTypeSfv) {
+                DateTimeParts now;
+                GetCurrentDateTime(program.Config, kDateTimeBoth, now);
+                for (const std::string& header :
+                     SfvHeaderLines(now.DateText, now.TimeText, rec.HasComment, rec.Comments))
+                    text += header + kLineEnd;
+            }
+            const CreateWholeFileResult created = CreateWholeFile(path, text + line);
+            openError = created.OpenError;
+            writeError = created.WriteError;
+            if (openError == 0) break;
+        }
+        const std::string question =
+            "Failed to write back the checksumfile !\r\nError No :" + std::to_string(openError) + kLineEnd +
+            OpenErrorText(openError, path) + kLineEnd + "Filename : " + path;
         if (!program.Host.AskRetryCancel(question)) {
             program.Run.CheckTypeRec.Message_Request_Cancel = true;
             return ChecksumWriteResult::Cancelled;
         }
     }
-
-    std::string text;
-    if (file.Created && rec.FileType == kFileTypeSfv) {
-        DateTimeParts now;
-        GetCurrentDateTime(program.Config, kDateTimeBoth, now);
-        for (const std::string& line : SfvHeaderLines(now.DateText, now.TimeText, rec.HasComment, rec.Comments))
-            text += line + kLineEnd;
-    }
-    // An old file whose last line has no line end would glue the new entry onto it.
-    if (!file.Created && !EndsWithLineEnd(path)) text += kLineEnd;
-    const std::string line = EntryLine(program, checksum, name);
-    if (!line.empty()) text += line + kLineEnd;
-
-    const bool written = WriteAll(file.Fd, text);
-    const int writeError = errno;
-    const bool closed = ::close(file.Fd) == 0;
-    if (written && closed) return ChecksumWriteResult::Written;
-    rec.IOResult = written ? errno : writeError;
-    rec.IOMessage = SystemErrorText(rec.IOResult);
+    if (writeError == 0) return ChecksumWriteResult::Written;
+    rec.IOResult = writeError;
+    rec.IOMessage = SystemErrorText(writeError);
     return ChecksumWriteResult::Failed;
 }

@@ -1,5 +1,7 @@
 #include "checksumfile/ChecksumLayout.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -97,12 +99,13 @@ bool ParsesAsMd5V3(std::string_view line)
 }
 
 // A path below the folder: only the fourth layout carries them. An escaped line's
-// backslashes are escapes, not separators.
+// backslashes are escapes, and elsewhere a backslash is an ordinary character of a name.
 bool NamesASubfolder(std::string_view line)
 {
     const std::string_view name = Unmarked(line).substr(std::min(line.size(), kMd5Digits));
     if (IsEscapedMd5Line(line)) return name.find('/') != std::string_view::npos;
-    return name.find_first_of("/\\") != std::string_view::npos;
+    // A backslash separates only in the form such a writer gives the paths, ".\\sub\\a.iso".
+    return name.find('/') != std::string_view::npos || Trim(name).starts_with(".\\");
 }
 
 // Deletes the characters 5, 10, ..., 35 of the line as read, whatever they are.

@@ -12,34 +12,61 @@ std::string DashedDigest(std::string_view checksum)
     return result;
 }
 
+namespace {
+
+// The part of a full path that the fourth MD5 layout writes after "  .": from the
+// destination's final "/" on ("/sub/a.iso").
+std::string PathBelow(std::string_view name, std::string_view destinationFolder)
+{
+    std::string_view below = name;
+    if (!destinationFolder.empty() && name.starts_with(destinationFolder))
+        below.remove_prefix(destinationFolder.size() - 1);
+    std::string part;
+    if (!below.starts_with('/')) part += '/';
+    part.append(below);
+    return part;
+}
+
+} // namespace
+
 std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, std::string_view name,
                              std::string_view destinationFolder)
 {
     const std::string sum(checksum);
     switch (fileType) {
-    case kFileTypeSfv:
-        return std::string(name) + " " + sum;
-    case kFileTypeMd5V1:
-        // md5sum's own text layout, two blanks: md5sum takes the whole file in the layout of
-        // its first line, and only this one keeps a name that begins with a blank or "*".
-        return sum + "  " + std::string(name);
-    case kFileTypeMd5V2:
-        return sum + " *" + std::string(name);
-    case kFileTypeMd5V3:
-        return DashedDigest(checksum) + " " + std::string(name);
-    case kFileTypeMd5V4: {
-        // The part of the path from the destination's final "/" on: "/sub/a.iso".
-        std::string_view below = name;
-        if (!destinationFolder.empty() && name.starts_with(destinationFolder))
-            below.remove_prefix(destinationFolder.size() - 1);
-        std::string line = sum + "  .";
-        if (!below.starts_with('/')) line += '/';
-        line.append(below);
-        return line;
+    case kFileTypeSfv: return std::string(name) + " " + sum;
+    // md5sum's own text layout, two blanks: md5sum takes the whole file in the layout of its
+    // first line, and only this one keeps a name that begins with a blank or "*".
+    case kFileTypeMd5V1: return sum + "  " + std::string(name);
+    case kFileTypeMd5V2: return sum + " *" + std::string(name);
+    case kFileTypeMd5V3: return DashedDigest(checksum) + " " + std::string(name);
+    case kFileTypeMd5V4: return sum + "  ." + PathBelow(name, destinationFolder);
+    default: return {};
     }
-    default:
-        return {};
+}
+
+EntryNameProblem CheckEntryName(std::uint8_t fileType, std::string_view name, std::string_view destinationFolder)
+{
+    const std::string written = fileType == kFileTypeMd5V4 ? PathBelow(name, destinationFolder) : std::string(name);
+    if (written.find_first_of("\r\n") != std::string::npos) return EntryNameProblem::LineBreak;
+    for (const char c : written) {
+        // Tab and form feed pass the text test; nothing else below the blank does.
+        if (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\f') return EntryNameProblem::ControlByte;
     }
+    if (fileType == kFileTypeSfv && (written.starts_with(';') || written.starts_with('#')))
+        return EntryNameProblem::CommentMark;
+    return EntryNameProblem::None;
+}
+
+std::string EntryNameProblemText(EntryNameProblem problem)
+{
+    switch (problem) {
+    case EntryNameProblem::None: return {};
+    case EntryNameProblem::LineBreak: return "the name holds a line break";
+    case EntryNameProblem::ControlByte: return "the name holds a control character";
+    case EntryNameProblem::CommentMark: return "a name beginning with \";\" or \"#\" reads as a comment in an SFV file";
+    }
+    return {};
 }
 
 std::vector<std::string> SfvHeaderLines(std::string_view dateText, std::string_view timeText, bool hasComment,

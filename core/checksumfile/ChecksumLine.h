@@ -15,6 +15,21 @@ std::string DashedDigest(std::string_view checksum);
 std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, std::string_view name,
                              std::string_view destinationFolder = {});
 
+// Why a layout cannot hold a name: its line would not read back as that entry, and could
+// take other entries with it.
+enum class EntryNameProblem {
+    None,
+    LineBreak,   // CR or LF ends the line when it is read
+    ControlByte, // Ctrl-Z ends the text; other control bytes fail the reader's text test
+    CommentMark, // SFV: a line beginning with ";" or "#" is no entry
+};
+
+// What the layout would write of `name` (arguments as for ComposeEntryLine), checked.
+EntryNameProblem CheckEntryName(std::uint8_t fileType, std::string_view name, std::string_view destinationFolder = {});
+
+// The reason, for the log and the command line: "the name holds a line break".
+std::string EntryNameProblemText(EntryNameProblem problem);
+
 // The header and comment block that start a new SFV file.
 std::vector<std::string> SfvHeaderLines(std::string_view dateText, std::string_view timeText, bool hasComment,
                                         const std::vector<std::string>& comments);

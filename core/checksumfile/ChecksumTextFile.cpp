@@ -2,9 +2,15 @@
 
 #include "platform/RegularFile.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr std::size_t kTextTestBytes = 1024;
+// The longest first line the text test looks through for its end: a path as long as the system
+// allows, after a byte-order mark and a digest with its separators (a line we write, we read).
+constexpr std::size_t kLongestLine = PATH_MAX + 64;
 constexpr char kCtrlZ = '\x1A';
 
 } // namespace
@@ -12,8 +18,13 @@ constexpr char kCtrlZ = '\x1A';
 bool IsTextFile(const std::string& path)
 {
     std::string block;
-    const RegularFileRead read = ReadRegularFile(path, block, kTextTestBytes, Links::Follow);
+    const RegularFileRead read = ReadRegularFile(path, block, kLongestLine, Links::Follow);
     if (read.OpenError != 0 || read.ReadError != 0) return false;
+    const std::size_t lineEnd = block.find_first_of("\r\n");
+    if (lineEnd == std::string::npos && block.size() == kLongestLine) return false;
+    // The first block is tested, or the whole first line when that is longer.
+    const std::size_t firstLine = lineEnd == std::string::npos ? block.size() : lineEnd + 1;
+    block.resize(std::min(block.size(), std::max(kTextTestBytes, firstLine)));
 
     std::string_view bytes = block;
     bool zeroAllowed = false;
@@ -25,15 +36,13 @@ bool IsTextFile(const std::string& path)
         bytes.remove_prefix(2);
         zeroAllowed = true;
     }
-    bool lineEnd = false;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r' || c == '\n') lineEnd = true;
-        const bool allowed =
-            byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n' || (zeroAllowed && byte == 0);
+        const bool allowed = byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n'
+                          || (zeroAllowed && byte == 0);
         if (!allowed) return false;
     }
-    return block.size() < kTextTestBytes || lineEnd;
+    return true;
 }
 
 FileBytesResult ReadFileBytes(const std::string& path, std::string& content)

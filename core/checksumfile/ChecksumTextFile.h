@@ -6,11 +6,13 @@
 
 // Reading a checksum file as text.
 
-// The text test on the first 1024 bytes: after an optional byte-order mark (UTF-8, or UCS-2
-// of either order; zero bytes are allowed after the big-endian one) every byte is tab, form
-// feed, Ctrl-Z, CR, LF or 32 and above, and a full block holds at least one line end. An
-// empty file is text; a missing file, one that cannot be opened, and anything but a regular
-// file (never opened, so a FIFO cannot block) are not.
+// The text test on the first 1024 bytes, or on the first line when that is longer: after an
+// optional byte-order mark (UTF-8, or UCS-2 of either order; zero bytes are allowed after the
+// big-endian one) every byte is tab, form feed, Ctrl-Z, CR, LF or 32 and above, and the first
+// line ends within the length of the longest path and a digest (PATH_MAX and a little more),
+// so that every line the writer makes passes. An empty file is text; a missing file, one that
+// cannot be opened, and anything but a regular file (never opened, so a FIFO cannot block)
+// are not.
 bool IsTextFile(const std::string& path);
 
 // The whole file, or the errno of the open or of the read that failed.

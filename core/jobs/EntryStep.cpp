@@ -111,7 +111,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
             if (written == ChecksumWriteResult::Cancelled) return false;
             // A line that did not reach the file is no written entry: ask like a read error.
             if (written == ChecksumWriteResult::Failed) result = HashIOError;
-            else ShowOutcome(kOutcomeWritten, index);
+            else ShowOutcome(written == ChecksumWriteResult::NameNotHeld ? kOutcomeNotWritten : kOutcomeWritten, index);
         }
         if (result == HashIOError) {
             const int answer = WaitIOErrorDecision(index);
@@ -235,6 +235,13 @@ void JobEngine::ShowOutcome(int code, std::size_t index)
         counters.MissingFiles += 1;
         counters.RemainingFiles -= 1;
         m_program.Log.WriteLog(87);
+        break;
+    case kOutcomeNotWritten:
+        counters.NotWritten += 1;
+        counters.RemainingFiles -= 1;
+        m_program.Log.LogSubject = run.ChecksumRec.IOMessage;
+        m_program.Log.WriteLog(88);
+        m_sounds.PlaySoundEvent(2, false);
         break;
     case kOutcomeInvalidEntry:
         counters.InvalidEntries += 1;

@@ -34,6 +34,9 @@ inline constexpr int kOutcomeMissing = 8;
 // A line whose checksum is malformed: nothing to judge the file by. Shown with the I/O error
 // picture; the number lies beyond the picture slots.
 inline constexpr int kOutcomeInvalidEntry = 100;
+// The name cannot be held by the layout of the checksum file, so no line was written for it;
+// shown with the cancel picture.
+inline constexpr int kOutcomeNotWritten = 25;
 
 // The questions a job waits on.
 enum class JobWait { IOError, Replace, DeleteBadFile };

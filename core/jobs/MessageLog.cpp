@@ -21,9 +21,9 @@ MessageLog::MessageLog(Language& language, UiHost& host, RunState& run)
 const std::vector<std::uint16_t>& MessageLog::MessageNumbers()
 {
     static const std::vector<std::uint16_t> numbers{0,   10,  11,  12,  13,  14,  15,  20,  30,  40,  50,  60,
-                                                    61,  70,  80,  81,  82,  83,  84,  85,  86,  87,  100, 101,
-                                                    105, 110, 111, 112, 115, 120, 121, 122, 130, 131, 132, 133,
-                                                    150, 160, 161, 170, 171, 172, 173, 174, 200, 210};
+                                                    61,  70,  80,  81,  82,  83,  84,  85,  86,  87,  88,  100,
+                                                    101, 105, 110, 111, 112, 115, 120, 121, 122, 130, 131, 132,
+                                                    133, 150, 160, 161, 170, 171, 172, 173, 174, 200, 210};
     return numbers;
 }
 
@@ -59,6 +59,7 @@ std::string MessageLog::BuiltInLine(std::uint16_t number) const
     case 85: return "Using \"Full Mode\" for file reading";
     case 86: return "Using \"Quick Mode\" for file reading";
     case 87: return "Current File : " + filePath + kCrLf + "File is missing";
+    case 88: return "<Error> Checksum not written : " + LogSubject;
     case 100: return "Creating directory tag message ...";
     case 101: return "<Info> One ore more files is missing ... No directory tag created";
     case 105: return "Creating of directory tag message is disabled in settings";
@@ -103,6 +104,7 @@ std::string MessageLog::LanguageLine(std::uint16_t number, const std::string& te
     case 11: return text + " " + LogSubject + " " + LogFolder;
     case 12: return text + " " + CheckRecordDate + " " + CheckRecordTime;
     case 14:
+    case 88:
     case 111:
     case 112:
     case 130:

@@ -43,3 +43,9 @@ FileEntry LookUpFileEntry(const std::string& path)
     entry.Inode = facts.st_ino;
     return entry;
 }
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+}

@@ -31,3 +31,6 @@ FileEntry LookUpFileEntry(const std::string& path);
 
 // True when the last name of the path begins with "." ("." and ".." themselves do not count).
 bool IsHiddenName(const std::string& path);
+
+// True when the path's last name is a symbolic link (dangling or not).
+bool IsSymbolicLink(const std::string& path);

@@ -44,6 +44,7 @@ struct TFileAmountRecord {
     std::int64_t MissingFiles = 0;
     std::int64_t InvalidEntries = 0; // lines whose checksum is no checksum of the layout
     std::int64_t NamesNotUtf8 = 0;   // names written as the folder holds them, not being UTF-8
+    std::int64_t NotWritten = 0; // names the checksum file's layout cannot hold
 };
 
 // The checksum list in memory and the error fields every failing file operation fills.

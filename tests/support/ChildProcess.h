@@ -4,6 +4,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,4 +39,12 @@ inline ChildResult RunInChild(const std::function<int()>& check, bool asNobody, 
     if (result.Exited) result.ExitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.Signal = WTERMSIG(status);
     return result;
+}
+
+// For a forked child: writes that would make a file larger than `bytes` stop there and then
+// fail with EFBIG, as they do on a full disk (ENOSPC), without a full disk.
+inline bool LimitFileSize(rlim_t bytes)
+{
+    const rlimit limit{bytes, bytes};
+    return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -220,7 +221,7 @@ TEST_F(ReaderTest, FailuresLeaveTheirCodeAndNote)
         bool logged; // message 210 with the path
     } const cases[] = {
         {"control byte", "a.rar 0A1B2C3D\x01\n", -1, notSupported, true},
-        {"1024 bytes without a line end", std::string(1100, 'a'), -1, notSupported, true},
+        {"no line end within the longest line", std::string(2 * PATH_MAX, 'a'), -1, notSupported, true},
         {"only comments and blanks", "; nothing\r\n\r\n# here\r\n", -1, notSupported, true},
         {"zero size", "", -1, "Opening files with zero file size is not possible !+\r\nPlease choose a other file", false},
     };
@@ -301,10 +302,13 @@ TEST(ChecksumTextFile, TextTest)
         {"tab, form feed, Ctrl-Z, CR, LF, high bytes", "a\tb\fc\x1A\r\n\xE9\x7F", true},
         {"control byte", "a\x01", false},
         {"zero byte", std::string("a\0b", 3), false},
-        {"full block without line end", std::string(1024, 'a'), false},
+        {"no line end within the longest path and a digest", std::string(PATH_MAX + 100, 'a'), false},
         {"line end inside the first block", std::string(1023, 'a') + "\n" + std::string(500, 'b'), true},
-        {"line end only after the first block", std::string(1500, 'a') + "\n", false},
+        {"control byte after a short first line", std::string(1023, 'a') + "\n" + std::string(500, 'b') + "\x01", true},
+        {"first line as long as a path and a digest", std::string(PATH_MAX + 40, 'a') + "\r\n", true},
+        {"control byte in a long first line", std::string(2000, 'a') + "\x01\n", false},
         {"short line without line end", std::string(1023, 'a'), true},
+        {"a single line without line end", std::string(3000, 'a'), true},
         {"UTF-8 mark", "\xEF\xBB\xBF" "a\n", true},
         {"zero bytes after the big-endian mark", std::string("\xFE\xFF\0a\0\n", 6), true},
         {"no zero bytes after the little-endian mark", std::string("\xFF\xFE" "a\0\n\0", 6), false},

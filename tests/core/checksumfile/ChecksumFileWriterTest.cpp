@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <regex>
 
 #include <sys/stat.h>
@@ -161,4 +163,69 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
         EXPECT_TRUE(result.Exited);
         EXPECT_EQ(result.ExitCode, 0);
     }
+}
+
+TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
+{
+    const std::string old = kDigest + " old.iso\r\n";
+    struct Case {
+        const char* why;
+        std::uint8_t type;
+        std::optional<std::string> before; // none: there is no file yet
+        rlim_t room;                       // the size the file may reach
+    } const cases[] = {
+        {"entry cut part way", kFileTypeMd5V1, old, old.size() + 10},
+        {"no room at all", kFileTypeMd5V1, old, old.size()},
+        {"room for the missing line end only", kFileTypeMd5V1, kDigest + " old.iso", old.size()},
+        {"new MD5 file", kFileTypeMd5V1, std::nullopt, 10},
+        {"new SFV file with room for its header only", kFileTypeSfv, std::nullopt, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseLayout(c.type, "list.chk");
+        const std::string file = Rec().ChecksumFileFileName;
+        ::unlink(file.c_str());
+        if (c.before) dir.Write("list.chk", *c.before);
+        const ChildResult result = RunInChild(
+            [&] {
+                if (!LimitFileSize(c.room)) return 1;
+                if (WriteChecksumLine(app.Prog, c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest, "new.iso") !=
+                    ChecksumWriteResult::Failed)
+                    return 2;
+                return Rec().IOResult == EFBIG && Rec().IOMessage == "File too large" ? 0 : 3;
+            },
+            false);
+        EXPECT_TRUE(result.Exited);
+        EXPECT_EQ(result.ExitCode, 0);
+        if (c.before) EXPECT_EQ(ReadFileText(file), *c.before);
+        else EXPECT_NE(::access(file.c_str(), F_OK), 0);
+    }
+    EXPECT_TRUE(app.Host.RetryCancelQuestions.empty());
+}
+
+TEST_F(WriterTest, NeverWritesThroughALinkOrIntoASpecialFile)
+{
+    TempDir elsewhere;
+    const std::string old = kDigest + " old.iso\r\n";
+    const std::string outside = elsewhere.Write("outside.md5", old);
+    ASSERT_EQ(::symlink(outside.c_str(), (dir / "link.md5").c_str()), 0);
+    ASSERT_EQ(::symlink((elsewhere / "new.md5").c_str(), (dir / "dangling.md5").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.md5").c_str(), 0600), 0);
+    const std::string link = "Error No :40\r\nIs a symbolic link, which is not followed";
+    struct Case {
+        const char* name;
+        std::string reason;
+    } const cases[] = {{"link.md5", link}, {"dangling.md5", link}, {"fifo.md5", "Error No :-1\r\nNot a regular file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseLayout(kFileTypeMd5V1, c.name);
+        app.Host.RetryCancelQuestions.clear();
+        EXPECT_EQ(WriteChecksumLine(app.Prog, kDigest, "a.iso"), ChecksumWriteResult::Cancelled);
+        EXPECT_EQ(app.Host.RetryCancelQuestions,
+                  std::vector<std::string>{"Failed to write back the checksumfile !\r\n" + c.reason +
+                                           "\r\nFilename : " + dir / c.name});
+    }
+    EXPECT_EQ(ReadFileText(outside), old);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.md5"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.md5"));
 }

@@ -1,6 +1,7 @@
 #include "JobSetup.h"
 
 #include "checksumfile/ChecksumLayout.h"
+#include "support/ChildProcess.h"
 
 #include <filesystem>
 
@@ -8,14 +9,18 @@
 
 namespace {
 
-// The folder with a.txt and b.txt as the wizard's tree (the folder node first), set up for a
-// create job of the layout into the file `name`.
-void PrepareCreate(JobSetup& s, std::uint8_t layout, const std::string& name)
+using Files = std::vector<std::pair<std::string, std::string>>; // name, content
+
+// The folder with its files (a.txt and b.txt unless told) as the wizard's tree (the folder
+// node first), set up for a create job of the layout into the file `name`.
+void PrepareCreate(JobSetup& s, std::uint8_t layout, const std::string& name,
+                   const Files& files = {{"a.txt", "hello\n"}, {"b.txt", "world\n"}})
 {
-    s.dir.Write("a.txt", "hello\n");
-    s.dir.Write("b.txt", "world\n");
     const std::size_t top = JobSetup::AddFolderNode(s.tree, s.dir.Path());
-    for (const char* file : {"a.txt", "b.txt"}) s.tree.Append(top, file, JobSetup::FileNode(s.dir.Path(), file));
+    for (const auto& [file, content] : files) {
+        s.dir.Write(file, content);
+        s.tree.Append(top, file, JobSetup::FileNode(s.dir.Path(), file));
+    }
     TChecksumRec& rec = s.State().ChecksumRec;
     rec.FileType = layout;
     rec.ChecksumFileFilepath = s.dir.Path();
@@ -93,6 +98,26 @@ TEST(CreateJob, ImportAppendsAndKeepsTheHeader)
     EXPECT_TRUE(s.view.Waits.empty());
 }
 
+TEST(CreateJob, ImportOnAFullDiskReportsTheErrorAndLeavesTheFileAsItWas)
+{
+    JobSetup s;
+    PrepareCreate(s, kFileTypeSfv, "out.sfv");
+    const std::string old = "; my header\r\n;\r\nold.txt 00000000\r\n";
+    s.dir.Write("out.sfv", old);
+    s.State().CheckTypeRec.Import_Mode = true;
+    const ChildResult result = RunInChild(
+        [&] {
+            if (!LimitFileSize(old.size() + 5)) return 1;
+            s.engine.StartCreateJob(); // the I/O error's question is answered Cancel
+            if (s.view.Codes() != std::vector<int>{kOutcomeIOError}) return 2;
+            return s.State().ChecksumRec.IOResult == EFBIG ? 0 : 3;
+        },
+        false);
+    EXPECT_TRUE(result.Exited);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(ReadFileText(s.dir / "out.sfv"), old);
+}
+
 TEST(CreateJob, CancelDuringTheSecondFileKeepsExactlyTheFirstEntry)
 {
     JobSetup s;
@@ -103,6 +128,50 @@ TEST(CreateJob, CancelDuringTheSecondFileKeepsExactlyTheFirstEntry)
     s.engine.StartCreateJob();
     EXPECT_EQ(ReadFileText(s.dir / "out.md5"), std::string(kMd5Hello) + "  a.txt\r\n");
     EXPECT_EQ(s.view.Pages.back(), kPageStart);
+}
+
+TEST(CreateJob, NameTheLayoutCannotHoldIsReportedAndNeverWritten)
+{
+    struct Case {
+        std::uint8_t layout;
+        const char* name;
+        std::string badName;
+        std::string line; // of the good file y
+        std::string reason;
+    };
+    const std::string lineBreak = "the name holds a line break";
+    const Case cases[] = {
+        {kFileTypeSfv, "out.sfv", "x\ny", std::string("y ") + kCrcHello, lineBreak},
+        {kFileTypeSfv, "out.sfv", "x\ry", std::string("y ") + kCrcHello, lineBreak},
+        {kFileTypeSfv, "out.sfv", ";y", std::string("y ") + kCrcHello,
+         "a name beginning with \";\" or \"#\" reads as a comment in an SFV file"},
+        {kFileTypeMd5V1, "out.md5", "x\ny", std::string(kMd5Hello) + "  y", lineBreak},
+        {kFileTypeMd5V2, "out.md5", "x\ny", std::string(kMd5Hello) + " *y", lineBreak},
+        {kFileTypeMd5V3, "out.md5", "x\ry", "B194-6AC9-2492-D234-7C62-35B4-D261-1184 y", lineBreak},
+        {kFileTypeMd5V4, "md5sum.txt", "x\ny", std::string(kMd5Hello) + "  ./y", lineBreak},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LayoutName(c.layout) + " " + c.badName);
+        JobSetup s;
+        // Were the good file judged wrong, it would be renamed.
+        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "1");
+        PrepareCreate(s, c.layout, c.name, {{c.badName, "other\n"}, {"y", "hello\n"}});
+        s.engine.StartCreateJob();
+        const std::string text = ReadFileText(s.dir / c.name);
+        EXPECT_TRUE(text.ends_with("\n" + c.line + "\r\n") || text == c.line + "\r\n") << text;
+        EXPECT_EQ(text.find(c.badName), std::string::npos);
+        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeNotWritten, kOutcomeWritten}));
+        EXPECT_EQ(s.State().FileAmountRec.NotWritten, 1);
+        EXPECT_EQ(s.State().FileAmountRec.Good, 1);
+        EXPECT_TRUE(s.Logged("<Error> Checksum not written : " + c.reason));
+        EXPECT_EQ(s.view.Pages.back(), kPageSummary);
+
+        s.tree.Clear();
+        s.view.Outcomes.clear();
+        s.Verify(s.dir / c.name);
+        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect}));
+        EXPECT_TRUE(JobSetup::Has(s.dir / "y"));
+    }
 }
 
 } // namespace

@@ -157,6 +157,80 @@ TEST_F(JobCommands, CreateKeepsAnExistingFileUnlessTold)
     EXPECT_EQ(Cli("create --type nope data").ExitCode, 2);
 }
 
+TEST_F(JobCommands, ImportContinuesAnEmptyChecksumFileLikeOneWithoutEntries)
+{
+    for (const std::string extension : {"sfv", "md5"}) {
+        SCOPED_TRACE(extension);
+        const std::string type = extension == "sfv" ? "sfv" : "md5v1";
+        Dir().Write("data/list." + extension, ""); // as a kill can leave a new one
+        const CliRun import = Cli("create --type " + type + " --name list --import data");
+        EXPECT_EQ(import.ExitCode, 0) << import.Output;
+        EXPECT_NE(import.Output.find("a.txt: WRITTEN\n"), std::string::npos) << import.Output;
+        const CliRun verify = Cli("verify --full data/list." + extension);
+        EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+        EXPECT_NE(verify.Output.find("Passed 2, Failed 0"), std::string::npos) << verify.Output;
+    }
+}
+
+TEST_F(JobCommands, PathsNearTheSystemsLimitAreWrittenAndReadBack)
+{
+    // Nested folders with long names: the only entry's line is near 4,000 bytes.
+    std::string below;
+    for (int level = 0; level < 15; ++level) below += std::string(255, static_cast<char>('a' + level)) + "/";
+    Dir().Write("deep/" + below + "f.txt", "hello\n");
+    const CliRun create = Cli("create --type md5v4 deep");
+    ASSERT_EQ(create.ExitCode, 0) << create.Output;
+    ASSERT_GT(ReadFileText(Dir().Path() + "/deep/md5sum.txt").size(), 3800u);
+    const CliRun verify = Cli("verify --full deep/md5sum.txt");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    EXPECT_NE(verify.Output.find("./" + below + "f.txt: OK\n"), std::string::npos) << verify.Output;
+}
+
+TEST_F(JobCommands, ImportRefusesAChecksumFileThatIsALink)
+{
+    const std::string outside = Dir().Write("outside.md5", "B1946AC92492D2347C6235B4D2611184 a.txt\r\n");
+    std::filesystem::create_symlink(outside, Dir().Path() + "/data/data.md5");
+    const CliRun import = Cli("create --type md5v1 --import data 2>&1");
+    EXPECT_EQ(import.ExitCode, 2);
+    EXPECT_NE(import.Output.find("data.md5: is a symbolic link and cannot be continued\n"), std::string::npos)
+        << import.Output;
+    EXPECT_EQ(ReadFileText(outside), "B1946AC92492D2347C6235B4D2611184 a.txt\r\n");
+}
+
+TEST_F(JobCommands, NamesTheLayoutCannotHoldAreReportedWithExitCodeOne)
+{
+    Dir().Write("data/x\ny", "other\n");
+    Dir().Write("data/sub/;c.dat", "other\n");
+    const std::string lineBreak = ": NOT WRITTEN (the name holds a line break)\n";
+    const std::string comment =
+        ": NOT WRITTEN (a name beginning with \";\" or \"#\" reads as a comment in an SFV file)\n";
+    struct Case {
+        std::string command;
+        std::vector<std::string> lines;
+        const char* file;  // what the command writes
+        const char* holds; // a line of it
+    } const cases[] = {
+        {"create --type md5v1 data", {"x\\ny" + lineBreak}, "data/data.md5", " a.txt\r\n"},
+        {"create --type md5v1 --import data", {"x\\ny" + lineBreak}, "data/data.md5", " a.txt\r\n"},
+        {"create --type md5v4 data", {"x\\ny" + lineBreak}, "data/md5sum.txt", "  ./sub/;c.dat\r\n"},
+        {"tools create --type sfv data",
+         {Dir().Path() + "/data/x\\ny" + lineBreak, Dir().Path() + "/data/sub/;c.dat" + comment},
+         "data/sub/sub.sfv",
+         "\r\nc.dat DD3861A8\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = Cli(c.command);
+        EXPECT_EQ(run.ExitCode, 1) << run.Output;
+        for (const std::string& line : c.lines) EXPECT_NE(run.Output.find(line), std::string::npos) << run.Output;
+        EXPECT_NE(run.Output.find(", Not written " + std::to_string(c.lines.size()) + "\n"), std::string::npos);
+        const std::string text = ReadFileText(Dir().Path() + "/" + c.file);
+        EXPECT_NE(text.find(c.holds), std::string::npos) << text;
+        EXPECT_EQ(text.find("x\ny"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n;c.dat"), std::string::npos) << text;
+    }
+}
+
 } // namespace
 
 namespace {
