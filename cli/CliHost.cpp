@@ -1,5 +1,7 @@
 #include "cli/CliHost.h"
 
+#include "files/PathHelpers.h"
+
 #include "base/Text.h"
 
 #include <cstdio>
@@ -46,7 +48,7 @@ ConfigErrorAnswer CliHost::ShowConfigError(const ConfigErrorReport& report)
 int CliHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
     // Nobody to ask for a retry: the operation is given up.
-    PrintLines("Error: ", request.ErrorText + " " + request.FilePath + request.FileName + " " + request.CodeLine);
+    PrintLines("Error: ", request.ErrorText + " " + JoinedPath(request.FilePath, request.FileName) + " " + request.CodeLine);
     return ErrorDialogCancel;
 }
 

@@ -163,9 +163,9 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     engine.StartCreateJob();
     view.EndProgress();
     FreeChecksumLists(rec);
-    if (view.LastPage == kPageFileName || view.LastPage == kPageToolsMenu) {
-        std::cerr << "quorvane-cli: " << IncludeTrailingDelimiter(folder) + name
-                  << " exists; use --replace or --import\n";
+    // Only a file that was there and kept is worth the hint; any other stop said its reason.
+    if (!view.KeptFiles.empty()) {
+        std::cerr << "quorvane-cli: " << view.KeptFiles.front() << " exists; use --replace or --import\n";
         return 2;
     }
     std::cout << SummaryLine(run.FileAmountRec) << std::endl;

@@ -149,8 +149,9 @@ void JobEngine::RunMultiJob(JobTree& tree)
     }
 
     const bool oneFile = rec.FileType == kFileTypeMd5V4 && task == TaskCreate;
-    if (oneFile) {
-        rec.ChecksumFileFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
+    if (oneFile) rec.ChecksumFileFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
+    // A file continued by import keeps what it holds.
+    if (oneFile && !checkType.Import_Mode) {
         if (Choices.FileExistsOption == 0) {
             const int answer = ConfirmReplace();
             if (answer == 2 || answer == 3) {

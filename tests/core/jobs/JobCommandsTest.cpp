@@ -1,6 +1,6 @@
-#include "support/CliRun.h"
 #include "program/Program.h"
 #include "scanning/SkipListStore.h"
+#include "support/CliRun.h"
 #include "support/ConfigEnvironment.h"
 #include "support/TestHost.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 class JobCommands : public ::testing::Test {
-protected:
+  protected:
     JobCommands()
     {
         std::filesystem::create_directories(Dir().Path() + "/data/sub");
@@ -126,6 +126,29 @@ TEST_F(JobCommands, NamesThatAreNotUtf8RoundTrip)
         EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
         EXPECT_NE(verify.Output.find("caf\xE9.txt: OK"), std::string::npos) << verify.Output;
     }
+}
+
+TEST_F(JobCommands, TreeFilesAreContinuedByImport)
+{
+    ASSERT_EQ(Cli("create --type md5v4 data").ExitCode, 0);
+    Dir().Write("data/sub/new.dat", "new\n");
+    const CliRun import = Cli("create --type md5v4 --import data");
+    EXPECT_EQ(import.ExitCode, 0) << import.Output;
+    EXPECT_EQ(import.Output, "new.dat: WRITTEN\nPassed 1, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
+    const CliRun check = Shell("cd data && md5sum -c md5sum.txt");
+    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    EXPECT_NE(check.Output.find("./sub/new.dat: OK"), std::string::npos) << check.Output;
+}
+
+// A failure names what failed: a checksum file name taken by a folder is no file that exists.
+TEST_F(JobCommands, AFailedReplaceSaysWhatFailed)
+{
+    std::filesystem::create_directory(Dir().Path() + "/data/taken.sfv");
+    const CliRun create = Cli("create --type sfv --replace --name taken.sfv data 2>&1");
+    EXPECT_EQ(create.ExitCode, 2);
+    EXPECT_EQ(create.Output.find("use --replace"), std::string::npos) << create.Output;
+    EXPECT_NE(create.Output.find(" " + Dir().Path() + "/data/taken.sfv Code : 21 (Is a directory)"), std::string::npos)
+        << create.Output;
 }
 
 // Jobs move the process from folder to folder; paths still mean what they meant where the
@@ -247,9 +270,10 @@ TEST_F(JobCommands, SfvRoundTripsWithCksfvAndRhash)
     EXPECT_EQ(Shell("cd data && cksfv -q -f data.sfv").ExitCode, 0);
     EXPECT_EQ(Shell("cd data && rhash --skip-ok -c data.sfv >/dev/null").ExitCode, 0);
 
-    ASSERT_EQ(Shell("cd data && cksfv a.txt 'with space.bin' > cksfv.sfv && rhash --sfv a.txt 'with space.bin' > rhash.sfv")
-                  .ExitCode,
-              0);
+    ASSERT_EQ(
+        Shell("cd data && cksfv a.txt 'with space.bin' > cksfv.sfv && rhash --sfv a.txt 'with space.bin' > rhash.sfv")
+            .ExitCode,
+        0);
     for (const char* file : {"data/cksfv.sfv", "data/rhash.sfv"}) {
         const CliRun verify = Cli(std::string("verify --full ") + file);
         EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
