@@ -22,9 +22,8 @@ void ForEachFileEntry(std::string_view content, Visit visit)
     bool inFiles = false;
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
+        const std::string_view line = WithoutLineEnd(content.substr(0, end));
         content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string_view trimmed = Trim(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
             inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);

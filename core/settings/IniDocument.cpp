@@ -25,9 +25,8 @@ IniDocument IniDocument::Parse(std::string_view content)
     while (pos < content.size()) {
         std::size_t end = content.find('\n', pos);
         if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(pos, end - pos);
+        const std::string_view line = WithoutLineEnd(content.substr(pos, end - pos));
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         const std::string_view trimmed = Trim(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {

@@ -98,6 +98,13 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
     }
 }
 
+TEST_F(CheckRecordTest, LinesEndingInSeveralCarriageReturnsAreReadAsTheStoreReadsThem)
+{
+    dir.Write("a.rar", "data");
+    dir.Write(".checkinfo", "[Files]\r\r\na.rar=ok\r\r\n");
+    EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
+}
+
 TEST_F(CheckRecordTest, KeysMatchOnlyInTheirOwnLetterCase)
 {
     // "a.rar" and "A.rar" are two files: the good result of one is not the other's.

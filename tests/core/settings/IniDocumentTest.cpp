@@ -28,6 +28,7 @@ TEST(IniDocument, ValueReadingRules)
         {"Icon#0=/usr/share/a.png", "Icon#0", "/usr/share/a.png"},
         {"Key=", "Key", ""},
         {"Key=x\r", "Key", "x"},                      // CR LF line ends
+        {"Key=x\r\r", "Key", "x"},                    // every CR before the LF
     };
     for (const Case& c : cases) {
         const IniDocument doc = IniDocument::Parse(std::string("[S]\n") + c.line + "\n");
@@ -50,4 +51,18 @@ TEST(IniDocument, EraseSectionRemovesEveryKeyOfIt)
     doc.EraseSection("LIST");
     EXPECT_FALSE(doc.HasSection("List"));
     EXPECT_EQ(doc.Value("Other", "k"), "v");
+}
+
+TEST(IniDocument, SavedDocumentReadAgainSavesTheSameText)
+{
+    const char* const contents[] = {
+        "[S]\nKey=x\r\r\n",
+        "[Files]\r\r\na.rar=ok\n",
+        "; note\r\r\r\n[S]\r\nKey=x\r\n",
+        "'\r\r\r",
+    };
+    for (const char* content : contents) {
+        const std::string saved = IniDocument::Parse(content).Serialize();
+        EXPECT_EQ(IniDocument::Parse(saved).Serialize(), saved) << content;
+    }
 }
