@@ -8,6 +8,16 @@
 
 namespace {
 
+// Blanks at both ends go, and CRs at the end too: once written before a line end, the next
+// read would take them for part of it.
+std::string_view TrimValue(std::string_view value)
+{
+    value = Trim(value);
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    return value;
+}
+
 std::string Unquote(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -40,7 +50,7 @@ IniDocument IniDocument::Parse(std::string_view content)
             continue;
         }
         doc.m_sections.back().Lines.push_back(
-            Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), {}});
+            Line{std::string(Trim(line.substr(0, eq))), std::string(TrimValue(line.substr(eq + 1))), {}});
     }
     return doc;
 }
@@ -90,6 +100,11 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     const auto found = m_index.Entries.find(lookup);
     if (found == m_index.Entries.end()) return std::nullopt;
     return Unquote(*found->second);
+}
+
+std::string IniDocument::ReadValue(std::string_view afterEquals)
+{
+    return Unquote(TrimValue(afterEquals));
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)

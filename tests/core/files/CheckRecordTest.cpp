@@ -98,11 +98,13 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
     }
 }
 
-TEST_F(CheckRecordTest, LinesEndingInSeveralCarriageReturnsAreReadAsTheStoreReadsThem)
+TEST_F(CheckRecordTest, CarriageReturnsAtLineEndsAreReadAsTheStoreReadsThem)
 {
     dir.Write("a.rar", "data");
     dir.Write(".checkinfo", "[Files]\r\r\na.rar=ok\r\r\n");
     EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
+    dir.Write(".checkinfo", "[Files]\r\na.rar=-1\r \r\n");
+    EXPECT_FALSE(IsFileVerified(app.Prog, "a.rar"));
 }
 
 TEST_F(CheckRecordTest, KeysMatchOnlyInTheirOwnLetterCase)
