@@ -16,9 +16,8 @@ void ForEachFileEntry(std::string_view content, Visit visit)
         const std::size_t end = content.find('\n');
         const std::string_view line = WithoutLineEnd(content.substr(0, end));
         content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
+        if (const auto section = IniDocument::SectionName(line)) {
+            inFiles = EqualsNoCase(*section, kSectionFiles);
             continue;
         }
         const std::size_t equals = line.find('=');

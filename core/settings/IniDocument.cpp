@@ -10,12 +10,11 @@ namespace {
 
 // Blanks at both ends go, and CRs at the end too: once written before a line end, the next
 // read would take them for part of it.
-std::string_view TrimValue(std::string_view value)
+std::string_view TrimText(std::string_view text)
 {
-    value = Trim(value);
-    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
-        value.remove_suffix(1);
-    return value;
+    text = Trim(text);
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
 }
 
 std::string Unquote(std::string_view value)
@@ -38,11 +37,11 @@ IniDocument IniDocument::Parse(std::string_view content)
         const std::string_view line = WithoutLineEnd(content.substr(pos, end - pos));
         pos = end + 1;
 
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            doc.m_sections.push_back(Section{std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), true, {}});
+        if (const auto name = SectionName(line)) {
+            doc.m_sections.push_back(Section{std::string(*name), true, {}});
             continue;
         }
+        const std::string_view trimmed = Trim(line);
         const std::size_t eq = line.find('=');
         const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
         if (eq == std::string_view::npos || comment || Trim(line.substr(0, eq)).empty()) {
@@ -50,7 +49,7 @@ IniDocument IniDocument::Parse(std::string_view content)
             continue;
         }
         doc.m_sections.back().Lines.push_back(
-            Line{std::string(Trim(line.substr(0, eq))), std::string(TrimValue(line.substr(eq + 1))), {}});
+            Line{std::string(Trim(line.substr(0, eq))), std::string(TrimText(line.substr(eq + 1))), {}});
     }
     return doc;
 }
@@ -102,9 +101,16 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     return Unquote(*found->second);
 }
 
+std::optional<std::string_view> IniDocument::SectionName(std::string_view line)
+{
+    const std::string_view trimmed = TrimText(line);
+    if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
+    return Trim(trimmed.substr(1, trimmed.size() - 2));
+}
+
 std::string IniDocument::ReadValue(std::string_view afterEquals)
 {
-    return Unquote(TrimValue(afterEquals));
+    return Unquote(TrimText(afterEquals));
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)

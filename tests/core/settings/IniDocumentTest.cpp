@@ -54,6 +54,12 @@ TEST(IniDocument, EraseSectionRemovesEveryKeyOfIt)
     EXPECT_EQ(doc.Value("Other", "k"), "v");
 }
 
+TEST(IniDocument, SectionLineMayEndInBlanksAndCarriageReturns)
+{
+    const IniDocument doc = IniDocument::Parse("[S]\r \r\nKey=x\n");
+    EXPECT_EQ(doc.Value("S", "Key"), "x");
+}
+
 TEST(IniDocument, SavedDocumentReadAgainSavesTheSameText)
 {
     const char* const contents[] = {
