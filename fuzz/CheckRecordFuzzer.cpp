@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kNamesLooked = 16;
 
 class RecordSetup {
-  public:
+public:
     RecordSetup() : m_folder(ScratchFolder::Get() / "data")
     {
         for (const char* name : {"alpha.bin", "Name With Spaces.iso", "sub/deep.dat", "UPPER.TXT"})
@@ -42,7 +42,7 @@ class RecordSetup {
         cache.IsVerified("alpha.bin");
     }
 
-  private:
+private:
     Program& m_program = FuzzProgram::Get();
     std::string m_folder;
 };

@@ -15,7 +15,7 @@ namespace {
 
 // The folder the checksum file lies in, with some of the files it may list.
 class ReaderSetup {
-  public:
+public:
     ReaderSetup() : m_startFolder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         const ScratchFolder& scratch = ScratchFolder::Get();
@@ -41,7 +41,7 @@ class ReaderSetup {
         if (rec.FileName.size() != rec.Checksum.size()) __builtin_trap();
     }
 
-  private:
+private:
     Program& m_program = FuzzProgram::Get();
     int m_startFolder;
     std::string m_path;

@@ -12,7 +12,7 @@ struct FuzzProgramEnded {
 
 // Shows nothing and answers every question as a user who closes the window would.
 class FuzzHost : public UiHost {
-  public:
+public:
     void ShowError(const std::string& /*text*/) override {}
     void ShowInfo(const std::string& /*text*/) override {}
     void ShowMessage(const std::string& /*text*/) override {}

@@ -9,14 +9,14 @@
 // A whole program for the readers that take one, made once per process: its configuration
 // lives in the scratch folder and holds every default, the texts are the built-in English.
 class FuzzProgram {
-  public:
+public:
     static Program& Get()
     {
         static FuzzProgram program;
         return program.m_program;
     }
 
-  private:
+private:
     // Set before any member can look for the configuration, so the user's file is never touched.
     struct ConfigHome {
         ConfigHome() { ::setenv("XDG_CONFIG_HOME", (ScratchFolder::Get() / "config").c_str(), 1); }

@@ -12,7 +12,7 @@
 namespace {
 
 class LanguageSetup {
-  public:
+public:
     LanguageSetup() : m_path(ScratchFolder::Get() / "custom.nls")
     {
         m_program.Config.WriteConfigString("Language-Setup", "ItemIndex", "2");
@@ -34,7 +34,7 @@ class LanguageSetup {
         m_program.Lang.CloseLanguageFile();
     }
 
-  private:
+private:
     Program& m_program = FuzzProgram::Get();
     std::string m_path;
 };

@@ -10,7 +10,7 @@
 // process ends normally. A crashing run leaves it behind, so the runner points TMPDIR at a
 // folder of its own.
 class ScratchFolder {
-  public:
+public:
     static const ScratchFolder& Get()
     {
         static const ScratchFolder folder;
@@ -33,7 +33,7 @@ class ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  private:
+private:
     ScratchFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-fuzz-XXXXXX").string();
