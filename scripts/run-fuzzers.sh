@@ -12,7 +12,7 @@ seconds=${1:-20}
 targets=(checksum_file_reader checksum_layout ini_document language_file check_record)
 build=build/fuzz
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-fuzz-run-XXXXXX")
+scratch=$(mktemp -d -t quorvane-fuzz-run-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 
 compiler=$(command -v clang++ || true)
