@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the test version (AddressSanitizer + UBSan, warnings as errors) and runs every test.
+# Builds the test version (AddressSanitizer + UBSan, warnings as errors) and runs every test,
+# then the fuzzers (built with clang in build/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -10,5 +11,7 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORV
 cmake --build build/test -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-cd build/test
-ctest --output-on-failure -j"$(nproc)"
+ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# The readers of files from outside, fuzzed for a bounded time (about two minutes in all).
+scripts/run-fuzzers.sh

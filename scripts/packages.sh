@@ -33,3 +33,5 @@ BUILD_PACKAGES+=(oxygen-icon-theme tango-icon-theme lxde-icon-theme elementary-x
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev libssl-dev)
 # Other checksum tools that the command line round-trips with.
 TEST_PACKAGES+=(cksfv rhash)
+# The fuzzers: clang and libFuzzer's runtime, which clang's packages only recommend.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)

@@ -60,6 +60,12 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
+std::string_view WithoutLineEnd(std::string_view line)
+{
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string result;

@@ -19,5 +19,9 @@ std::string ToLowerAscii(std::string_view text);
 // Blanks and tabs removed at both ends.
 std::string_view Trim(std::string_view text);
 
+// A line cut at its LF without the CRs before it: CR LF ends, and any stray CR there, are no
+// part of the text, so a line read, written with LF and read again stays the same.
+std::string_view WithoutLineEnd(std::string_view line);
+
 // Every occurrence of `from` replaced by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

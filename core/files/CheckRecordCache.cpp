@@ -32,8 +32,8 @@ bool FileSectionFirst(std::string_view content)
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string_view::npos) end = content.size();
-        const std::string_view line = Trim(content.substr(start, end - start));
-        if (line.starts_with('[')) return EqualsNoCase(line, std::string("[") + kSectionFiles + "]");
+        const auto section = IniDocument::SectionName(content.substr(start, end - start));
+        if (section) return EqualsNoCase(*section, kSectionFiles);
         start = end + 1;
     }
     return true;

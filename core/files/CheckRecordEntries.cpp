@@ -1,19 +1,11 @@
 #include "files/CheckRecordEntries.h"
 
 #include "base/Text.h"
+#include "settings/IniDocument.h"
 
 namespace {
 
 constexpr const char* kSectionFiles = "Files";
-
-// Read back as the store reads values: one pair of enclosing quotes goes.
-std::string StoredValue(std::string_view value)
-{
-    value = Trim(value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
-}
 
 // Calls `visit(name, rawValue)` for each entry of the file section until it returns false.
 template <typename Visit>
@@ -22,12 +14,10 @@ void ForEachFileEntry(std::string_view content, Visit visit)
     bool inFiles = false;
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
+        const std::string_view line = WithoutLineEnd(content.substr(0, end));
         content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            inFiles = EqualsNoCase(Trim(trimmed.substr(1, trimmed.size() - 2)), kSectionFiles);
+        if (const auto section = IniDocument::SectionName(line)) {
+            inFiles = EqualsNoCase(*section, kSectionFiles);
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -42,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> CheckRecordFileEntries(std::str
 {
     std::vector<std::pair<std::string, std::string>> entries;
     ForEachFileEntry(content, [&](std::string_view name, std::string_view value) {
-        entries.emplace_back(std::string(name), StoredValue(value));
+        entries.emplace_back(std::string(name), IniDocument::ReadValue(value));
         return true;
     });
     return entries;
@@ -53,7 +43,7 @@ std::optional<std::string> CheckRecordExactValue(std::string_view content, std::
     std::optional<std::string> found;
     ForEachFileEntry(content, [&](std::string_view entry, std::string_view value) {
         if (entry != name) return true;
-        found = StoredValue(value);
+        found = IniDocument::ReadValue(value);
         return false;
     });
     return found;

@@ -8,6 +8,15 @@
 
 namespace {
 
+// Blanks at both ends go, and CRs at the end too: once written before a line end, the next
+// read would take them for part of it.
+std::string_view TrimText(std::string_view text)
+{
+    text = Trim(text);
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 std::string Unquote(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -25,15 +34,14 @@ IniDocument IniDocument::Parse(std::string_view content)
     while (pos < content.size()) {
         std::size_t end = content.find('\n', pos);
         if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(pos, end - pos);
+        const std::string_view line = WithoutLineEnd(content.substr(pos, end - pos));
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            doc.m_sections.push_back(Section{std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), true, {}});
+        if (const auto name = SectionName(line)) {
+            doc.m_sections.push_back(Section{std::string(*name), true, {}});
             continue;
         }
+        const std::string_view trimmed = Trim(line);
         const std::size_t eq = line.find('=');
         const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
         if (eq == std::string_view::npos || comment || Trim(line.substr(0, eq)).empty()) {
@@ -41,7 +49,7 @@ IniDocument IniDocument::Parse(std::string_view content)
             continue;
         }
         doc.m_sections.back().Lines.push_back(
-            Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), std::string(line)});
+            Line{std::string(Trim(line.substr(0, eq))), std::string(TrimText(line.substr(eq + 1))), std::string(line)});
     }
     return doc;
 }
@@ -91,6 +99,18 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     const auto found = m_index.Entries.find(lookup);
     if (found == m_index.Entries.end()) return std::nullopt;
     return Unquote(*found->second);
+}
+
+std::optional<std::string_view> IniDocument::SectionName(std::string_view line)
+{
+    const std::string_view trimmed = TrimText(line);
+    if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
+    return Trim(trimmed.substr(1, trimmed.size() - 2));
+}
+
+std::string IniDocument::ReadValue(std::string_view afterEquals)
+{
+    return Unquote(TrimText(afterEquals));
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)

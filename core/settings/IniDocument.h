@@ -17,6 +17,11 @@ public:
 
     // The value after the first "=", trimmed, without one pair of matching enclosing quotes.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // How Parse reads a line, for other readers of the same text: the name of a section line
+    // ("[name]"; nothing for any other line), and the value that an entry's text after its "="
+    // stands for, as Value gives it.
+    static std::optional<std::string_view> SectionName(std::string_view line);
+    static std::string ReadValue(std::string_view afterEquals);
     // Sets the key, adding the section at the end and the key at the end of its section when new.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
     // Removes the section with every key in it.

@@ -1,4 +1,5 @@
 #include "files/CheckRecord.h"
+#include "files/CheckRecordCache.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "support/TestProgram.h"
@@ -96,6 +97,26 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
         EXPECT_EQ(app.Log.Lines, c.verified ? std::vector<std::string>{"Using \"Quick Mode\" for file reading"}
                                              : std::vector<std::string>{});
     }
+}
+
+TEST_F(CheckRecordTest, CarriageReturnsAtLineEndsAreReadAsTheStoreReadsThem)
+{
+    dir.Write("a.rar", "data");
+    dir.Write(".checkinfo", "[Files]\r\r\na.rar=ok\r\r\n");
+    EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
+    dir.Write(".checkinfo", "[Files]\r\na.rar=-1\r \r\n");
+    EXPECT_FALSE(IsFileVerified(app.Prog, "a.rar"));
+    dir.Write(".checkinfo", "[Files]\r \r\na.rar=ok\r\n");
+    EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
+
+    // The job's record in memory keeps the file section where it stands.
+    dir.Write("b.rar", "data");
+    dir.Write(".checkinfo", "[Files]\r\na.rar=ok\r\n\r\n[quorvane]\r\nScanresult=1\r\n");
+    {
+        CheckRecordCache record(app.Prog);
+        record.MarkVerified("b.rar");
+    }
+    EXPECT_EQ(Record(), "[Files]\na.rar=ok\nb.rar=ok\n\n[quorvane]\nScanresult=1\n");
 }
 
 TEST_F(CheckRecordTest, KeysMatchOnlyInTheirOwnLetterCase)

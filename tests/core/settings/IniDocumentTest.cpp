@@ -18,16 +18,18 @@ TEST(IniDocument, ValueReadingRules)
         const char* key;
         const char* expected;
     } const cases[] = {
-        {"Key=a=b", "Key", "a=b"},                    // value after the first "="
+        {"Key=a=b", "Key", "a=b"},                      // value after the first "="
         {"Key = spaced value ", "Key", "spaced value"}, // blanks around name and value go
         {"Key=\"quoted\"", "Key", "quoted"},
         {"Key='single'", "Key", "single"},
-        {"Key=\"mixed'", "Key", "\"mixed'"},          // quotes must match
-        {"Key=\"", "Key", "\""},                      // a lone quote stays
+        {"Key=\"mixed'", "Key", "\"mixed'"}, // quotes must match
+        {"Key=\"", "Key", "\""},             // a lone quote stays
         {"Key=\" keep blanks \"", "Key", " keep blanks "},
         {"Icon#0=/usr/share/a.png", "Icon#0", "/usr/share/a.png"},
         {"Key=", "Key", ""},
-        {"Key=x\r", "Key", "x"},                      // CR LF line ends
+        {"Key=x\r", "Key", "x"},    // CR LF line ends
+        {"Key=x\r\r", "Key", "x"},  // every CR before the LF
+        {"Key=x\r \t", "Key", "x"}, // a CR that blanks hid from the line end
     };
     for (const Case& c : cases) {
         const IniDocument doc = IniDocument::Parse(std::string("[S]\n") + c.line + "\n");
@@ -62,4 +64,22 @@ TEST(IniDocument, UnchangedLinesAreWrittenBackByteForByte)
     doc.SetValue("Icons", "Padded", "new");
     doc.SetValue("Added", "k", " ");
     EXPECT_EQ(doc.Serialize(), "[Icons]\nIcon#0= \nPadded=new\nQuoted=\" x \"\nSame=1\n\n[Added]\nk= \n");
+}
+
+TEST(IniDocument, SectionLineMayEndInBlanksAndCarriageReturns)
+{
+    const IniDocument doc = IniDocument::Parse("[S]\r \r\nKey=x\n");
+    EXPECT_EQ(doc.Value("S", "Key"), "x");
+}
+
+TEST(IniDocument, SavedDocumentReadAgainSavesTheSameText)
+{
+    const char* const contents[] = {
+        "[S]\nKey=x\r\r\n", "[Files]\r\r\na.rar=ok\n",    "; note\r\r\r\n[S]\r\nKey=x\r\n",
+        "'\r\r\r",          "[Files]\r\na.rar=ok\r \r\n",
+    };
+    for (const char* content : contents) {
+        const std::string saved = IniDocument::Parse(content).Serialize();
+        EXPECT_EQ(IniDocument::Parse(saved).Serialize(), saved) << content;
+    }
 }

@@ -1,0 +1,57 @@
+// The check record reader: the date and result as a verify reads them, and the file marks
+// as the job's record in memory and the single lookup read them.
+#include "FuzzProgram.h"
+#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecord.h"
+#include "files/CheckRecordCache.h"
+#include "files/CheckRecordEntries.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Enough names to reach every kind of line; a record of thousands says nothing more.
+constexpr std::size_t kNamesLooked = 16;
+
+class RecordSetup {
+public:
+    RecordSetup() : m_folder(ScratchFolder::Get() / "data")
+    {
+        for (const char* name : {"alpha.bin", "Name With Spaces.iso", "sub/deep.dat", "UPPER.TXT"})
+            ScratchFolder::Get().Write(std::string("data/") + name, "recorded file\n");
+        m_program.Run.ChecksumRec.ChecksumFileFilepath = m_folder;
+    }
+
+    void Read(std::string_view bytes)
+    {
+        ScratchFolder::Get().Write(std::string("data/") + kCheckRecordName, bytes);
+        TCheckInfoFileRec record;
+        ReadCheckRecord(m_program.Config, m_folder + "/", record);
+
+        const auto entries = CheckRecordFileEntries(bytes);
+        CheckRecordCache cache(m_program);
+        for (std::size_t index = 0; index < std::min(entries.size(), kNamesLooked); ++index) {
+            const std::string& name = entries[index].first;
+            cache.IsVerified(name);
+            IsFileVerified(m_program, name);
+        }
+        cache.IsVerified("alpha.bin");
+    }
+
+private:
+    Program& m_program = FuzzProgram::Get();
+    std::string m_folder;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static RecordSetup setup;
+    setup.Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The whole read of a checksum file, from its bytes on disk to the entries: text test, line
+// ends, encoding, layout, comments, names, and the look for the files it lists.
+#include "FuzzProgram.h"
+#include "checksumfile/ChecksumFileReader.h"
+#include "files/CheckInfoFileRec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The folder the checksum file lies in, with some of the files it may list.
+class ReaderSetup {
+public:
+    ReaderSetup() : m_startFolder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const ScratchFolder& scratch = ScratchFolder::Get();
+        for (const char* name : {"data/alpha.bin", "data/Name With Spaces.iso", "data/sub/deep.dat", "data/UPPER.TXT"})
+            scratch.Write(name, "listed file\n");
+        scratch.Write("data/.checkinfo", "[Files]\nalpha.bin=ok\n\n[quorvane]\nDate_YY=2024\nDate_MM=05\n"
+                                         "Date_DD=17\nTime=08:15:00\nScanresult=1\n");
+        m_path = scratch / "data/list.sfv";
+        InitChecksumLists(m_program.Run.ChecksumRec);
+    }
+
+    void Read(std::string_view bytes)
+    {
+        ScratchFolder::Get().Write("data/list.sfv", bytes);
+        TCheckInfoFileRec checkInfo;
+        try {
+            NewReadChecksum(m_program, m_path, checkInfo);
+        } catch (const FuzzProgramEnded&) {
+        }
+        // The read enters the file's folder; crash reports belong where the run started.
+        if (::fchdir(m_startFolder) != 0) __builtin_trap();
+        const TChecksumRec& rec = m_program.Run.ChecksumRec;
+        if (rec.FileName.size() != rec.Checksum.size()) __builtin_trap();
+    }
+
+private:
+    Program& m_program = FuzzProgram::Get();
+    int m_startFolder;
+    std::string m_path;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static ReaderSetup setup;
+    setup.Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
