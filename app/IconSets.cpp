@@ -45,6 +45,22 @@ bool IsFile(const std::string& path)
 
 } // namespace
 
+int OutcomePictureSlot(EntryOutcome outcome)
+{
+    switch (outcome) {
+    case EntryOutcome::Correct: return 14;
+    case EntryOutcome::Wrong: return 15;
+    case EntryOutcome::Skipped: return 16;
+    case EntryOutcome::Written: return 17;
+    case EntryOutcome::Missing: return 8;
+    // A line without a usable checksum is shown like a file that could not be read.
+    case EntryOutcome::IOError:
+    case EntryOutcome::InvalidEntry: return 18;
+    case EntryOutcome::NotWritten: return 25;
+    }
+    return 18;
+}
+
 IconSets::IconSets(ConfigStore& config, UiHost& host, const MessageTexts& messages)
     : Themes(host, messages), m_config(config), m_host(host), m_fallback(DrawnIcon(QStringLiteral("fallback")))
 {

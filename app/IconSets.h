@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageList.h"
+#include "jobs/EntryOutcome.h"
 #include "settings/IconThemes.h"
 
 #include <QPixmap>
@@ -11,6 +12,10 @@
 class ConfigStore;
 class MessageTexts;
 class UiHost;
+
+// The slot of the picture that shows an entry's outcome in the progress views (and in the
+// legend of the progress page).
+int OutcomePictureSlot(EntryOutcome outcome);
 
 // The six icon sets the program draws with: five built in (their pictures are embedded when
 // the program is built) and the system set, filled at run time from a desktop icon theme.

@@ -50,12 +50,11 @@ ConfigErrorAnswer QtUiHost::ShowConfigError(const ConfigErrorReport& report)
     return form.Answer(form.exec());
 }
 
-int QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
+ErrorDialogAnswer QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
     TErrorDialog dialog(m_parent);
     dialog.Fill(request, m_language, m_icons ? &m_icons->CurrentIconList() : nullptr);
-    const int result = dialog.exec();
-    return result == QDialog::Rejected ? ErrorDialogCancel : result;
+    return TErrorDialog::Answer(dialog.exec());
 }
 
 BugNoticeAnswer QtUiHost::ShowBugNotice(const std::vector<std::string>& lines)

@@ -33,9 +33,9 @@ TErrorDialog::TErrorDialog(QWidget* parent)
     // The style's own pictures until the icon set is known.
     BitBtnRetry->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(BitBtnRetry, &QPushButton::clicked, this, [this] { done(ErrorDialogRetry); });
-    connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(ErrorDialogCancel); });
-    connect(BitBtnAbort, &QPushButton::clicked, this, [this] { done(ErrorDialogAbort); });
+    connect(BitBtnRetry, &QPushButton::clicked, this, [this] { done(ResultRetry); });
+    connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    connect(BitBtnAbort, &QPushButton::clicked, this, [this] { done(ResultAbort); });
 
     Image = new QLabel(this);
     Image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
@@ -66,6 +66,15 @@ TErrorDialog::TErrorDialog(QWidget* parent)
     layout->addWidget(StaticText1);
     layout->addLayout(buttons);
     setFixedSize(460, 260);
+}
+
+ErrorDialogAnswer TErrorDialog::Answer(int result)
+{
+    switch (result) {
+    case ResultRetry: return ErrorDialogAnswer::Retry;
+    case ResultAbort: return ErrorDialogAnswer::Abort;
+    default: return ErrorDialogAnswer::Cancel;
+    }
 }
 
 void TErrorDialog::Fill(const ErrorDialogRequest& request, Language* language, const ImageList* icons)

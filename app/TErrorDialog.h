@@ -13,11 +13,15 @@ class QPushButton;
 class TErrorDialog : public QDialog {
     Q_OBJECT
 public:
+    // The dialog's closing results; closing the window counts as Cancel.
+    enum Result { ResultCancel = 2, ResultAbort = 3, ResultRetry = 4 };
+
     explicit TErrorDialog(QWidget* parent = nullptr);
 
     // Fills the dialog from the caller's request and, with a language file loaded, its texts.
     // Retry and Cancel show pictures 19 and 28 of the current icon set when one is given.
     void Fill(const ErrorDialogRequest& request, Language* language, const ImageList* icons = nullptr);
+    static ErrorDialogAnswer Answer(int result);
 
     QPushButton* BitBtnRetry;
     QPushButton* BitBtnCancel;

@@ -31,7 +31,7 @@ public:
     void ShowInfo(const std::string&) override {}
     void ShowMessage(const std::string&) override {}
     ConfigErrorAnswer ShowConfigError(const ConfigErrorReport&) override { return ConfigErrorAnswer::Ok; }
-    int ShowErrorDialog(const ErrorDialogRequest&) override { return ErrorDialogCancel; }
+    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest&) override { return ErrorDialogAnswer::Cancel; }
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>&) override { return BugNoticeAnswer::Closed; }
     void EndProgram(int exitCode) override { std::exit(exitCode); }
 };
@@ -80,7 +80,7 @@ BenchFiles& Files()
 }
 
 // A file routine over the whole file; the argument is the block-size setting.
-template <int (*Routine)(EngineContext&, const std::string&, std::string&)>
+template <FileHashResult (*Routine)(EngineContext&, const std::string&, std::string&)>
 void BM_File(benchmark::State& state)
 {
     Files().UseBlockSize(state.range(0));

@@ -45,11 +45,11 @@ ConfigErrorAnswer CliHost::ShowConfigError(const ConfigErrorReport& report)
     return ConfigErrorAnswer::Ok;
 }
 
-int CliHost::ShowErrorDialog(const ErrorDialogRequest& request)
+ErrorDialogAnswer CliHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
     // Nobody to ask for a retry: the operation is given up.
     PrintLines("Error: ", request.ErrorText + " " + JoinedPath(request.FilePath, request.FileName) + " " + request.CodeLine);
-    return ErrorDialogCancel;
+    return ErrorDialogAnswer::Cancel;
 }
 
 BugNoticeAnswer CliHost::ShowBugNotice(const std::vector<std::string>& lines)

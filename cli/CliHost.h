@@ -10,7 +10,7 @@ public:
     void ShowInfo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override;
-    int ShowErrorDialog(const ErrorDialogRequest& request) override;
+    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& request) override;
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override;
     void EndProgram(int exitCode) override;
     bool AskRetryCancel(const std::string& text) override;

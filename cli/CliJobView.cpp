@@ -29,32 +29,32 @@ std::string VisibleName(const std::string& name)
 
 CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
 
-void CliJobView::SetOutcome(std::size_t /*index*/, int code, const tNodeInfo& node)
+void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const tNodeInfo& node)
 {
     std::string result;
-    switch (code) {
-    case kOutcomeCorrect:
+    switch (outcome) {
+    case EntryOutcome::Correct:
         result = "OK";
         break;
-    case kOutcomeWrong:
+    case EntryOutcome::Wrong:
         result = "FAILED";
         break;
-    case kOutcomeMissing:
+    case EntryOutcome::Missing:
         result = "MISSING";
         break;
-    case kOutcomeSkipped:
+    case EntryOutcome::Skipped:
         result = "SKIPPED";
         break;
-    case kOutcomeWritten:
+    case EntryOutcome::Written:
         result = "WRITTEN";
         break;
-    case kOutcomeIOError:
+    case EntryOutcome::IOError:
         result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")";
         break;
-    case kOutcomeNotWritten:
+    case EntryOutcome::NotWritten:
         result = "NOT WRITTEN (" + m_program.Run.ChecksumRec.IOMessage + ")";
         break;
-    case kOutcomeInvalidEntry:
+    case EntryOutcome::InvalidEntry:
         result = "INVALID";
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "jobs/JobView.h"
 
+#include <optional>
 #include <string>
 
 struct Program;
@@ -17,12 +18,12 @@ public:
     bool ReplaceExisting = false;
     // Entry names are printed with their folder (tree runs) or as the checksum file has them.
     bool PrintFolders = false;
-    int LastPage = -1;
+    std::optional<WizardPage> LastPage;
     // The existing checksum files the job was told to keep.
     std::vector<std::string> KeptFiles;
 
-    void ShowPage(int page) override { LastPage = page; }
-    void SetOutcome(std::size_t index, int code, const tNodeInfo& node) override;
+    void ShowPage(WizardPage page) override { LastPage = page; }
+    void SetOutcome(std::size_t index, EntryOutcome outcome, const tNodeInfo& node) override;
     void ShowProgress(const JobProgressText& text) override;
     void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override;
     void WaitForDecision(JobWait what) override;

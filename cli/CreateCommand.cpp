@@ -47,19 +47,19 @@ int Usage(const std::string& problem)
 
 } // namespace
 
-std::uint8_t LayoutOfTypeOption(const std::string& type)
+ChecksumLayout LayoutOfTypeOption(const std::string& type)
 {
-    if (type == "sfv") return kFileTypeSfv;
-    if (type == "md5v1") return kFileTypeMd5V1;
-    if (type == "md5v2") return kFileTypeMd5V2;
-    if (type == "md5v3") return kFileTypeMd5V3;
-    if (type == "md5v4") return kFileTypeMd5V4;
-    return kFileTypeNone;
+    if (type == "sfv") return ChecksumLayout::Sfv;
+    if (type == "md5v1") return ChecksumLayout::Md5Plain;
+    if (type == "md5v2") return ChecksumLayout::Md5Binary;
+    if (type == "md5v3") return ChecksumLayout::Md5Dashed;
+    if (type == "md5v4") return ChecksumLayout::Md5Tree;
+    return ChecksumLayout::None;
 }
 
 int RunCreateCommand(Program& program, const std::vector<std::string>& args)
 {
-    std::uint8_t layout = kFileTypeNone;
+    ChecksumLayout layout = ChecksumLayout::None;
     std::string name;
     std::string commentFile;
     std::string folderArg;
@@ -80,7 +80,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         else if (arg.starts_with("--") || !folderArg.empty()) return Usage("unexpected argument " + arg);
         else folderArg = arg;
     }
-    if (layout == kFileTypeNone) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (layout == ChecksumLayout::None) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
     if (folderArg.empty()) return Usage("no folder given");
     if (replace && import) return Usage("--replace and --import exclude each other");
     if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
@@ -94,8 +94,9 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << "quorvane-cli: " << folderArg << ": not a folder that can be entered\n";
         return 2;
     }
-    const bool md5v4 = layout == kFileTypeMd5V4;
-    if (name.empty()) name = md5v4 ? "md5sum.txt" : DefaultChecksumFileName(2, "", layout == kFileTypeSfv, folder);
+    const bool md5v4 = layout == ChecksumLayout::Md5Tree;
+    if (name.empty())
+        name = md5v4 ? "md5sum.txt" : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
     rec.ChecksumFileFilepath = folder;
     rec.FileType = layout;
     name = ApplyChecksumExtension(rec, name);
@@ -126,7 +127,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         rec.ChecksumFileFileName = existing;
     }
     rec.FileType = layout;
-    checkType.Mode_SFV = layout == kFileTypeSfv;
+    checkType.Mode_SFV = layout == ChecksumLayout::Sfv;
     checkType.Mode_MD5 = !checkType.Mode_SFV;
     checkType.Mode_Create = true;
     checkType.MODE_Verify = false;
@@ -159,7 +160,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     engine.FilesTree = &tree;
     engine.Choices.CustomFileName = name;
     engine.Choices.MD5V4Name = name;
-    engine.Choices.RadioSFV = layout == kFileTypeSfv;
+    engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
     engine.StartCreateJob();
     view.EndProgress();
     FreeChecksumLists(rec);
@@ -169,6 +170,6 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         return 2;
     }
     std::cout << SummaryLine(run.FileAmountRec) << std::endl;
-    if (view.LastPage != kPageSummary) return 2;
+    if (view.LastPage != WizardPage::Summary) return 2;
     return run.FileAmountRec.IOError + run.FileAmountRec.NotWritten > 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "records/ChecksumLayoutKind.h"
+
 #include <string>
 #include <vector>
 
@@ -10,5 +11,5 @@ struct Program;
 // [--comment-file FILE] DIR: the single-folder create job (md5v4: the whole tree).
 int RunCreateCommand(Program& program, const std::vector<std::string>& args);
 
-// The layout code of a --type value; 0 for an unknown one.
-std::uint8_t LayoutOfTypeOption(const std::string& type);
+// The layout of a --type value; None for an unknown one.
+ChecksumLayout LayoutOfTypeOption(const std::string& type);

@@ -18,8 +18,9 @@ int RunHashCommand(Program& program, const std::vector<std::string>& args)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
         std::string checksum;
-        const int result = crc32 ? GetFileCRC32(context, name, checksum) : GetFileMD5(context, name, checksum);
-        if (result == HashComputed) {
+        const FileHashResult result =
+            crc32 ? GetFileCRC32(context, name, checksum) : GetFileMD5(context, name, checksum);
+        if (result == FileHashResult::Computed) {
             std::cout << checksum << "  " << name << "\n";
         } else {
             std::cerr << "quorvane-cli: " << name << ": " << program.Run.ChecksumRec.IOMessage << "\n";

@@ -51,8 +51,8 @@ int RunInfoCommand(Program& program, const std::vector<std::string>& args)
         const TFileInfoRec info = GetFileInfo(path, settings);
         allExist = allExist && info.Exists;
         if (index > 0) std::cout << "\n";
-        std::cout << "name: " << PathPart(path, 2) << "\n"
-                  << "folder: " << PathPart(path, 1) << "\n"
+        std::cout << "name: " << FileNameOf(path) << "\n"
+                  << "folder: " << FolderOf(path) << "\n"
                   << "exists: " << BoolToText(info.Exists) << "\n"
                   << "directory: " << BoolToText(info.IsDirectory) << "\n"
                   << "size: " << info.SizeText << "\n"

@@ -79,7 +79,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
         return 0;
     }
     const std::string& taskName = args[0];
-    std::uint8_t layout = kFileTypeNone;
+    ChecksumLayout layout = ChecksumLayout::None;
     std::string name;
     bool replace = false;
     std::vector<std::string> folders;
@@ -94,7 +94,8 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     }
     if (taskName != "verify" && taskName != "create" && taskName != "missing") return Usage("unknown task " + taskName);
     if (folders.empty()) return Usage("no folder given");
-    if (taskName == "create" && layout == kFileTypeNone) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (taskName == "create" && layout == ChecksumLayout::None)
+        return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
     if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
     for (const std::string& folder : folders)
         if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
@@ -109,7 +110,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     view.ReplaceExisting = replace;
     JobEngine engine(program, view, program.Sounds);
     bool unusable = false;
-    const bool md5v4 = layout == kFileTypeMd5V4;
+    const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
     std::vector<std::vector<std::string>> runs;
     if (md5v4) for (const std::string& folder : folders) runs.push_back({folder});
@@ -129,13 +130,13 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
             unusable |= !ReportUnreadable(tree);
         } else {
             engine.Choices.MultiSelectTask = TaskCreate;
-            engine.Choices.FileTypeBox = layout - 1;
+            engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
             engine.Choices.SelectFilename = name.empty() ? 1 : 2;
             engine.Choices.CustomFileName = name;
             engine.Choices.FileExistsOption = replace ? 1 : 0;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.ChecksumRec.FileType = layout;
-            run.CheckTypeRec.Mode_SFV = layout == kFileTypeSfv;
+            run.CheckTypeRec.Mode_SFV = layout == ChecksumLayout::Sfv;
             run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
             if (md5v4) {
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
@@ -146,7 +147,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
             }
         }
         engine.RunMultiJob(tree);
-        if (view.LastPage == kPageToolsMenu) unusable = true;
+        if (view.LastPage == WizardPage::ToolsMenu) unusable = true;
         run.CurrentNodeInfo = nullptr;
     }
     view.EndProgress();

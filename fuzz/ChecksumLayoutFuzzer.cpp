@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::string> lines = SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::uint8_t fileType = RecognizeLayout(lines);
-    if (fileType == kFileTypeNone) return 0;
+    const ChecksumLayout fileType = RecognizeLayout(lines);
+    if (fileType == ChecksumLayout::None) return 0;
     std::size_t startLine = 0;
-    if (fileType == kFileTypeSfv) startLine = CollectSfvComments(lines).StartLine;
+    if (fileType == ChecksumLayout::Sfv) startLine = CollectSfvComments(lines).StartLine;
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
         [[maybe_unused]] const std::string name = EntryName(fileType, lines[index]);

@@ -20,7 +20,7 @@ public:
     {
         return ConfigErrorAnswer::Closed;
     }
-    int ShowErrorDialog(const ErrorDialogRequest& /*request*/) override { return ErrorDialogCancel; }
+    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& /*request*/) override { return ErrorDialogAnswer::Cancel; }
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& /*lines*/) override
     {
         return BugNoticeAnswer::Closed;

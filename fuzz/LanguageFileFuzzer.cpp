@@ -27,7 +27,7 @@ public:
             m_program.Messages.FillMessageTexts(m_program.Lang);
             std::vector<std::string> list;
             m_program.Lang.LangList("FileType-Help", "Type", list);
-            for (const std::uint16_t number : MessageLog::MessageNumbers()) m_program.Log.WriteLog(number);
+            for (const LogEvent event : MessageLog::LoggedEvents()) m_program.Log.WriteLog(event);
         } catch (const FuzzProgramEnded&) {
             // A missing text ends the program once the user closes the window.
         }

@@ -36,11 +36,11 @@ bool HoldsMissingMarker(const std::vector<std::string>& names)
 bool NotRecognised(Program& program, const std::string& path)
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
-    rec.FileType = kFileTypeNone;
+    rec.FileType = ChecksumLayout::None;
     rec.IONote = program.Messages.Text(Msg::ErrorUnkownFileType);
     rec.IOResult = -1;
     program.Log.LogSubject = path;
-    program.Log.WriteLog(210);
+    program.Log.WriteLog(LogEvent::ChecksumFileNotRecognised);
     return false;
 }
 
@@ -92,12 +92,12 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
         if (!IsEntryLine(lines[index])) continue;
         program.Host.ProcessEvents();
         std::string name = EntryName(rec.FileType, lines[index]);
-        if (rec.FileType == kFileTypeMd5V4) name = ResolveBackslashes(name);
+        if (rec.FileType == ChecksumLayout::Md5Tree) name = ResolveBackslashes(name);
         // A name that is not UTF-8 on disk (written by us, or by md5sum, as the folder holds
         // it) is found by its bytes; only a name the folder lacks goes through the encoding.
         if (asRead.Any && !asRead.Lines[index].empty()) {
             std::string bytes = EntryName(rec.FileType, asRead.Lines[index]);
-            if (rec.FileType == kFileTypeMd5V4) bytes = ResolveBackslashes(bytes);
+            if (rec.FileType == ChecksumLayout::Md5Tree) bytes = ResolveBackslashes(bytes);
             if (presence.Exists(bytes)) name = std::move(bytes);
         }
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
@@ -114,11 +114,11 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
 void SetModeFlags(Program& program)
 {
     TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    const std::uint8_t fileType = program.Run.ChecksumRec.FileType;
-    if (fileType == kFileTypeSfv) {
+    const ChecksumLayout fileType = program.Run.ChecksumRec.FileType;
+    if (fileType == ChecksumLayout::Sfv) {
         checkType.Mode_SFV = true;
         checkType.Mode_MD5 = false;
-    } else if (fileType >= kFileTypeMd5V1 && fileType <= kFileTypeMd5V4) {
+    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::Md5Tree) {
         checkType.Mode_MD5 = true;
         checkType.Mode_SFV = false;
     }
@@ -152,7 +152,7 @@ void ResetChecksumRec(TChecksumRec& rec)
     rec.HasComment = false;
     rec.JobFileEntries = 0;
     rec.AlreadyChecked = false;
-    rec.FileType = kFileTypeNone;
+    rec.FileType = ChecksumLayout::None;
 }
 
 bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo)
@@ -162,7 +162,7 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         rec.IOResult = 5;
         rec.ChecksumFileFileName = path;
         rec.IONote = program.Messages.Text(Msg::ErrorCbecksumFileOpenDenied);
-        program.Log.WriteLog(200);
+        program.Log.WriteLog(LogEvent::ChecksumFileDenied);
         return false;
     }
     ResetChecksumRec(rec);
@@ -170,9 +170,9 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         program.Host.ShowError("Internal Error ! Function NewReadChecksum not initialized !");
         EndProgram(program.Host, 0);
     }
-    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(PathPart(path, 1));
+    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(FolderOf(path));
     rec.ChecksumFileFileName = path;
-    const std::string name = PathPart(path, 2);
+    const std::string name = FileNameOf(path);
 
     if (!ChangeCurrentFolder(rec.ChecksumFileFilepath)) {
         rec.IOResult = errno;
@@ -223,11 +223,11 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
     rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFilepath), checkInfo);
 
     rec.FileType = RecognizeLayout(lines);
-    if (rec.FileType == kFileTypeNone) return NotRecognised(program, path);
+    if (rec.FileType == ChecksumLayout::None) return NotRecognised(program, path);
     // The bytes as read follow the same layout (a dashed digest loses its dashes there too).
-    if (asRead.Any && rec.FileType == kFileTypeMd5V3) RemoveDigestDashes(asRead.Lines);
+    if (asRead.Any && rec.FileType == ChecksumLayout::Md5Dashed) RemoveDigestDashes(asRead.Lines);
     std::size_t startLine = 0;
-    if (rec.FileType == kFileTypeSfv) {
+    if (rec.FileType == ChecksumLayout::Sfv) {
         SfvComments comments = CollectSfvComments(lines);
         rec.Comments = std::move(comments.Comments);
         rec.HasComment = comments.HasComment;

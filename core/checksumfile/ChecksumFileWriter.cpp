@@ -81,12 +81,12 @@ std::string OpenErrorText(int error, const std::string& path)
 }
 
 // The layout the job writes: SFV, or the MD5 layout of FileType; none without a mode.
-std::uint8_t JobLayout(const Program& program)
+ChecksumLayout JobLayout(const Program& program)
 {
     const TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    if (checkType.Mode_SFV) return kFileTypeSfv;
+    if (checkType.Mode_SFV) return ChecksumLayout::Sfv;
     if (checkType.Mode_MD5) return program.Run.ChecksumRec.FileType;
-    return kFileTypeNone;
+    return ChecksumLayout::None;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
     const std::string& path = rec.ChecksumFileFileName;
-    const std::uint8_t layout = JobLayout(program);
+    const ChecksumLayout layout = JobLayout(program);
     const std::string& destination = program.Run.CheckTypeRec.MD5V4DestPathanme;
     const EntryNameProblem problem = CheckEntryName(layout, name, destination);
     if (problem != EntryNameProblem::None) {
@@ -118,7 +118,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         if (openError == ENOENT) {
             // A new file appears complete, its header and first entry written at once, or not at all.
             std::string text;
-            if (rec.FileType == kFileTypeSfv) {
+            if (rec.FileType == ChecksumLayout::Sfv) {
                 DateTimeParts now;
                 GetCurrentDateTime(program.Config, kDateTimeBoth, now);
                 for (const std::string& header :

@@ -129,40 +129,46 @@ std::string From(std::string_view line, std::size_t position)
 
 } // namespace
 
-std::string LayoutName(std::uint8_t fileType)
+std::string LayoutName(ChecksumLayout layout)
 {
-    switch (fileType) {
-    case kFileTypeSfv:
+    switch (layout) {
+    case ChecksumLayout::Sfv:
         return "SFV";
-    case kFileTypeMd5V1:
+    case ChecksumLayout::Md5Plain:
         return "MD5 V1";
-    case kFileTypeMd5V2:
+    case ChecksumLayout::Md5Binary:
         return "MD5 V2";
-    case kFileTypeMd5V3:
+    case ChecksumLayout::Md5Dashed:
         return "MD5 V3";
-    case kFileTypeMd5V4:
+    case ChecksumLayout::Md5Tree:
         return "MD5 V4";
     default:
         return {};
     }
 }
 
-std::uint8_t RecognizeLayout(std::vector<std::string>& lines)
+int LayoutChoiceIndex(ChecksumLayout layout)
+{
+    return static_cast<int>(layout) - static_cast<int>(ChecksumLayout::Sfv);
+}
+
+ChecksumLayout RecognizeLayout(std::vector<std::string>& lines)
 {
     // An SFV comment block settles it before any entry is looked at.
     for (const std::string& line : lines) {
         if (line.empty()) continue;
-        if (IsSfvMarker(line)) return kFileTypeSfv;
+        if (IsSfvMarker(line)) return ChecksumLayout::Sfv;
     }
     // How many entry lines parse under each layout, in the order of the rules.
     struct Candidate {
-        std::uint8_t Type;
+        ChecksumLayout Type;
         bool (*Parses)(std::string_view);
         std::size_t Count = 0;
     };
     Candidate candidates[] = {
-        {kFileTypeSfv, ParsesAsSfv},     {kFileTypeMd5V4, ParsesAsMd5V4}, {kFileTypeMd5V2, ParsesAsMd5V2},
-        {kFileTypeMd5V1, ParsesAsMd5V1}, {kFileTypeMd5V3, ParsesAsMd5V3},
+        {ChecksumLayout::Sfv, ParsesAsSfv},         {ChecksumLayout::Md5Tree, ParsesAsMd5V4},
+        {ChecksumLayout::Md5Binary, ParsesAsMd5V2}, {ChecksumLayout::Md5Plain, ParsesAsMd5V1},
+        {ChecksumLayout::Md5Dashed, ParsesAsMd5V3},
     };
     std::size_t entries = 0;
     bool subfolders = false;
@@ -188,13 +194,13 @@ std::uint8_t RecognizeLayout(std::vector<std::string>& lines)
         const bool fitsAll = candidate.Count == entries;
         const bool chosenFitsAll = chosen->Count == entries;
         if (fitsAll && chosenFitsAll) {
-            if (chosen->Type == kFileTypeSfv) chosen = &candidate;
+            if (chosen->Type == ChecksumLayout::Sfv) chosen = &candidate;
         } else if (fitsAll || (!chosenFitsAll && candidate.Count > chosen->Count)) {
             chosen = &candidate;
         }
     }
-    if (!chosen) return kFileTypeNone;
-    if (chosen->Type == kFileTypeMd5V3) RemoveDigestDashes(lines);
+    if (!chosen) return ChecksumLayout::None;
+    if (chosen->Type == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
     return chosen->Type;
 }
 
@@ -232,23 +238,24 @@ bool IsEntryLine(std::string_view line)
     return line.size() >= 2 && line.front() != ';' && line.front() != '#';
 }
 
-std::string EntryName(std::uint8_t fileType, std::string_view line)
+std::string EntryName(ChecksumLayout fileType, std::string_view line)
 {
-    if (fileType == kFileTypeSfv) return line.size() > 9 ? std::string(line.substr(0, line.size() - 9)) : std::string();
+    if (fileType == ChecksumLayout::Sfv)
+        return line.size() > 9 ? std::string(line.substr(0, line.size() - 9)) : std::string();
     const bool escaped = IsEscapedMd5Line(line);
     line = Unmarked(line);
     std::string name;
     switch (fileType) {
-    case kFileTypeMd5V1:
-    case kFileTypeMd5V4:
+    case ChecksumLayout::Md5Plain:
+    case ChecksumLayout::Md5Tree:
         // md5sum puts a blank (text) or "*" (binary) between digest and name; ours writes one
         // blank, and two where the name itself begins with a blank or "*".
         name = At(line, 34) == ' ' || At(line, 34) == '*' ? From(line, 35) : From(line, 34);
         break;
-    case kFileTypeMd5V3:
+    case ChecksumLayout::Md5Dashed:
         name = From(line, 34);
         break;
-    case kFileTypeMd5V2:
+    case ChecksumLayout::Md5Binary:
         name = From(line, 35);
         break;
     default:
@@ -257,13 +264,13 @@ std::string EntryName(std::uint8_t fileType, std::string_view line)
     if (escaped) name = Unescaped(name);
     // An absolute path names its file wherever it is; other paths of the fourth layout are
     // relative to the folder.
-    if (fileType == kFileTypeMd5V4 && !name.starts_with("./") && !name.starts_with('/')) name.insert(0, "./");
+    if (fileType == ChecksumLayout::Md5Tree && !name.starts_with("./") && !name.starts_with('/')) name.insert(0, "./");
     return name;
 }
 
-std::string EntryChecksum(std::uint8_t fileType, std::string_view line)
+std::string EntryChecksum(ChecksumLayout fileType, std::string_view line)
 {
-    if (fileType == kFileTypeSfv) return std::string(line.size() > 8 ? line.substr(line.size() - 8) : line);
+    if (fileType == ChecksumLayout::Sfv) return std::string(line.size() > 8 ? line.substr(line.size() - 8) : line);
     line = Unmarked(line);
     return std::string(line.substr(0, std::min(line.size(), kMd5Digits)));
 }

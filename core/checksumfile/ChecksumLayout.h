@@ -1,25 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include "records/ChecksumLayoutKind.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The layouts of checksum files (FileType of the checksum record) and how lines are read.
-inline constexpr std::uint8_t kFileTypeNone = 0;
-inline constexpr std::uint8_t kFileTypeSfv = 1;
-inline constexpr std::uint8_t kFileTypeMd5V1 = 2; // digest, " ", name
-inline constexpr std::uint8_t kFileTypeMd5V2 = 3; // digest, " *", name
-inline constexpr std::uint8_t kFileTypeMd5V3 = 4; // dashed digest, " ", name
-inline constexpr std::uint8_t kFileTypeMd5V4 = 5; // digest, "  .", path below the folder
+// How the lines of each checksum layout are read.
 
 // "SFV", "MD5 V1" ... "MD5 V4"; empty for anything else.
-std::string LayoutName(std::uint8_t fileType);
+std::string LayoutName(ChecksumLayout layout);
+
+// The item of the wizard's layout choice box: 0 SFV, 1 to 4 the MD5 layouts in their order.
+int LayoutChoiceIndex(ChecksumLayout layout);
 
 // Decides the layout of lines already converted to UTF-8. The tests run in a fixed order and
 // the first that holds wins; a file of the dashed layout has its dashes removed from every
 // line here, so that it reads like the plain layout from then on.
-std::uint8_t RecognizeLayout(std::vector<std::string>& lines);
+ChecksumLayout RecognizeLayout(std::vector<std::string>& lines);
 
 // Removes the dashes of the third MD5 layout from every line, as RecognizeLayout does when it
 // finds that layout (empty lines stay empty).
@@ -37,8 +35,8 @@ SfvComments CollectSfvComments(const std::vector<std::string>& lines);
 bool IsEntryLine(std::string_view line);
 
 // The name and checksum text of an entry line, as written (neither trimmed nor upper-cased).
-std::string EntryName(std::uint8_t fileType, std::string_view line);
-std::string EntryChecksum(std::uint8_t fileType, std::string_view line);
+std::string EntryName(ChecksumLayout fileType, std::string_view line);
+std::string EntryChecksum(ChecksumLayout fileType, std::string_view line);
 
 // True when the text can be a checksum at all: 8 hexadecimal digits for a CRC-32, 32 for
 // an MD5 digest. A line without one names no expected value to judge a file by.

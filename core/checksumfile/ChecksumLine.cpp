@@ -29,31 +29,32 @@ std::string PathBelow(std::string_view name, std::string_view destinationFolder)
 
 } // namespace
 
-std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, std::string_view name,
+std::string ComposeEntryLine(ChecksumLayout fileType, std::string_view checksum, std::string_view name,
                              std::string_view destinationFolder)
 {
     const std::string sum(checksum);
     switch (fileType) {
-    case kFileTypeSfv: return std::string(name) + " " + sum;
+    case ChecksumLayout::Sfv: return std::string(name) + " " + sum;
     // md5sum's own text layout, two blanks: md5sum takes the whole file in the layout of its
     // first line, and only this one keeps a name that begins with a blank or "*".
-    case kFileTypeMd5V1: return sum + "  " + std::string(name);
-    case kFileTypeMd5V2: return sum + " *" + std::string(name);
-    case kFileTypeMd5V3: return DashedDigest(checksum) + " " + std::string(name);
-    case kFileTypeMd5V4: return sum + "  ." + PathBelow(name, destinationFolder);
+    case ChecksumLayout::Md5Plain: return sum + "  " + std::string(name);
+    case ChecksumLayout::Md5Binary: return sum + " *" + std::string(name);
+    case ChecksumLayout::Md5Dashed: return DashedDigest(checksum) + " " + std::string(name);
+    case ChecksumLayout::Md5Tree: return sum + "  ." + PathBelow(name, destinationFolder);
     default: return {};
     }
 }
 
-EntryNameProblem CheckEntryName(std::uint8_t fileType, std::string_view name, std::string_view destinationFolder)
+EntryNameProblem CheckEntryName(ChecksumLayout fileType, std::string_view name, std::string_view destinationFolder)
 {
-    const std::string written = fileType == kFileTypeMd5V4 ? PathBelow(name, destinationFolder) : std::string(name);
+    const std::string written =
+        fileType == ChecksumLayout::Md5Tree ? PathBelow(name, destinationFolder) : std::string(name);
     if (written.find_first_of("\r\n") != std::string::npos) return EntryNameProblem::LineBreak;
     for (const char c : written) {
         // Tab and form feed pass the text test; nothing else below the blank does.
         if (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\f') return EntryNameProblem::ControlByte;
     }
-    if (fileType == kFileTypeSfv && (written.starts_with(';') || written.starts_with('#')))
+    if (fileType == ChecksumLayout::Sfv && (written.starts_with(';') || written.starts_with('#')))
         return EntryNameProblem::CommentMark;
     return EntryNameProblem::None;
 }

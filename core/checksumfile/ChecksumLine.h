@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/ChecksumLayoutKind.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ std::string DashedDigest(std::string_view checksum);
 
 // The entry line of a layout. For the fourth MD5 layout `name` is the file's full path and
 // `destinationFolder` (ending with "/") the folder the paths are relative to.
-std::string ComposeEntryLine(std::uint8_t fileType, std::string_view checksum, std::string_view name,
+std::string ComposeEntryLine(ChecksumLayout fileType, std::string_view checksum, std::string_view name,
                              std::string_view destinationFolder = {});
 
 // Why a layout cannot hold a name: its line would not read back as that entry, and could
@@ -25,7 +27,8 @@ enum class EntryNameProblem {
 };
 
 // What the layout would write of `name` (arguments as for ComposeEntryLine), checked.
-EntryNameProblem CheckEntryName(std::uint8_t fileType, std::string_view name, std::string_view destinationFolder = {});
+EntryNameProblem CheckEntryName(ChecksumLayout fileType, std::string_view name,
+                                std::string_view destinationFolder = {});
 
 // The reason, for the log and the command line: "the name holds a line break".
 std::string EntryNameProblemText(EntryNameProblem problem);

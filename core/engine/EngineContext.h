@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/LogEvent.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -17,7 +19,7 @@ struct EngineContext {
     UiHost& Host;
     TCheckTypeRecord& CheckType;
     TChecksumRec& Checksum;
-    std::function<void(std::uint16_t)> WriteLog;
+    std::function<void(LogEvent)> WriteLog;
     FileProgress* Progress = nullptr;
     // The pause after a computed file; replaceable so that a test can see it without waiting.
     std::function<void(std::uint32_t)> Pause;

@@ -156,11 +156,11 @@ std::size_t Md5BlockSize(long long setting)
     return setting >= 0 && setting <= 3 ? sizes[setting] : 0;
 }
 
-int GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)
+FileHashResult GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)
 {
     HashedFile file;
-    if (!file.Open(fileName, context.Checksum, context.NameSeenRegular)) return HashIOError;
-    if (context.WriteLog) context.WriteLog(85);
+    if (!file.Open(fileName, context.Checksum, context.NameSeenRegular)) return FileHashResult::IOError;
+    if (context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
     context.CheckType.CheckingInProgress = true;
 
     // One buffer for the whole file, as large as the largest request.
@@ -168,12 +168,12 @@ int GetFileCRC32(EngineContext& context, const std::string& fileName, std::strin
     std::uint32_t crc = 0;
     while (true) {
         ShowProgress(context, file.Percent(), false);
-        if (context.CheckType.Message_Request_Cancel) return HashCancelled;
-        if (context.CheckType.Message_Request_Skip) return HashSkipped;
+        if (context.CheckType.Message_Request_Cancel) return FileHashResult::Cancelled;
+        if (context.CheckType.Message_Request_Skip) return FileHashResult::Skipped;
         const std::size_t blockSize = Crc32BlockSize(BlockSizeSetting(context));
-        if (blockSize == 0) return HashIOError;
+        if (blockSize == 0) return FileHashResult::IOError;
         const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
-        if (got < 0) return HashIOError;
+        if (got < 0) return FileHashResult::IOError;
         crc = Crc32Update(crc, buffer.get(), static_cast<std::size_t>(got));
         context.Host.ProcessEvents();
         if (got == 0) break;
@@ -182,13 +182,13 @@ int GetFileCRC32(EngineContext& context, const std::string& fileName, std::strin
     context.CheckType.CheckingInProgress = false;
     crcText = CRC32ToHex(crc);
     PauseAfterComputedFile(context);
-    return HashComputed;
+    return FileHashResult::Computed;
 }
 
-int GetFileMD5(EngineContext& context, const std::string& fileName, std::string& digestText)
+FileHashResult GetFileMD5(EngineContext& context, const std::string& fileName, std::string& digestText)
 {
     TMD5 md5;
-    int result = HashIOError;
+    FileHashResult result = FileHashResult::IOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
     if (blockSize != 0 && file.Open(fileName, context.Checksum, context.NameSeenRegular)) {
@@ -200,16 +200,16 @@ int GetFileMD5(EngineContext& context, const std::string& fileName, std::string&
             const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
             if (got < 0) break;
             if (context.CheckType.Message_Request_Cancel) {
-                result = HashCancelled;
+                result = FileHashResult::Cancelled;
                 break;
             }
             if (context.CheckType.Message_Request_Skip) {
-                result = HashSkipped;
+                result = FileHashResult::Skipped;
                 break;
             }
             md5.Update(buffer.get(), static_cast<std::size_t>(got));
             if (static_cast<std::size_t>(got) < blockSize) {
-                result = HashComputed;
+                result = FileHashResult::Computed;
                 PauseAfterComputedFile(context);
                 break;
             }

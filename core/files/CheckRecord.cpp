@@ -76,8 +76,7 @@ bool ReadCheckRecordText(const std::string& path, std::string& content)
     return ReadRegularFile(path, content, kIniFileSizeLimit, Links::Refuse).Whole();
 }
 
-bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable,
-                         std::uint16_t folderLocked)
+bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked)
 {
     const std::string path = RecordPath(program);
     if (Exists(path)) {
@@ -141,26 +140,34 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record)
 
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now)
 {
-    if (!MayWriteCheckRecord(program, 174, 173, 172)) return;
+    if (!MayWriteCheckRecord(program, LogEvent::VerifiedDateNotSavedUnreadable,
+                             LogEvent::VerifiedDateNotSavedUnwritable, LogEvent::CheckRecordFolderUnwritable))
+        return;
     IniFile file(RecordPath(program), Links::Refuse);
     IniDocument document = file.Load();
     SetCheckRecordDate(document, record, now);
     std::string error;
-    if (!file.Save(document, error)) program.Log.WriteLog(173);
+    if (!file.Save(document, error)) program.Log.WriteLog(LogEvent::VerifiedDateNotSavedUnwritable);
 }
 
 void MarkFileVerified(Program& program, const std::string& name)
 {
     if (!IsCheckRecordKey(name) || !MayAlterEntryFile(program, name)) return;
-    if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
-    if (SetFileKey(program, name, "ok", false) == KeyWrite::Failed) program.Log.WriteLog(171);
+    if (!MayWriteCheckRecord(program, LogEvent::CheckRecordUnreadable, LogEvent::CheckRecordUnwritable,
+                             LogEvent::CheckRecordFolderUnwritable))
+        return;
+    if (SetFileKey(program, name, "ok", false) == KeyWrite::Failed)
+        program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
 }
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
     if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !Exists(RecordPath(program))) return;
-    if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
-    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(171);
+    if (!MayWriteCheckRecord(program, LogEvent::CheckRecordUnreadable, LogEvent::CheckRecordUnwritable,
+                             LogEvent::CheckRecordFolderUnwritable))
+        return;
+    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed)
+        program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
 }
 
 bool IsFileVerified(Program& program, const std::string& name)
@@ -169,6 +176,6 @@ bool IsFileVerified(Program& program, const std::string& name)
     if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
     const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
     const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
-    if (verified) program.Log.WriteLog(86);
+    if (verified) program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }

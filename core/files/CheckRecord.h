@@ -2,6 +2,7 @@
 
 #include "files/CheckInfoFileRec.h"
 #include "platform/LocalClock.h"
+#include "records/LogEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -33,8 +34,7 @@ void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const Loc
 // Whether the record of the current folder may be written; logs why not. The numbers are the
 // messages for a record that cannot be read, cannot be written, and a folder that takes no
 // new file.
-bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16_t unwritable,
-                         std::uint16_t folderLocked);
+bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked);
 // Puts `now` as the last complete verification into the record's document and into `record`.
 void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now);
 

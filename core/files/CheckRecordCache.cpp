@@ -118,7 +118,7 @@ bool CheckRecordCache::IsVerified(const std::string& name)
     const auto own = m_exact.find(name);
     const bool verified =
         own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
-    if (verified) m_program.Log.WriteLog(86);
+    if (verified) m_program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }
 
@@ -133,10 +133,12 @@ void CheckRecordCache::FlushIfDue()
 void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
 {
     UseCurrentFolder();
-    if (!MayWriteCheckRecord(m_program, 174, 173, 172)) return;
+    if (!MayWriteCheckRecord(m_program, LogEvent::VerifiedDateNotSavedUnreadable,
+                             LogEvent::VerifiedDateNotSavedUnwritable, LogEvent::CheckRecordFolderUnwritable))
+        return;
     SetCheckRecordDate(m_document, record, now);
     m_dirty = true;
-    WriteBack(173);
+    WriteBack(LogEvent::VerifiedDateNotSavedUnwritable);
 }
 
 void CheckRecordCache::Flush()
@@ -147,13 +149,13 @@ void CheckRecordCache::Flush()
     if (exists ? !AccessTest(path, kAccessWrite) : !AccessTest(m_folder, kAccessWrite)) {
         m_dirty = false;
         m_lastWrite = std::chrono::steady_clock::now();
-        m_program.Log.WriteLog(exists ? 171 : 172);
+        m_program.Log.WriteLog(exists ? LogEvent::CheckRecordUnwritable : LogEvent::CheckRecordFolderUnwritable);
         return;
     }
-    WriteBack(171);
+    WriteBack(LogEvent::CheckRecordUnwritable);
 }
 
-void CheckRecordCache::WriteBack(std::uint16_t failed)
+void CheckRecordCache::WriteBack(LogEvent failed)
 {
     if (!m_dirty || m_folder.empty()) return;
     m_dirty = false;

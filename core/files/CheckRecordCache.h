@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/LocalClock.h"
+#include "records/LogEvent.h"
 #include "settings/IniDocument.h"
 
 #include <chrono>
@@ -58,7 +59,7 @@ private:
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
     // Writes pending changes once the caller has found the record writable; `failed` is the
     // message logged when writing fails all the same.
-    void WriteBack(std::uint16_t failed);
+    void WriteBack(LogEvent failed);
     void SyncFolders();
 
     Program& m_program;

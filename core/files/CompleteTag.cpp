@@ -60,7 +60,7 @@ void RemoveCompleteTags(Program& program, bool debugMode)
         const int error = errno;
         program.Log.LogSubject = path;
         program.Log.LogErrorCode = error;
-        program.Log.WriteLog(161);
+        program.Log.WriteLog(LogEvent::TagFolderNotRemoved);
         if (debugMode)
             program.Host.ShowError("<Debug> Reomving old \"Complete\" directory failed\r\n" + path +
                                    "\r\nError-Code : " + std::to_string(error));
@@ -84,11 +84,11 @@ void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFil
 void CreateTagFolder(Program& program)
 {
     if (program.Run.ChecksumRec.MissingFiles) {
-        program.Log.WriteLog(101);
+        program.Log.WriteLog(LogEvent::CompleteTagFilesMissing);
         return;
     }
     if (program.Config.ReadConfigInteger("rgCompleteInfo", "ItemIndex") == 1) {
-        program.Log.WriteLog(105);
+        program.Log.WriteLog(LogEvent::CompleteTagDisabled);
         return;
     }
     const std::string site = program.Config.ReadConfigString("rgCompleteInfo", "SiteName");
@@ -97,13 +97,13 @@ void CreateTagFolder(Program& program)
     program.Log.LogSubject = name;
     struct stat facts {};
     if (::stat(name.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode)) {
-        program.Log.WriteLog(112);
+        program.Log.WriteLog(LogEvent::CompleteTagExists);
         return;
     }
     const bool created = ::mkdir(name.c_str(), 0777) == 0;
     const int error = errno;
-    program.Log.WriteLog(100);
+    program.Log.WriteLog(LogEvent::CreatingCompleteTag);
     program.Log.LogSubject = name;
     program.Log.LogErrorCode = created ? 0 : error;
-    program.Log.WriteLog(created ? 111 : 110);
+    program.Log.WriteLog(created ? LogEvent::CompleteTagCreated : LogEvent::CompleteTagIOError);
 }

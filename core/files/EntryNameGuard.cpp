@@ -66,7 +66,7 @@ void LogRefused(Program& program, std::string_view name)
                                  ? program.Lang.LangText("Errors", "NameLeavesFolder")
                                  : "Name leads out of the checksum file's folder, file left untouched :";
     program.Log.LogFolder = std::string(name);
-    program.Log.WriteLog(11);
+    program.Log.WriteLog(LogEvent::Error);
 }
 
 } // namespace

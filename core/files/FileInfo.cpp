@@ -62,7 +62,7 @@ TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& se
         }
     }
     info.FullName = path;
-    info.IsSfv = PathPart(path, 3) == ".sfv";
+    info.IsSfv = ExtensionOf(path) == ".sfv";
     return info;
 }
 

@@ -37,7 +37,7 @@ std::uint64_t PartNumber(std::string_view digits)
 
 int FileKind(std::string_view name)
 {
-    const std::string extension = PathPart(name, 3);
+    const std::string extension = ExtensionOf(name);
     if (extension.empty()) return kKindOrdinary;
     for (const auto& [known, kind] : kKinds)
         if (extension == known) return kind;
@@ -46,14 +46,14 @@ int FileKind(std::string_view name)
     return kKindOrdinary;
 }
 
-std::string ChecksumExtension(int fileType)
+std::string ChecksumExtension(ChecksumLayout layout)
 {
-    switch (fileType) {
-    case 1: return ".sfv";
-    case 2:
-    case 3:
-    case 4: return ".md5";
-    case 5: return ".txt";
+    switch (layout) {
+    case ChecksumLayout::Sfv: return ".sfv";
+    case ChecksumLayout::Md5Plain:
+    case ChecksumLayout::Md5Binary:
+    case ChecksumLayout::Md5Dashed: return ".md5";
+    case ChecksumLayout::Md5Tree: return ".txt";
     default: return {};
     }
 }
@@ -61,8 +61,8 @@ std::string ChecksumExtension(int fileType)
 std::string ApplyChecksumExtension(TChecksumRec& checksumRec, std::string_view name)
 {
     const std::string extension = ChecksumExtension(checksumRec.FileType);
-    if (PathPart(name, 3) == extension) return std::string(name);
-    std::string result = PathPart(name, 4) + extension;
+    if (ExtensionOf(name) == extension) return std::string(name);
+    std::string result = NameWithoutExtension(name) + extension;
     checksumRec.ChecksumFileFileName = IncludeTrailingDelimiter(checksumRec.ChecksumFileFilepath) + result;
     return result;
 }

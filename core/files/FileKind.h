@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/ChecksumLayoutKind.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,7 @@ int FileKind(std::string_view name);
 
 // The extension that a checksum file of the current layout (FileType of the record) carries:
 // ".sfv", ".md5", ".txt" for the fourth MD5 layout, or nothing.
-std::string ChecksumExtension(int fileType);
+std::string ChecksumExtension(ChecksumLayout layout);
 
 // The name with the extension of the current layout. A name that has it already comes back
 // unchanged; otherwise the result is the bare name (its folder dropped) with the new extension,

@@ -40,22 +40,29 @@ int RenameNoReplace(int folder, const std::string& oldName, const std::string& n
     return ::renameat(folder, oldName.c_str(), folder, newName.c_str()) == 0 ? 0 : errno;
 }
 
+// What a failed delete or rename comes to, by the error dialog's answer other than Retry.
+FileActionResult NotDoneBy(ErrorDialogAnswer answer)
+{
+    return answer == ErrorDialogAnswer::Abort ? FileActionResult::Aborted : FileActionResult::NotDone;
+}
+
 // Deletes `name` in `folder` (-1: a path of its own), asking Retry, Ignore or Stop on failure.
-int DeleteWithDialog(Program& program, int folder, const std::string& name, const std::string& shownName, bool ask)
+FileActionResult DeleteWithDialog(Program& program, int folder, const std::string& name, const std::string& shownName,
+                                  bool ask)
 {
     while (true) {
         if (::unlinkat(folder < 0 ? AT_FDCWD : folder, name.c_str(), 0) == 0) {
-            program.Log.WriteLog(15);
-            return kDeleteDone;
+            program.Log.WriteLog(LogEvent::DeleteDone);
+            return FileActionResult::Done;
         }
         const int error = errno;
         program.Log.LogSubject = SystemErrorText(error);
-        program.Log.WriteLog(14);
-        if (!ask) return kDeleteNotDone;
-        const int answer = program.Host.ShowErrorDialog(
+        program.Log.WriteLog(LogEvent::DeleteFailed);
+        if (!ask) return FileActionResult::NotDone;
+        const ErrorDialogAnswer answer = program.Host.ShowErrorDialog(
             ErrorDialogRequest{ErrorsText(program, "DeleteError", "Could not delete the following file : "), shownName,
                                program.Run.ChecksumRec.ChecksumFileFilepath, CodeLine(error)});
-        if (answer != ErrorDialogRetry) return answer;
+        if (answer != ErrorDialogAnswer::Retry) return NotDoneBy(answer);
     }
 }
 
@@ -65,7 +72,7 @@ bool ChangeDirectory(Program& program, const std::string& folder)
 {
     if (!AccessTest(folder, kAccessChangeInto)) {
         program.Log.LogFolder = folder;
-        program.Log.WriteLog(160);
+        program.Log.WriteLog(LogEvent::FolderNotEnterable);
         return false;
     }
     if (ChangeCurrentFolder(folder)) return true;
@@ -76,19 +83,19 @@ bool ChangeDirectory(Program& program, const std::string& folder)
     return false;
 }
 
-int DeleteFileWithDialog(Program& program, const std::string& name, bool ask)
+FileActionResult DeleteFileWithDialog(Program& program, const std::string& name, bool ask)
 {
     return DeleteWithDialog(program, -1, name, name, ask);
 }
 
-int DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask)
+FileActionResult DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask)
 {
     const auto entry = ReachEntryFile(program, name);
-    if (!entry) return kDeleteNotDone;
+    if (!entry) return FileActionResult::NotDone;
     return DeleteWithDialog(program, entry->Folder.Get(), entry->Name, name, ask);
 }
 
-int RenameFileWithDialog(Program& program, const std::string& oldName, const std::string& newName)
+FileActionResult RenameFileWithDialog(Program& program, const std::string& oldName, const std::string& newName)
 {
     // Both names must lie in the same folder of the tree: the new one is the old one's
     // folder with another last name.
@@ -97,15 +104,15 @@ int RenameFileWithDialog(Program& program, const std::string& oldName, const std
     const std::size_t prefix = slash == std::string::npos ? 0 : slash + 1;
     const bool sameFolder = newName.size() > prefix && newName.compare(0, prefix, oldName, 0, prefix) == 0 &&
                             newName.find('/', prefix) == std::string::npos;
-    if (!entry || !sameFolder) return ErrorDialogCancel;
+    if (!entry || !sameFolder) return FileActionResult::NotDone;
     const std::string newLast = newName.substr(prefix);
     while (true) {
         const int error = RenameNoReplace(entry->Folder.Get(), entry->Name, newLast);
-        if (error == 0) return 0;
-        const int answer = program.Host.ShowErrorDialog(
+        if (error == 0) return FileActionResult::Done;
+        const ErrorDialogAnswer answer = program.Host.ShowErrorDialog(
             ErrorDialogRequest{ErrorsText(program, "RenameError", "Could not rename the following file :"),
-                               PathPart(oldName, 4), PathPart(oldName, 1), CodeLine(error)});
-        if (answer != ErrorDialogRetry) return answer;
+                               NameWithoutExtension(oldName), FolderOf(oldName), CodeLine(error)});
+        if (answer != ErrorDialogAnswer::Retry) return NotDoneBy(answer);
     }
 }
 
@@ -118,7 +125,8 @@ void RemoveMissingMarker(Program& program, const std::string& name)
     if (!GetFileInfo(folder + marker, FileFactsSettings{}).Exists) return;
     const auto entry = ReachEntryFile(program, marker);
     if (!entry) return;
-    program.Log.WriteLog(120);
-    const int deleted = DeleteWithDialog(program, entry->Folder.Get(), entry->Name, marker, false);
-    program.Log.WriteLog(deleted == kDeleteDone ? 121 : 122);
+    program.Log.WriteLog(LogEvent::MissingMarkerFound);
+    const FileActionResult deleted = DeleteWithDialog(program, entry->Folder.Get(), entry->Name, marker, false);
+    program.Log.WriteLog(deleted == FileActionResult::Done ? LogEvent::MissingMarkerRemoved
+                                                           : LogEvent::MissingMarkerNotRemoved);
 }

@@ -11,23 +11,22 @@ struct Program;
 // that fails anyway is shown in an error box.
 bool ChangeDirectory(Program& program, const std::string& folder);
 
-// Results of DeleteFileWithDialog; any other value is the error dialog's closing result.
-inline constexpr int kDeleteDone = 1;
-inline constexpr int kDeleteNotDone = 2; // no dialog asked for, or Cancel chosen
-inline constexpr int kDeleteAborted = 3;
+// What became of a delete or a rename: done; not done (no dialog asked for, or Cancel chosen in
+// it); or Abort chosen in the error dialog, which stops the job.
+enum class FileActionResult { Done, NotDone, Aborted };
 
 // Deletes a file. A failure is logged; with `ask` the error dialog offers Retry, Cancel and
 // Abort, and Retry tries again.
-int DeleteFileWithDialog(Program& program, const std::string& name, bool ask);
+FileActionResult DeleteFileWithDialog(Program& program, const std::string& name, bool ask);
 // The same for a file named by a checksum file entry: a name leading out of the checksum
-// file's folder is refused (logged, kDeleteNotDone).
-int DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask);
+// file's folder is refused (logged, not done).
+FileActionResult DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask);
 
 // Renames a file named by a checksum file entry (a wrong file gets ".BAD"). An existing file
 // of the new name is never replaced: that fails like any other failed rename. A failure
-// shows the error dialog, whose Retry tries again; gives 0 when renamed, else the dialog's
-// result. A name leading out of the checksum file's folder is refused (logged, result 2).
-int RenameFileWithDialog(Program& program, const std::string& oldName, const std::string& newName);
+// shows the error dialog, whose Retry tries again. A name leading out of the checksum file's
+// folder is refused (logged, not done).
+FileActionResult RenameFileWithDialog(Program& program, const std::string& oldName, const std::string& newName);
 
 // Removes the "-missing" marker of an entry (name + "-missing") when there is one.
 void RemoveMissingMarker(Program& program, const std::string& name);

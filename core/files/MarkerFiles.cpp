@@ -4,6 +4,6 @@
 
 bool IsMarkerFile(std::string_view path)
 {
-    const std::string name = PathPart(path, 2);
+    const std::string name = FileNameOf(path);
     return name == ".checkinfo" || name == ".directory" || name == ".message";
 }

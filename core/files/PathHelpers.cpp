@@ -7,6 +7,13 @@ namespace {
 constexpr char kDelimiter = '/';
 constexpr std::string_view kFileScheme = "file://";
 
+// The text after the last "/", or the whole text without one.
+std::string_view LastName(std::string_view path)
+{
+    const std::size_t slash = path.rfind(kDelimiter);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 std::string PathDelimiter()
@@ -34,24 +41,31 @@ std::string_view WithoutFileScheme(std::string_view path)
     return path;
 }
 
-std::string PathPart(std::string_view path, int kind)
+std::string FolderOf(std::string_view path)
 {
     path = WithoutFileScheme(path);
     const std::size_t slash = path.rfind(kDelimiter);
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string FileNameOf(std::string_view path)
+{
+    path = WithoutFileScheme(path);
+    const std::size_t slash = path.rfind(kDelimiter);
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
+}
+
+std::string ExtensionOf(std::string_view path)
+{
+    const std::string_view name = LastName(WithoutFileScheme(path));
     const std::size_t dot = name.rfind('.');
-    switch (kind) {
-    case 1:
-        return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
-    case 2:
-        return slash == std::string_view::npos ? std::string() : std::string(name);
-    case 3:
-        return dot == std::string_view::npos ? std::string() : ToLowerAscii(name.substr(dot));
-    case 4:
-        return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
-    default:
-        return {};
-    }
+    return dot == std::string_view::npos ? std::string() : ToLowerAscii(name.substr(dot));
+}
+
+std::string NameWithoutExtension(std::string_view path)
+{
+    const std::string_view name = LastName(WithoutFileScheme(path));
+    return std::string(name.substr(0, name.rfind('.')));
 }
 
 std::string JoinedPath(std::string_view folder, std::string_view name)

@@ -20,10 +20,12 @@ std::string JoinedPath(std::string_view folder, std::string_view name);
 // A leading "file://" (any letter case) removed.
 std::string_view WithoutFileScheme(std::string_view path);
 
-// Parts of a path (a leading "file://" is dropped first):
-// 1 the folder, up to and including the last "/" (empty without one);
-// 2 the name after the last "/" (empty without one, so a bare name gives nothing);
-// 3 the extension in lower case, from the last "." of the name (empty without one);
-// 4 the name without its extension (the whole text when it holds no "/").
-// Any other kind gives the empty text.
-std::string PathPart(std::string_view path, int kind);
+// Parts of a path; a leading "file://" is dropped first.
+// The folder, up to and including the last "/" (empty without one).
+std::string FolderOf(std::string_view path);
+// The name after the last "/" (empty without one, so a bare name gives nothing).
+std::string FileNameOf(std::string_view path);
+// The extension in lower case, from the last "." of the name (empty without one).
+std::string ExtensionOf(std::string_view path);
+// The name without its extension (of the whole text when it holds no "/").
+std::string NameWithoutExtension(std::string_view path);

@@ -28,7 +28,7 @@ struct ErrorDialogRequest {
 };
 
 // Answers of the I/O error dialog.
-enum ErrorDialogResult { ErrorDialogCancel = 2, ErrorDialogAbort = 3, ErrorDialogRetry = 4 };
+enum class ErrorDialogAnswer { Retry, Cancel, Abort };
 
 class UiHost {
 public:
@@ -42,8 +42,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The configuration error window, shown modally.
     virtual ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) = 0;
-    // The I/O error dialog, modally: Retry, Cancel or Abort as an ErrorDialogResult.
-    virtual int ShowErrorDialog(const ErrorDialogRequest& request) = 0;
+    // The I/O error dialog, modally.
+    virtual ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& request) = 0;
     // The internal-error notice with its lines appended to those of earlier notices.
     virtual BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) = 0;
     // Ends the program after a fatal condition. The desktop program and the command line

@@ -1,5 +1,6 @@
 #include "jobs/ChecksumFileNames.h"
 
+#include "checksumfile/ChecksumLayout.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobChoices.h"
 #include "records/RunRecords.h"
@@ -33,8 +34,9 @@ std::string DefaultChecksumFileName(int mode, const std::string& path, bool radi
 
 std::string MultiChecksumFileName(int option, const JobChoices& choices, const tNodeInfo& node)
 {
-    if (choices.FileTypeBox == 4) return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;
-    const std::string extension = choices.FileTypeBox == 0 ? ".sfv" : ".md5";
+    if (choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Md5Tree))
+        return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;
+    const std::string extension = choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Sfv) ? ".sfv" : ".md5";
     if (option == 0) return Stem(LastName(node.Name)) + extension;
     if (option == 2 && !choices.CustomFileName.empty()) return choices.CustomFileName;
     return LastName(node.FilePath) + extension;

@@ -21,12 +21,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
-// Beyond the engines' codes: the check record already lists the file as good.
-constexpr int kRecordedAsVerified = 100;
-constexpr int kEntryMissing = 8;
+// What the look at an entry found: the engines' results, and beyond them that the check
+// record already lists the file as good, or that the file is missing. None: no engine ran.
+enum class EntryRead { None, Computed, Cancelled, Skipped, IOError, RecordedAsVerified, Missing };
+
+EntryRead ReadOf(FileHashResult result)
+{
+    switch (result) {
+    case FileHashResult::Computed: return EntryRead::Computed;
+    case FileHashResult::Cancelled: return EntryRead::Cancelled;
+    case FileHashResult::Skipped: return EntryRead::Skipped;
+    case FileHashResult::IOError: return EntryRead::IOError;
+    }
+    return EntryRead::IOError;
+}
 
 // The view's per-file bar, seen by the engines after every block; it also lets the check
 // record reach the disk while a large file is read.
@@ -64,7 +76,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
     run.FileInfoRec = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
     bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
     ShowProgress();
-    m_program.Log.WriteLog(70);
+    m_program.Log.WriteLog(LogEvent::ReadingFile);
 
     // The node of a checksum file that cannot be read stands for no entry: never hash it,
     // judge it or act on it.
@@ -76,53 +88,56 @@ bool JobEngine::ProcessEntry(std::size_t index)
         return !checkType.Message_Request_Cancel;
 
     while (true) {
-        int result = 0;
+        EntryRead result = EntryRead::None;
         std::string checksum;
         // Names are relative to the entry's folder: a wrong file must never be read, renamed or
         // deleted in its place.
         if (!EnterEntryFolder(node.FilePath)) {
-            result = HashIOError;
+            result = EntryRead::IOError;
         } else if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
-            result = kRecordedAsVerified;
+            result = EntryRead::RecordedAsVerified;
         } else if (node.FileMissing) {
-            result = kEntryMissing;
+            result = EntryRead::Missing;
         } else {
             ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord);
             EngineContext context = EngineContextFor(m_program, &progress);
             context.NameSeenRegular = seenRegular;
-            if (checkType.Mode_MD5) result = GetFileMD5(context, node.Name, checksum);
-            if (checkType.Mode_SFV) result = GetFileCRC32(context, node.Name, checksum);
+            if (checkType.Mode_MD5) result = ReadOf(GetFileMD5(context, node.Name, checksum));
+            if (checkType.Mode_SFV) result = ReadOf(GetFileCRC32(context, node.Name, checksum));
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
-        if (result == HashIOError && checkType.MODE_Verify && !checkType.Mode_Create
+        if (result == EntryRead::IOError && checkType.MODE_Verify && !checkType.Mode_Create
             && run.ChecksumRec.IOResult == ENOENT)
-            result = kEntryMissing;
+            result = EntryRead::Missing;
         // A retry looks at the file afresh.
         seenRegular = false;
         if (!checksum.empty()) node.CRC_New = checksum;
 
-        if (result == HashCancelled) {
+        if (result == EntryRead::Cancelled) {
             checkType.CheckingInProgress = false;
             return false;
         }
-        if (result == HashComputed && checkType.Mode_Create) {
-            const std::string& entryName = run.ChecksumRec.FileType == kFileTypeMd5V4 ? fullPath : node.Name;
+        if (result == EntryRead::Computed && checkType.Mode_Create) {
+            const std::string& entryName = run.ChecksumRec.FileType == ChecksumLayout::Md5Tree ? fullPath : node.Name;
             const ChecksumWriteResult written = WriteChecksumLine(m_program, node.CRC_New, entryName);
             if (written == ChecksumWriteResult::Cancelled) return false;
             // A line that did not reach the file is no written entry: ask like a read error.
-            if (written == ChecksumWriteResult::Failed) result = HashIOError;
-            else ShowOutcome(written == ChecksumWriteResult::NameNotHeld ? kOutcomeNotWritten : kOutcomeWritten, index);
+            if (written == ChecksumWriteResult::Failed) result = EntryRead::IOError;
+            else
+                ShowOutcome(written == ChecksumWriteResult::NameNotHeld ? EntryOutcome::NotWritten
+                                                                        : EntryOutcome::Written,
+                            index);
         }
-        if (result == HashIOError) {
-            const int answer = WaitIOErrorDecision(index);
-            if (answer == 2) return false;
-            if (answer == 4) continue;
+        if (result == EntryRead::IOError) {
+            const IOErrorAnswer answer = WaitIOErrorDecision(index);
+            if (answer == IOErrorAnswer::Cancel) return false;
+            if (answer == IOErrorAnswer::Retry) continue;
         }
-        if (result == kRecordedAsVerified) ShowOutcome(kOutcomeCorrect, index);
-        if (result == HashComputed && checkType.MODE_Verify)
-            ShowOutcome(node.CRC_New == node.CRC_Old ? kOutcomeCorrect : kOutcomeWrong, index);
-        if (result == HashSkipped) ShowOutcome(kOutcomeSkipped, index);
-        if (result == kEntryMissing) ShowOutcome(kOutcomeMissing, index);
+        if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
+        if (result == EntryRead::Computed && checkType.MODE_Verify)
+            ShowOutcome(node.CRC_New == node.CRC_Old ? EntryOutcome::Correct : EntryOutcome::Wrong, index);
+        if (result == EntryRead::Skipped) ShowOutcome(EntryOutcome::Skipped, index);
+        if (result == EntryRead::Missing) ShowOutcome(EntryOutcome::Missing, index);
         break;
     }
 
@@ -146,27 +161,27 @@ bool JobEngine::ShowUnjudgedEntry(std::size_t index, const std::string& fullPath
 {
     RunState& run = m_program.Run;
     if (!IsWellFormedChecksum(CurrentNode().CRC_Old, run.CheckTypeRec.Mode_MD5)) {
-        ShowOutcomeWithNote(kOutcomeInvalidEntry, index, Msg::EntryWithoutChecksum);
+        ShowOutcomeWithNote(EntryOutcome::InvalidEntry, index, Msg::EntryWithoutChecksum);
         return true;
     }
     // "md5sum * > all.md5", run twice, lists all.md5 itself: judging it would condemn it.
     if (m_jobFiles.Holds(entry) || IsMarkerFile(fullPath)) {
         run.ChecksumRec.JobFileEntries += 1;
-        ShowOutcomeWithNote(kOutcomeSkipped, index, Msg::EntryIsJobFile);
+        ShowOutcomeWithNote(EntryOutcome::Skipped, index, Msg::EntryIsJobFile);
         MaybeCreateCompleteTag();
         return true;
     }
     return false;
 }
 
-void JobEngine::ShowOutcomeWithNote(int code, std::size_t index, Msg note)
+void JobEngine::ShowOutcomeWithNote(EntryOutcome outcome, std::size_t index, Msg note)
 {
     RunState& run = m_program.Run;
     run.OutcomeNote = m_program.Messages.Text(note);
     m_program.Log.LogSubject = run.OutcomeNote + " :";
     m_program.Log.LogFolder = CurrentNode().Name;
-    m_program.Log.WriteLog(11);
-    ShowOutcome(code, index);
+    m_program.Log.WriteLog(LogEvent::Error);
+    ShowOutcome(outcome, index);
     run.OutcomeNote.clear();
 }
 
@@ -180,73 +195,73 @@ void JobEngine::MaybeCreateCompleteTag()
     CreateCompleteTag(m_program, m_checkRecord, m_checkInfo, Choices.DebugMode);
 }
 
-void JobEngine::ShowOutcome(int code, std::size_t index)
+void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
 {
     RunState& run = m_program.Run;
     TFileAmountRecord& counters = run.FileAmountRec;
     MakeCurrent(index);
     tNodeInfo& node = CurrentNode();
-    m_view.SetOutcome(index, code, node);
-    switch (code) {
-    case kOutcomeCorrect:
+    m_view.SetOutcome(index, outcome, node);
+    switch (outcome) {
+    case EntryOutcome::Correct:
         counters.Good += 1;
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += node.Size;
         m_checkRecord.MarkVerified(node.Name);
-        m_program.Log.WriteLog(80);
+        m_program.Log.WriteLog(LogEvent::FileCorrect);
         RemoveMissingMarker(m_program, node.Name);
-        m_sounds.PlaySoundEvent(1, false);
+        m_sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);
         m_view.AddComputedChecksum(index, node.CRC_New);
         break;
-    case kOutcomeWrong:
+    case EntryOutcome::Wrong:
         counters.BAD += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += run.FileInfoRec.Size;
         // A quick verify must read a file found wrong again.
         m_checkRecord.UnmarkVerified(node.Name);
         m_view.AddBadFile(JoinedPath(run.ChecksumRec.ChecksumFileFilepath, node.Name));
-        m_program.Log.WriteLog(81);
+        m_program.Log.WriteLog(LogEvent::FileWrong);
         m_view.AddComputedChecksum(index, node.CRC_New);
         HandleBadFile();
         break;
-    case kOutcomeSkipped:
+    case EntryOutcome::Skipped:
         counters.Skiped += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += run.FileInfoRec.Size;
-        m_program.Log.WriteLog(82);
-        m_sounds.PlaySoundEvent(3, false);
+        m_program.Log.WriteLog(LogEvent::FileSkipped);
+        m_sounds.PlaySoundEvent(SoundEvent::FileSkipped, false);
         run.CheckTypeRec.Message_Request_Skip = false;
         break;
-    case kOutcomeWritten:
+    case EntryOutcome::Written:
         if (!IsValidUtf8(node.Name)) counters.NamesNotUtf8 += 1;
         counters.Good += 1;
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;
-        m_program.Log.WriteLog(83);
-        m_sounds.PlaySoundEvent(4, false);
+        m_program.Log.WriteLog(LogEvent::ChecksumWritten);
+        m_sounds.PlaySoundEvent(SoundEvent::ChecksumWritten, false);
         m_view.AddComputedChecksum(index, node.CRC_New);
         break;
-    case kOutcomeIOError:
-        m_program.Log.WriteLog(84);
-        m_sounds.PlaySoundEvent(2, false);
+    case EntryOutcome::IOError:
+        m_program.Log.WriteLog(LogEvent::IOError);
+        m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
-    case kOutcomeMissing:
+    case EntryOutcome::Missing:
         counters.MissingFiles += 1;
         counters.RemainingFiles -= 1;
-        m_program.Log.WriteLog(87);
+        m_program.Log.WriteLog(LogEvent::FileMissing);
         break;
-    case kOutcomeNotWritten:
+    case EntryOutcome::NotWritten:
         counters.NotWritten += 1;
         counters.RemainingFiles -= 1;
         m_program.Log.LogSubject = run.ChecksumRec.IOMessage;
-        m_program.Log.WriteLog(88);
-        m_sounds.PlaySoundEvent(2, false);
+        m_program.Log.WriteLog(LogEvent::ChecksumNotWritten);
+        m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
-    case kOutcomeInvalidEntry:
+    case EntryOutcome::InvalidEntry:
         counters.InvalidEntries += 1;
         counters.RemainingFiles -= 1;
-        m_sounds.PlaySoundEvent(2, false);
+        m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
     default:
         break;
@@ -270,45 +285,45 @@ void JobEngine::ShowProgress()
     m_program.Host.ProcessEvents();
 }
 
-int JobEngine::WaitIOErrorDecision(std::size_t index)
+IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
 {
     RunState& run = m_program.Run;
     TCheckTypeRecord& checkType = run.CheckTypeRec;
     // Nobody knows how long the user takes: what is recorded so far goes to disk now.
     m_checkRecord.MakeDurable();
-    m_view.ShowBottomPage(kBottomIOError);
+    m_view.ShowBottomPage(BottomPage::IOError);
     const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " "
                               + std::to_string(run.ChecksumRec.IOResult) + " (" + run.ChecksumRec.IOMessage + ")";
     m_view.ShowIOErrorPanel(caption, m_labelFileName, run.ChecksumRec.ChecksumFileFilepath);
-    ShowOutcome(kOutcomeIOError, index);
-    int answer = 0;
-    while (answer == 0) {
-        if (checkType.Message_Request_Cancel) answer = 2;
-        else if (checkType.Message_Request_Retry) answer = 4;
-        else if (checkType.Message_Request_Skip) answer = 5;
+    ShowOutcome(EntryOutcome::IOError, index);
+    std::optional<IOErrorAnswer> answer;
+    while (!answer) {
+        if (checkType.Message_Request_Cancel) answer = IOErrorAnswer::Cancel;
+        else if (checkType.Message_Request_Retry) answer = IOErrorAnswer::Retry;
+        else if (checkType.Message_Request_Skip) answer = IOErrorAnswer::Ignore;
         else m_view.WaitForDecision(JobWait::IOError);
     }
-    m_view.ShowBottomPage(kBottomButtons);
+    m_view.ShowBottomPage(BottomPage::Buttons);
     checkType.Message_Request_Cancel = false;
     checkType.Message_Request_Retry = false;
     checkType.Message_Request_Skip = false;
-    return answer;
+    return *answer;
 }
 
 void JobEngine::HandleBadFile()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
-    m_sounds.PlaySoundEvent(0, false);
+    m_sounds.PlaySoundEvent(SoundEvent::WrongChecksum, false);
     const long long action = checkType.TimerMenuActive ? m_program.Config.ReadConfigInteger("RgTimerHandle", "ItemIndex")
                                                        : m_program.Config.ReadConfigInteger("rgfilehandle", "ItemIndex");
     // Nobody watches a timer run: it never asks, and never gets the confirming delete.
     const bool ask = !checkType.TimerMenuActive;
     const std::string name = m_labelFileName;
-    int result = 0;
+    FileActionResult result = FileActionResult::NotDone;
     if (action == BadFileRename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
     else if (action == BadFileDelete) result = DeleteEntryFileWithDialog(m_program, name, ask);
     else if (action == BadFileConfirmDelete && ask) ConfirmDeleteBadFile(name);
-    if (result == kDeleteAborted) checkType.Message_Request_Cancel = true;
+    if (result == FileActionResult::Aborted) checkType.Message_Request_Cancel = true;
 }
 
 void JobEngine::ConfirmDeleteBadFile(const std::string& name)
@@ -316,16 +331,14 @@ void JobEngine::ConfirmDeleteBadFile(const std::string& name)
     RunState& run = m_program.Run;
     run.DeleteDecision.Decided = false;
     m_checkRecord.MakeDurable();
-    m_view.ShowBottomPage(kBottomConfirmDelete);
+    m_view.ShowBottomPage(BottomPage::ConfirmDelete);
     m_view.ShowDeletePanel(m_labelFileName, m_labelSourceDir, m_program.Messages.Text(Msg::DeleteFile),
                            m_program.Messages.Text(Msg::Query));
-    while (!run.DeleteDecision.Decided || (run.DeleteDecision.Value != 1 && run.DeleteDecision.Value != 2)) {
-        run.DeleteDecision.Decided = false;
-        m_view.WaitForDecision(JobWait::DeleteBadFile);
-    }
-    if (run.DeleteDecision.Value == 1 && DeleteEntryFileWithDialog(m_program, name, true) == kDeleteAborted) {
+    while (!run.DeleteDecision.Decided) m_view.WaitForDecision(JobWait::DeleteBadFile);
+    if (run.DeleteDecision.Value == DeleteAnswer::Yes
+        && DeleteEntryFileWithDialog(m_program, name, true) == FileActionResult::Aborted) {
         run.CheckTypeRec.Message_Request_Cancel = true;
         return;
     }
-    m_view.ShowBottomPage(kBottomButtons);
+    m_view.ShowBottomPage(BottomPage::Buttons);
 }

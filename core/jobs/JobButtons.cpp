@@ -5,7 +5,8 @@
 
 namespace {
 
-void Decide(Decision& decision, int value)
+template <typename Answer>
+void Decide(Decision<Answer>& decision, Answer value)
 {
     decision.Value = value;
     decision.Decided = true;
@@ -43,26 +44,26 @@ void PressIOErrorRetry(RunState& run)
 
 void PressReplaceFile(Program& program)
 {
-    const int result = DeleteFileWithDialog(program, program.Run.ChecksumRec.ChecksumFileFileName, true);
-    Decide(program.Run.ReplaceDecision, result == kDeleteDone ? 1 : result == kDeleteAborted ? 3 : 2);
+    const FileActionResult deleted = DeleteFileWithDialog(program, program.Run.ChecksumRec.ChecksumFileFileName, true);
+    Decide(program.Run.ReplaceDecision, ReplaceAnswerOf(deleted));
 }
 
 void PressReplaceFileCancel(RunState& run)
 {
-    Decide(run.ReplaceDecision, 2);
+    Decide(run.ReplaceDecision, ReplaceAnswer::Cancel);
 }
 
 void PressReplaceFileStop(RunState& run)
 {
-    Decide(run.ReplaceDecision, 3);
+    Decide(run.ReplaceDecision, ReplaceAnswer::Stop);
 }
 
 void PressDeleteFileYes(RunState& run)
 {
-    Decide(run.DeleteDecision, 1);
+    Decide(run.DeleteDecision, DeleteAnswer::Yes);
 }
 
 void PressDeleteFileNo(RunState& run)
 {
-    Decide(run.DeleteDecision, 2);
+    Decide(run.DeleteDecision, DeleteAnswer::No);
 }

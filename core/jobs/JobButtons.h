@@ -15,8 +15,8 @@ void PressIOErrorCancel(RunState& run);
 void PressIOErrorIgnore(RunState& run);
 void PressIOErrorRetry(RunState& run);
 
-// The file-exists page. Replace deletes the existing checksum file and answers with the
-// delete's result (1 deleted, 2 not deleted, 3 stop).
+// The file-exists page. Replace deletes the existing checksum file and answers by the
+// delete's result (go on when deleted, stop when Abort was chosen, else cancel).
 void PressReplaceFile(Program& program);
 void PressReplaceFileCancel(RunState& run);
 void PressReplaceFileStop(RunState& run);

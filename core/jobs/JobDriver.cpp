@@ -43,7 +43,7 @@ void JobEngine::PrepareQueue(JobTree& tree)
 {
     TFileAmountRecord& counters = m_program.Run.FileAmountRec;
     m_queue = &tree;
-    m_view.ShowPage(kPagePreparations);
+    m_view.ShowPage(WizardPage::Preparations);
     counters.TotalFiles = 0;
     counters.RemainingFiles = 0;
     m_jobFiles.Clear();
@@ -72,11 +72,11 @@ void JobEngine::RunSingleJob()
     // Building the tree may have left the process elsewhere.
     m_currentFolder.clear();
     PrepareQueue(*FilesTree);
-    m_view.ShowPage(kPageProgress);
-    if (checkType.MODE_Verify) m_program.Log.WriteLog(60);
+    m_view.ShowPage(WizardPage::Progress);
+    if (checkType.MODE_Verify) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
     if (checkType.Mode_Create) {
-        m_program.Log.WriteLog(61);
-        m_program.Log.WriteLog(10);
+        m_program.Log.WriteLog(LogEvent::CreateJobStarted);
+        m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
     for (std::size_t index = 0; index < m_queue->Count(); ++index) {
         m_program.Host.ProcessEvents();
@@ -85,12 +85,12 @@ void JobEngine::RunSingleJob()
         if (CurrentNode().Path) continue;
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
-            m_view.ShowPage(kPageStart);
+            m_view.ShowPage(WizardPage::Start);
             return;
         }
     }
     m_checkRecord.Finish();
-    m_sounds.PlaySoundEvent(5, false);
+    m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
     ShowSummary();
 }
 
@@ -99,10 +99,10 @@ void JobEngine::StartCreateJob()
     TChecksumRec& rec = m_program.Run.ChecksumRec;
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
     Choices.CustomFileName = ApplyChecksumExtension(rec, Choices.CustomFileName);
-    if (rec.FileType == kFileTypeMd5V4) {
+    if (rec.FileType == ChecksumLayout::Md5Tree) {
         Choices.MultiSelectTask = TaskCreate;
         Choices.FileExistsOption = 0;
-        Choices.FileTypeBox = 4;
+        Choices.FileTypeBox = LayoutChoiceIndex(ChecksumLayout::Md5Tree);
         const std::string destination =
             FilesTree->Empty() ? std::string() : IncludeTrailingDelimiter((*FilesTree)[0].Text);
         Choices.MD5V4DestinationPath = destination;
@@ -116,9 +116,9 @@ void JobEngine::StartCreateJob()
         RunSingleJob();
         return;
     }
-    const int answer = ConfirmReplace();
-    if (answer == 1) RunSingleJob();
-    else if (answer == 2) m_view.ShowPage(kPageFileName);
+    const ReplaceAnswer answer = ConfirmReplace();
+    if (answer == ReplaceAnswer::GoOn) RunSingleJob();
+    else if (answer == ReplaceAnswer::Cancel) m_view.ShowPage(WizardPage::FileName);
 }
 
 void JobEngine::RunMultiJob(JobTree& tree)
@@ -139,32 +139,32 @@ void JobEngine::RunMultiJob(JobTree& tree)
     if (task == TaskVerify || task == TaskTimerVerify) {
         checkType.MODE_Verify = true;
         checkType.Mode_Create = false;
-        m_view.ShowPage(kPageProgress);
+        m_view.ShowPage(WizardPage::Progress);
     } else if (task == TaskCreate) {
         checkType.Mode_Create = true;
         checkType.MODE_Verify = false;
-        m_view.ShowPage(kPageProgress);
+        m_view.ShowPage(WizardPage::Progress);
     } else {
-        m_view.ShowPage(kPageMissingFiles);
+        m_view.ShowPage(WizardPage::MissingFiles);
     }
 
-    const bool oneFile = rec.FileType == kFileTypeMd5V4 && task == TaskCreate;
+    const bool oneFile = rec.FileType == ChecksumLayout::Md5Tree && task == TaskCreate;
     if (oneFile) rec.ChecksumFileFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
     // A file continued by import keeps what it holds.
     if (oneFile && !checkType.Import_Mode) {
         if (Choices.FileExistsOption == 0) {
-            const int answer = ConfirmReplace();
-            if (answer == 2 || answer == 3) {
-                m_view.ShowPage(kPageToolsMenu);
+            if (ConfirmReplace() != ReplaceAnswer::GoOn) {
+                m_view.ShowPage(WizardPage::ToolsMenu);
                 return;
             }
-            m_view.ShowPage(kPageProgress);
+            m_view.ShowPage(WizardPage::Progress);
         } else if (Exists(rec.ChecksumFileFileName)) {
-            const int deleted = DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
-            m_program.Log.WriteLog(13);
+            const FileActionResult deleted =
+                DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
+            m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
             // Appending to the old file would mix old entries into the new one.
-            if (deleted != kDeleteDone) {
-                m_view.ShowPage(kPageToolsMenu);
+            if (deleted != FileActionResult::Done) {
+                m_view.ShowPage(WizardPage::ToolsMenu);
                 return;
             }
         }
@@ -187,13 +187,13 @@ void JobEngine::RunMultiJob(JobTree& tree)
             m_checkRecord.Release();
             bool runs = false;
             if (task == TaskCreate) {
-                const int answer = CreateFolderStart(index);
-                if (answer == 3) {
+                const ReplaceAnswer answer = CreateFolderStart(index);
+                if (answer == ReplaceAnswer::Stop) {
                     m_checkRecord.Finish();
-                    m_view.ShowPage(kPageToolsMenu);
+                    m_view.ShowPage(WizardPage::ToolsMenu);
                     return;
                 }
-                runs = answer == 1;
+                runs = answer == ReplaceAnswer::GoOn;
             } else {
                 runs = VerifyFolderStart(index);
             }
@@ -201,13 +201,13 @@ void JobEngine::RunMultiJob(JobTree& tree)
         }
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
-            if (!checkType.TimerMenuActive) m_view.ShowPage(kPageToolsMenu);
+            if (!checkType.TimerMenuActive) m_view.ShowPage(WizardPage::ToolsMenu);
             return;
         }
     }
     m_checkRecord.Finish();
-    m_sounds.PlaySoundEvent(5, false);
-    if (checkType.MissingFileMode) m_view.ShowPage(kPageMissingFiles);
+    m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
+    if (checkType.MissingFileMode) m_view.ShowPage(WizardPage::MissingFiles);
     else ShowSummary();
 }
 
@@ -230,38 +230,38 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
     }
     run.FileAmountRec.GoodSingle = 0;
     run.FileAmountRec.TotalBytes = 0;
-    m_program.Log.WriteLog(60);
+    m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
     return true;
 }
 
-int JobEngine::CreateFolderStart(std::size_t index)
+ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
 {
     RunState& run = m_program.Run;
     TChecksumRec& rec = run.ChecksumRec;
     const tNodeInfo& node = *m_queue->Data(index);
     const bool entered = ChangeDirectory(m_program, node.FilePath);
     EnteredFolder(node.FilePath, entered);
-    if (!entered) return 2;
+    if (!entered) return ReplaceAnswer::Cancel;
     rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
     // The fourth MD5 layout writes the one file that the start of the run handled.
-    if (rec.FileType == kFileTypeMd5V4) {
+    if (rec.FileType == ChecksumLayout::Md5Tree) {
         rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
-        m_program.Log.WriteLog(61);
-        m_program.Log.WriteLog(10);
-        return 1;
+        m_program.Log.WriteLog(LogEvent::CreateJobStarted);
+        m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
+        return ReplaceAnswer::GoOn;
     }
     // A folder whose files come back after one of its subfolders goes on with its own file.
     const auto started = m_createdFolders.find(node.FilePath);
     if (started != m_createdFolders.end()) {
-        if (started->second.empty()) return 2;
+        if (started->second.empty()) return ReplaceAnswer::Cancel;
         rec.ChecksumFileFileName = started->second;
-        return 1;
+        return ReplaceAnswer::GoOn;
     }
     rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
-    m_program.Log.WriteLog(61);
-    m_program.Log.WriteLog(10);
-    const int answer = CheckExistingChecksumFile();
-    m_createdFolders[node.FilePath] = answer == 1 ? rec.ChecksumFileFileName : std::string();
+    m_program.Log.WriteLog(LogEvent::CreateJobStarted);
+    m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
+    const ReplaceAnswer answer = CheckExistingChecksumFile();
+    m_createdFolders[node.FilePath] = answer == ReplaceAnswer::GoOn ? rec.ChecksumFileFileName : std::string();
     return answer;
 }
 
@@ -281,39 +281,42 @@ void JobEngine::ScanMissingFiles(std::size_t index)
     if (!missing.empty()) m_view.AddMissingFiles(node.FilePath, missing);
 }
 
-int JobEngine::ConfirmReplace()
+ReplaceAnswer JobEngine::ConfirmReplace()
 {
     RunState& run = m_program.Run;
     const TChecksumRec& rec = run.ChecksumRec;
     run.ReplaceDecision.Decided = false;
-    const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != kFileTypeMd5V4;
-    if (!Exists(rec.ChecksumFileFileName)) return 1;
-    m_view.ShowPage(kPageFileExists);
+    const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != ChecksumLayout::Md5Tree;
+    if (!Exists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    m_view.ShowPage(WizardPage::FileExists);
     m_view.SetNavigationVisible(false);
     const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
     const std::string fileName =
         slash == std::string::npos ? rec.ChecksumFileFileName : rec.ChecksumFileFileName.substr(slash + 1);
     const std::string filePath =
-        rec.FileType == kFileTypeMd5V4 ? Choices.MD5V4DestinationPath : rec.ChecksumFileFilepath;
+        rec.FileType == ChecksumLayout::Md5Tree ? Choices.MD5V4DestinationPath : rec.ChecksumFileFilepath;
     m_view.ShowFileExists(fileName, filePath, stopVisible);
-    m_program.Log.WriteLog(20);
+    m_program.Log.WriteLog(LogEvent::ChecksumFileExists);
     while (!run.ReplaceDecision.Decided) m_view.WaitForDecision(JobWait::Replace);
-    const int answer = run.ReplaceDecision.Value;
-    m_program.Log.WriteLog(answer == 1 ? 30 : answer == 2 ? 40 : 50);
+    const ReplaceAnswer answer = run.ReplaceDecision.Value;
+    m_program.Log.WriteLog(answer == ReplaceAnswer::GoOn     ? LogEvent::OverwriteAllowed
+                           : answer == ReplaceAnswer::Cancel ? LogEvent::OverwriteRefused
+                                                             : LogEvent::ProcessAborted);
     m_view.SetNavigationVisible(true);
     return answer;
 }
 
-int JobEngine::CheckExistingChecksumFile()
+ReplaceAnswer JobEngine::CheckExistingChecksumFile()
 {
     TChecksumRec& rec = m_program.Run.ChecksumRec;
     if (Choices.FileExistsOption == 0) {
-        const int answer = ConfirmReplace();
-        m_view.ShowPage(kPageProgress);
+        const ReplaceAnswer answer = ConfirmReplace();
+        m_view.ShowPage(WizardPage::Progress);
         return answer;
     }
-    if (!Exists(rec.ChecksumFileFileName)) return 1;
-    return DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive);
+    if (!Exists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    return ReplaceAnswerOf(
+        DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive));
 }
 
 void JobEngine::ShowSummary()
@@ -323,5 +326,5 @@ void JobEngine::ShowSummary()
     checkType.MODE_Verify = false;
     checkType.Mode_Create = false;
     m_view.SetScanButtonsEnabled(false);
-    m_view.ShowPage(kPageSummary);
+    m_view.ShowPage(WizardPage::Summary);
 }

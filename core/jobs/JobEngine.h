@@ -2,6 +2,8 @@
 
 #include "files/CheckInfoFileRec.h"
 #include "files/CheckRecordCache.h"
+#include "jobs/EntryOutcome.h"
+#include "jobs/JobAnswers.h"
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
 #include "platform/CurrentFolder.h"
@@ -39,15 +41,15 @@ public:
     void RunSingleJob();
     void StartCreateJob();
     void RunMultiJob(JobTree& tree);
-    int ConfirmReplace();
-    int CheckExistingChecksumFile();
+    ReplaceAnswer ConfirmReplace();
+    ReplaceAnswer CheckExistingChecksumFile();
     void ShowSummary();
 
     // The entry step.
     bool ProcessEntry(std::size_t index);
-    void ShowOutcome(int code, std::size_t index);
+    void ShowOutcome(EntryOutcome outcome, std::size_t index);
     void ShowProgress();
-    int WaitIOErrorDecision(std::size_t index);
+    IOErrorAnswer WaitIOErrorDecision(std::size_t index);
     void HandleBadFile();
     void ConfirmDeleteBadFile(const std::string& name);
 
@@ -55,13 +57,13 @@ private:
     tNodeInfo& CurrentNode() const;
     void MakeCurrent(std::size_t index);
     bool VerifyFolderStart(std::size_t index);
-    int CreateFolderStart(std::size_t index);
+    ReplaceAnswer CreateFolderStart(std::size_t index);
     void ScanMissingFiles(std::size_t index);
     void MaybeCreateCompleteTag();
     // A verify entry that cannot be judged: a malformed checksum, or a name of a checksum file
     // or marker of the job. Shows its outcome and gives true when the entry is done with.
     bool ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry);
-    void ShowOutcomeWithNote(int code, std::size_t index, Msg note);
+    void ShowOutcomeWithNote(EntryOutcome outcome, std::size_t index, Msg note);
     void EndFolder();
     // Makes the folder the current one unless this job already did; false with the error in
     // the checksum record when it cannot be entered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/EntryOutcome.h"
 #include "records/RunRecords.h"
 
 #include <cstddef>
@@ -9,34 +10,21 @@
 
 class FileProgress;
 
-// Wizard pages a job switches to; the desktop program maps them to its pages.
-inline constexpr int kPageStart = 0;
-inline constexpr int kPageFileName = 5;
-inline constexpr int kPageFileExists = 7;
-inline constexpr int kPageProgress = 9;
-inline constexpr int kPageSummary = 10;
-inline constexpr int kPageMissingFiles = 12;
-inline constexpr int kPageToolsMenu = 15;
-inline constexpr int kPagePreparations = 24;
+// Wizard pages a job switches to, by their number in the wizard; the desktop program maps
+// them to its pages.
+enum class WizardPage {
+    Start = 0,
+    FileName = 5,
+    FileExists = 7,
+    Progress = 9,
+    Summary = 10,
+    MissingFiles = 12,
+    ToolsMenu = 15,
+    Preparations = 24,
+};
 
 // Pages of the bottom panel of the progress page.
-inline constexpr int kBottomButtons = 0;
-inline constexpr int kBottomIOError = 1;
-inline constexpr int kBottomConfirmDelete = 2;
-
-// Outcome codes of an entry; each is also the slot of its picture in the icon set.
-inline constexpr int kOutcomeCorrect = 14;
-inline constexpr int kOutcomeWrong = 15;
-inline constexpr int kOutcomeSkipped = 16;
-inline constexpr int kOutcomeWritten = 17;
-inline constexpr int kOutcomeIOError = 18;
-inline constexpr int kOutcomeMissing = 8;
-// A line whose checksum is malformed: nothing to judge the file by. Shown with the I/O error
-// picture; the number lies beyond the picture slots.
-inline constexpr int kOutcomeInvalidEntry = 100;
-// The name cannot be held by the layout of the checksum file, so no line was written for it;
-// shown with the cancel picture.
-inline constexpr int kOutcomeNotWritten = 25;
+enum class BottomPage { Buttons = 0, IOError = 1, ConfirmDelete = 2 };
 
 // The questions a job waits on.
 enum class JobWait { IOError, Replace, DeleteBadFile };
@@ -55,7 +43,7 @@ class JobView {
 public:
     virtual ~JobView() = default;
 
-    virtual void ShowPage(int /*page*/) {}
+    virtual void ShowPage(WizardPage /*page*/) {}
     virtual void SetNextEnabled(bool /*enabled*/) {}
     // Next and Previous hidden while a question of the file-exists page is open.
     virtual void SetNavigationVisible(bool /*visible*/) {}
@@ -68,14 +56,14 @@ public:
     virtual void EndQueue(const JobTree& /*tree*/) {}
 
     // The outcome picture of queue entry `index`, with the entry's record.
-    virtual void SetOutcome(std::size_t /*index*/, int /*code*/, const tNodeInfo& /*node*/) {}
+    virtual void SetOutcome(std::size_t /*index*/, EntryOutcome /*outcome*/, const tNodeInfo& /*node*/) {}
     virtual void AddComputedChecksum(std::size_t /*index*/, const std::string& /*checksum*/) {}
     virtual void FocusEntry(std::size_t /*index*/) {}
     virtual void ShowProgress(const JobProgressText& /*text*/) {}
     // The bad-files list of the debug window.
     virtual void AddBadFile(const std::string& /*path*/) {}
 
-    virtual void ShowBottomPage(int /*page*/) {}
+    virtual void ShowBottomPage(BottomPage /*page*/) {}
     virtual void ShowIOErrorPanel(const std::string& /*caption*/, const std::string& /*fileName*/,
                                   const std::string& /*sourceDir*/) {}
     virtual void ShowDeletePanel(const std::string& /*fileName*/, const std::string& /*filePath*/,

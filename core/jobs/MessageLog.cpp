@@ -18,13 +18,57 @@ MessageLog::MessageLog(Language& language, UiHost& host, RunState& run)
 {
 }
 
-const std::vector<std::uint16_t>& MessageLog::MessageNumbers()
+const std::vector<LogEvent>& MessageLog::LoggedEvents()
 {
-    static const std::vector<std::uint16_t> numbers{0,   10,  11,  12,  13,  14,  15,  20,  30,  40,  50,  60,
-                                                    61,  70,  80,  81,  82,  83,  84,  85,  86,  87,  88,  100,
-                                                    101, 105, 110, 111, 112, 115, 120, 121, 122, 130, 131, 132,
-                                                    133, 150, 160, 161, 170, 171, 172, 173, 174, 200, 210};
-    return numbers;
+    using enum LogEvent;
+    static const std::vector<LogEvent> events{Separator,
+                                              NewChecksumFileName,
+                                              Error,
+                                              FolderCheckedBefore,
+                                              DeletingChecksumFile,
+                                              DeleteFailed,
+                                              DeleteDone,
+                                              ChecksumFileExists,
+                                              OverwriteAllowed,
+                                              OverwriteRefused,
+                                              ProcessAborted,
+                                              VerifyJobStarted,
+                                              CreateJobStarted,
+                                              ReadingFile,
+                                              FileCorrect,
+                                              FileWrong,
+                                              FileSkipped,
+                                              ChecksumWritten,
+                                              IOError,
+                                              FullModeReading,
+                                              QuickModeReading,
+                                              FileMissing,
+                                              ChecksumNotWritten,
+                                              CreatingCompleteTag,
+                                              CompleteTagFilesMissing,
+                                              CompleteTagDisabled,
+                                              CompleteTagIOError,
+                                              CompleteTagCreated,
+                                              CompleteTagExists,
+                                              CreatingMissingFilesTag,
+                                              MissingMarkerFound,
+                                              MissingMarkerRemoved,
+                                              MissingMarkerNotRemoved,
+                                              LinkFound,
+                                              LinkRemoved,
+                                              LinkNotRemoved,
+                                              NoLinkFound,
+                                              DuplicateChecksumFile,
+                                              FolderNotEnterable,
+                                              TagFolderNotRemoved,
+                                              CheckRecordUnreadable,
+                                              CheckRecordUnwritable,
+                                              CheckRecordFolderUnwritable,
+                                              VerifiedDateNotSavedUnwritable,
+                                              VerifiedDateNotSavedUnreadable,
+                                              ChecksumFileDenied,
+                                              ChecksumFileNotRecognised};
+    return events;
 }
 
 std::string MessageLog::CodeLine() const
@@ -32,109 +76,115 @@ std::string MessageLog::CodeLine() const
     return std::to_string(LogErrorCode) + " " + SystemErrorText(LogErrorCode);
 }
 
-std::string MessageLog::BuiltInLine(std::uint16_t number) const
+std::string MessageLog::BuiltInLine(LogEvent event) const
 {
+    using enum LogEvent;
     const TChecksumRec& rec = m_run.ChecksumRec;
     const std::string& filePath = m_run.FileInfoRec.FullName;
-    switch (number) {
-    case 0: return std::string(118, '-');
-    case 10: return "Filename for new checksumfile : " + rec.ChecksumFileFileName;
-    case 11: return "** Error ** " + LogSubject + " " + LogFolder;
-    case 12: return "This directory was already scanned before." + CheckRecordDate + " " + CheckRecordTime;
-    case 13: return "<Info > Deleting checksumfile :" + rec.ChecksumFileFileName;
-    case 14: return "<Error> Delete file failed !" + LogSubject;
-    case 15: return "<Info> Delete OK";
-    case 20: return "Checksum file exists !" + rec.ChecksumFileFileName;
-    case 30: return "Overwriting of exiting file allowed by user";
-    case 40: return "Overwriting not permitted by user, skipping directory";
-    case 50: return "Process aborted by user";
-    case 60: return "Executing Job : Verifying files ";
-    case 61: return "Executing Job : Creating checksum";
-    case 70: return "Reading File : " + filePath;
-    case 80: return "File is Ok ";
-    case 81: return "*** BAD File ***";
-    case 82: return "File skipped";
-    case 83: return "Checksum wrote";
-    case 84: return "I/O Error appeart";
-    case 85: return "Using \"Full Mode\" for file reading";
-    case 86: return "Using \"Quick Mode\" for file reading";
-    case 87: return "Current File : " + filePath + kCrLf + "File is missing";
-    case 88: return "<Error> Checksum not written : " + LogSubject;
-    case 100: return "Creating directory tag message ...";
-    case 101: return "<Info> One ore more files is missing ... No directory tag created";
-    case 105: return "Creating of directory tag message is disabled in settings";
-    case 110: return "<Error> I/O Error creating  directory tag message\r\n" + LogSubject + kCrLf + CodeLine();
-    case 111: return "<Complete> " + LogSubject;
-    case 112: return "<Complete> " + LogSubject + kCrLf + "Directory already exists";
-    case 115: return "Creating missing file directory tag message";
-    case 120: return "Found a \" -missing \" file";
-    case 121: return "Successfully removed file \"-missing\"";
-    case 122: return "I/O Error appeart : unable to remove \"-missing\" file entry";
-    case 130: return "Found a (incomplete) link :" + LogSubject;
-    case 131: return "Successfully removed link " + LogSubject;
-    case 132: return "Error : Unable to remove link " + LogSubject;
-    case 133: return "No (incomplete) link found " + LogSubject;
-    case 150:
+    switch (event) {
+    case Separator: return std::string(118, '-');
+    case NewChecksumFileName: return "Filename for new checksumfile : " + rec.ChecksumFileFileName;
+    case Error: return "** Error ** " + LogSubject + " " + LogFolder;
+    case FolderCheckedBefore:
+        return "This directory was already scanned before." + CheckRecordDate + " " + CheckRecordTime;
+    case DeletingChecksumFile: return "<Info > Deleting checksumfile :" + rec.ChecksumFileFileName;
+    case DeleteFailed: return "<Error> Delete file failed !" + LogSubject;
+    case DeleteDone: return "<Info> Delete OK";
+    case ChecksumFileExists: return "Checksum file exists !" + rec.ChecksumFileFileName;
+    case OverwriteAllowed: return "Overwriting of exiting file allowed by user";
+    case OverwriteRefused: return "Overwriting not permitted by user, skipping directory";
+    case ProcessAborted: return "Process aborted by user";
+    case VerifyJobStarted: return "Executing Job : Verifying files ";
+    case CreateJobStarted: return "Executing Job : Creating checksum";
+    case ReadingFile: return "Reading File : " + filePath;
+    case FileCorrect: return "File is Ok ";
+    case FileWrong: return "*** BAD File ***";
+    case FileSkipped: return "File skipped";
+    case ChecksumWritten: return "Checksum wrote";
+    case IOError: return "I/O Error appeart";
+    case FullModeReading: return "Using \"Full Mode\" for file reading";
+    case QuickModeReading: return "Using \"Quick Mode\" for file reading";
+    case FileMissing: return "Current File : " + filePath + kCrLf + "File is missing";
+    case ChecksumNotWritten: return "<Error> Checksum not written : " + LogSubject;
+    case CreatingCompleteTag: return "Creating directory tag message ...";
+    case CompleteTagFilesMissing: return "<Info> One ore more files is missing ... No directory tag created";
+    case CompleteTagDisabled: return "Creating of directory tag message is disabled in settings";
+    case CompleteTagIOError:
+        return "<Error> I/O Error creating  directory tag message\r\n" + LogSubject + kCrLf + CodeLine();
+    case CompleteTagCreated: return "<Complete> " + LogSubject;
+    case CompleteTagExists: return "<Complete> " + LogSubject + kCrLf + "Directory already exists";
+    case CreatingMissingFilesTag: return "Creating missing file directory tag message";
+    case MissingMarkerFound: return "Found a \" -missing \" file";
+    case MissingMarkerRemoved: return "Successfully removed file \"-missing\"";
+    case MissingMarkerNotRemoved: return "I/O Error appeart : unable to remove \"-missing\" file entry";
+    case LinkFound: return "Found a (incomplete) link :" + LogSubject;
+    case LinkRemoved: return "Successfully removed link " + LogSubject;
+    case LinkNotRemoved: return "Error : Unable to remove link " + LogSubject;
+    case NoLinkFound: return "No (incomplete) link found " + LogSubject;
+    case DuplicateChecksumFile:
         return "Note : Duplicate checksumfile found !\r\n" + rec.ChecksumFileFileName + kCrLf + rec.ChecksumFileFilepath;
-    case 160: return "<ERROR> No permission to change into this directory :" + LogFolder;
-    case 161: return "<ERROR> Error removing directory " + LogSubject + kCrLf + CodeLine();
-    case 170: return "<Info> Permission prevents reading quick scan file";
-    case 171: return "<Info> Permission prevents writing quick scan file";
-    case 172: return "<Info> Directory permission prevents writing Quick scan file (Write access denied)";
-    case 173:
+    case FolderNotEnterable: return "<ERROR> No permission to change into this directory :" + LogFolder;
+    case TagFolderNotRemoved: return "<ERROR> Error removing directory " + LogSubject + kCrLf + CodeLine();
+    case CheckRecordUnreadable: return "<Info> Permission prevents reading quick scan file";
+    case CheckRecordUnwritable: return "<Info> Permission prevents writing quick scan file";
+    case CheckRecordFolderUnwritable:
+        return "<Info> Directory permission prevents writing Quick scan file (Write access denied)";
+    case VerifiedDateNotSavedUnwritable:
         return "<Info> Verification date&time information can not be saved , since quick info file can not be "
                "opened (write permission denied)";
-    case 174:
+    case VerifiedDateNotSavedUnreadable:
         return "<Info> Verification date&time information can not be saved , since quick info file can not be "
                "opened (read permission denied)";
-    case 200: return "<Error> Checksum file can not be opened (Permission denied) \r\n" + rec.ChecksumFileFileName;
-    case 210: return "<Error> Unknown or not supported SFV/MD5 file detected : " + LogSubject;
+    case ChecksumFileDenied:
+        return "<Error> Checksum file can not be opened (Permission denied) \r\n" + rec.ChecksumFileFileName;
+    case ChecksumFileNotRecognised: return "<Error> Unknown or not supported SFV/MD5 file detected : " + LogSubject;
     default: return {};
     }
 }
 
-std::string MessageLog::LanguageLine(std::uint16_t number, const std::string& text) const
+std::string MessageLog::LanguageLine(LogEvent event, const std::string& text) const
 {
+    using enum LogEvent;
     const TChecksumRec& rec = m_run.ChecksumRec;
-    switch (number) {
-    case 0: return std::string(118, '-');
-    case 10:
-    case 13:
-    case 20: return text + " " + rec.ChecksumFileFileName;
-    case 11: return text + " " + LogSubject + " " + LogFolder;
-    case 12: return text + " " + CheckRecordDate + " " + CheckRecordTime;
-    case 14:
-    case 88:
-    case 111:
-    case 112:
-    case 130:
-    case 131:
-    case 132:
-    case 133:
-    case 210: return text + " " + LogSubject;
-    case 70:
-    case 87: return text + " " + m_run.FileInfoRec.FullName;
-    case 110: return text + kCrLf + LogSubject + kCrLf + CodeLine();
-    case 150: return text + " " + kCrLf + rec.ChecksumFileFileName + kCrLf + rec.ChecksumFileFilepath;
-    case 160: return text + " " + LogFolder;
-    case 161: return text + " " + LogSubject + kCrLf + CodeLine();
-    case 200: return text + " " + kCrLf + rec.ChecksumFileFileName;
+    switch (event) {
+    case Separator: return std::string(118, '-');
+    case NewChecksumFileName:
+    case DeletingChecksumFile:
+    case ChecksumFileExists: return text + " " + rec.ChecksumFileFileName;
+    case Error: return text + " " + LogSubject + " " + LogFolder;
+    case FolderCheckedBefore: return text + " " + CheckRecordDate + " " + CheckRecordTime;
+    case DeleteFailed:
+    case ChecksumNotWritten:
+    case CompleteTagCreated:
+    case CompleteTagExists:
+    case LinkFound:
+    case LinkRemoved:
+    case LinkNotRemoved:
+    case NoLinkFound:
+    case ChecksumFileNotRecognised: return text + " " + LogSubject;
+    case ReadingFile:
+    case FileMissing: return text + " " + m_run.FileInfoRec.FullName;
+    case CompleteTagIOError: return text + kCrLf + LogSubject + kCrLf + CodeLine();
+    case DuplicateChecksumFile: return text + " " + kCrLf + rec.ChecksumFileFileName + kCrLf + rec.ChecksumFileFilepath;
+    case FolderNotEnterable: return text + " " + LogFolder;
+    case TagFolderNotRemoved: return text + " " + LogSubject + kCrLf + CodeLine();
+    case ChecksumFileDenied: return text + " " + kCrLf + rec.ChecksumFileFileName;
     default: return text;
     }
 }
 
-void MessageLog::WriteLog(std::uint16_t number)
+void MessageLog::WriteLog(LogEvent event)
 {
-    const auto& numbers = MessageNumbers();
-    const bool known = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    const auto& events = LoggedEvents();
+    const bool known = std::find(events.begin(), events.end(), event) != events.end();
     if (!m_language.LanguageLoaded) {
-        if (known && m_sink) m_sink->AppendLine(BuiltInLine(number));
+        if (known && m_sink) m_sink->AppendLine(BuiltInLine(event));
         m_host.ProcessEvents();
         return;
     }
-    // Only numbers of the table are looked up: any other number has no line in any language.
+    // Only events of the table are looked up: any other value has no line in any language.
     if (!known) return;
-    const std::string line = LanguageLine(number, m_language.LangText("MessageLog", std::to_string(number)));
+    const std::string line = LanguageLine(event, m_language.LangText("MessageLog", std::to_string(LogNumber(event))));
     if (m_sink) m_sink->AppendLine(line);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "records/LogEvent.h"
+
 #include <string>
 #include <vector>
 
@@ -17,15 +18,15 @@ public:
     virtual void Clear() = 0;
 };
 
-// The numbered protocol of what a job does. Every part reports by number only; the line's
-// text comes from the language file (section "MessageLog", key = the number) or from the
+// The protocol of what a job does. Every part reports an event only; the line's text comes
+// from the language file (section "MessageLog", key = the event's number) or from the
 // built-in English table, with the subject fields that the caller filled before.
 class MessageLog {
 public:
     MessageLog(Language& language, UiHost& host, RunState& run);
 
     void SetSink(LogSink* sink) { m_sink = sink; }
-    void WriteLog(std::uint16_t number);
+    void WriteLog(LogEvent event);
     void Clear();
 
     // Subjects besides the checksum file's name and folder and the file facts' path.
@@ -35,12 +36,12 @@ public:
     std::string CheckRecordDate; // of the folder's check record
     std::string CheckRecordTime;
 
-    // The numbers that have a line, for the language file's completeness.
-    static const std::vector<std::uint16_t>& MessageNumbers();
+    // The events that have a line, for the language file's completeness.
+    static const std::vector<LogEvent>& LoggedEvents();
 
 private:
-    std::string BuiltInLine(std::uint16_t number) const;
-    std::string LanguageLine(std::uint16_t number, const std::string& text) const;
+    std::string BuiltInLine(LogEvent event) const;
+    std::string LanguageLine(LogEvent event, const std::string& text) const;
     std::string CodeLine() const;
 
     Language& m_language;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/FileInfo.h"
+#include "jobs/JobAnswers.h"
 #include "records/RunRecords.h"
 
 #include <string>
@@ -15,8 +16,8 @@ struct RunState {
     tNodeInfo* CurrentNodeInfo = nullptr;
     // The folder of the last file entry started; a folder node sets it empty.
     std::string LastFolder;
-    Decision ReplaceDecision; // 1 go on, 2 cancel, 3 stop
-    Decision DeleteDecision;  // 1 yes, 2 no
+    Decision<ReplaceAnswer> ReplaceDecision;
+    Decision<DeleteAnswer> DeleteDecision;
     // The file facts that a caller took last and other parts read (the log's file name).
     TFileInfoRec FileInfoRec;
     // A folder (ending with "/") whose listing, taken when its checksum file was read, held no

@@ -9,7 +9,7 @@ EngineContext EngineContextFor(Program& program, FileProgress* progress)
                          program.Host,
                          program.Run.CheckTypeRec,
                          program.Run.ChecksumRec,
-                         [&program](std::uint16_t number) { program.Log.WriteLog(number); },
+                         [&program](LogEvent event) { program.Log.WriteLog(event); },
                          progress,
                          [&program](std::uint32_t milliseconds) { WaitMs(program.Host, milliseconds); }};
 }

@@ -11,6 +11,7 @@ std::vector<LanguageKey> TableLanguageKeys()
                             "LabelPage1_Caption_Create", "LabelPage1_Note_Create1", "LabelPage1_Note_Create2",
                             "LabelPage1_Caption_common"})
         keys.push_back({"Notebook-Page#1", key});
-    for (std::uint16_t number : MessageLog::MessageNumbers()) keys.push_back({"MessageLog", std::to_string(number)});
+    for (const LogEvent event : MessageLog::LoggedEvents())
+        keys.push_back({"MessageLog", std::to_string(LogNumber(event))});
     return keys;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ChecksumLayoutKind.h"
 #include "records/NodeTree.h"
 
 #include <cstdint>
@@ -65,7 +66,7 @@ struct TChecksumRec {
     // so a folder completes without them.
     std::size_t JobFileEntries = 0;
     bool AlreadyChecked = false;
-    std::uint8_t FileType = 0;        // layout code 0 to 5
+    ChecksumLayout FileType = ChecksumLayout::None;
     bool Initialized = false;
 };
 
@@ -94,7 +95,8 @@ using JobTree = NodeTree<tNodeInfo>;
 
 // An answer the job waits for: the job clears Decided, shows the question and processes
 // events until a button has set Value and Decided.
+template <typename Answer>
 struct Decision {
-    int Value = 0;
+    Answer Value{};
     bool Decided = false;
 };

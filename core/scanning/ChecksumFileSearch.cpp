@@ -13,7 +13,7 @@ bool FindChecksumFiles(UiHost& host, const std::string& folder, TImportrec& resu
         host.ProcessEvents();
         if (entry.Hidden || entry.Type == EntryType::Special) continue;
         if (entry.Type == EntryType::Folder || entry.Type == EntryType::FolderLink) continue;
-        const std::string extension = PathPart(entry.Name, 3);
+        const std::string extension = ExtensionOf(entry.Name);
         if (extension == ".sfv") {
             result.SfvFileName = entry.Name;
             ++sfvCount;

@@ -32,7 +32,7 @@ std::string AbsolutePath(const std::string& path)
 
 bool IsChecksumFileName(const std::string& name)
 {
-    const std::string extension = PathPart(name, 3);
+    const std::string extension = ExtensionOf(name);
     return extension == ".sfv" || extension == ".md5";
 }
 
@@ -106,7 +106,7 @@ private:
         if (scan.ChecksumFileSeen) {
             rec.ChecksumFileFileName = name;
             rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(scan.Folder);
-            m_program.Log.WriteLog(150);
+            m_program.Log.WriteLog(LogEvent::DuplicateChecksumFile);
             return;
         }
         scan.ChecksumFileSeen = true;

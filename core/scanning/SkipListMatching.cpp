@@ -10,7 +10,7 @@ bool MatchesFileSkipList(std::string_view name, const std::vector<std::string>& 
         const std::size_t star = entry.find('*');
         if (star == std::string::npos) continue;
         if (star == 0) {
-            if (PathPart(name, 3) == std::string_view(entry).substr(1)) return true;
+            if (ExtensionOf(name) == std::string_view(entry).substr(1)) return true;
         } else {
             const std::string prefix = entry.substr(0, star) + entry.substr(star + 1);
             if (name.starts_with(prefix)) return true;

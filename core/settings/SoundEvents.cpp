@@ -30,11 +30,12 @@ std::string SoundEvents::PlayerProgram(int index) const
     }
 }
 
-void SoundEvents::PlaySoundEvent(int number, bool fromSettings)
+void SoundEvents::PlaySoundEvent(SoundEvent event, bool fromSettings)
 {
+    const auto number = static_cast<int>(event);
     if (Muted || number < 0 || number >= kSoundEventCount) return;
-    const SoundEventRec& event = SoundEventTable[static_cast<std::size_t>(number)];
-    if (!event.Enabled) return;
+    const SoundEventRec& entry = SoundEventTable[static_cast<std::size_t>(number)];
+    if (!entry.Enabled) return;
     // An empty file name or a missing player plays nothing; the job goes on either way.
-    m_player.Start(PlayerProgram(fromSettings ? SoundPlayerChoice : PlayerIndex), event.FileName);
+    m_player.Start(PlayerProgram(fromSettings ? SoundPlayerChoice : PlayerIndex), entry.FileName);
 }

@@ -40,8 +40,8 @@ public:
     // Reads the six events and the player choice from the configuration; missing keys
     // leave an event silent and without a file.
     void LoadSoundEvents();
-    // Plays event `number` (0 to 5) in the background if it is enabled; returns at once.
-    void PlaySoundEvent(int number, bool fromSettings) override;
+    // Plays the event's sound in the background if it is enabled; returns at once.
+    void PlaySoundEvent(SoundEvent event, bool fromSettings) override;
 
     // The program that plays for a player number; "" for none.
     std::string PlayerProgram(int index) const;

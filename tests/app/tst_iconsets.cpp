@@ -116,6 +116,18 @@ private slots:
             QCOMPARE(ImageOf(system.Picture(slot)), ImageOf(sets.ImageListThemeOxygen.Picture(slot)));
     }
 
+    // The legend of the progress page: good 14, bad 15, skipped 16, written 17, I/O error 18,
+    // missing 8; an unusable line looks like an I/O error, a name left out like a cancel.
+    void everyOutcomeHasItsPicture()
+    {
+        const std::pair<EntryOutcome, int> cases[] = {
+            {EntryOutcome::Correct, 14},      {EntryOutcome::Wrong, 15},      {EntryOutcome::Skipped, 16},
+            {EntryOutcome::Written, 17},      {EntryOutcome::IOError, 18},    {EntryOutcome::Missing, 8},
+            {EntryOutcome::InvalidEntry, 18}, {EntryOutcome::NotWritten, 25},
+        };
+        for (const auto& [outcome, slot] : cases) QCOMPARE(OutcomePictureSlot(outcome), slot);
+    }
+
     void customSetTakesThePictureFilesThatExist()
     {
         const QString red = m_home->path() + "/pictures/red one.png";

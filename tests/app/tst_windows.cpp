@@ -84,9 +84,12 @@ private slots:
         QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Could not delete the following file : "));
         QVERIFY(dialog.BitBtnAbort->isHidden());
         QTimer::singleShot(0, dialog.BitBtnRetry, &QPushButton::click);
-        QCOMPARE(dialog.exec(), int(ErrorDialogRetry));
+        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Retry);
         QTimer::singleShot(0, dialog.BitBtnCancel, &QPushButton::click);
-        QCOMPARE(dialog.exec(), int(ErrorDialogCancel));
+        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
+        // Closing the window is Cancel too.
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
 
         const QString nls = m_home->path() + "/l.nls";
         WriteFile(nls, "[Info]\nVersion=2.2\n[ErrorDlg]\nCaption=Fehler\nMessage=Geht nicht\n[Controls]\nBtnRetry=&Nochmal\n"

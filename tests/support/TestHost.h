@@ -27,11 +27,11 @@ public:
         if (BeforeConfigErrorAnswer) BeforeConfigErrorAnswer();
         return answer;
     }
-    int ShowErrorDialog(const ErrorDialogRequest& request) override
+    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& request) override
     {
         ErrorDialogs.push_back(request);
-        if (ErrorDialogAnswers.empty()) return ErrorDialogCancel;
-        const int answer = ErrorDialogAnswers.front();
+        if (ErrorDialogAnswers.empty()) return ErrorDialogAnswer::Cancel;
+        const ErrorDialogAnswer answer = ErrorDialogAnswers.front();
         ErrorDialogAnswers.pop_front();
         if (BeforeErrorDialogAnswer) BeforeErrorDialogAnswer();
         return answer;
@@ -58,7 +58,7 @@ public:
     std::vector<ConfigErrorReport> ConfigErrors;
     std::deque<ConfigErrorAnswer> ConfigErrorAnswers;
     std::vector<ErrorDialogRequest> ErrorDialogs;
-    std::deque<int> ErrorDialogAnswers; // Cancel when none is left
+    std::deque<ErrorDialogAnswer> ErrorDialogAnswers; // Cancel when none is left
     std::function<void()> BeforeErrorDialogAnswer;
     std::vector<std::vector<std::string>> BugNotices;
     BugNoticeAnswer BugNoticeAnswerToGive = BugNoticeAnswer::Ok;

@@ -27,11 +27,11 @@ protected:
 
     TChecksumRec& Rec() { return app.Prog.Run.ChecksumRec; }
     TCheckTypeRecord& Job() { return app.Prog.Run.CheckTypeRec; }
-    void UseLayout(std::uint8_t fileType, const std::string& fileName)
+    void UseLayout(ChecksumLayout fileType, const std::string& fileName)
     {
         Rec().FileType = fileType;
-        Job().Mode_SFV = fileType == kFileTypeSfv;
-        Job().Mode_MD5 = fileType != kFileTypeSfv;
+        Job().Mode_SFV = fileType == ChecksumLayout::Sfv;
+        Job().Mode_MD5 = fileType != ChecksumLayout::Sfv;
         Job().MD5V4DestPathanme = dir.Path() + "/";
         Rec().ChecksumFileFileName = dir / fileName;
     }
@@ -52,31 +52,32 @@ protected:
 TEST_F(WriterTest, ExactBytesOfEveryLayout)
 {
     struct Case {
-        std::uint8_t type;
+        ChecksumLayout type;
         std::vector<std::string> names; // full paths below the folder for the fourth layout
         std::string expected;           // after the SFV header
     } const cases[] = {
-        {kFileTypeSfv, {"a b.rar", "c.r00"}, "a b.rar 0A1B2C3D\r\nc.r00 0A1B2C3D\r\n"},
-        {kFileTypeMd5V1, {"a.iso", "b.iso"}, kDigest + "  a.iso\r\n" + kDigest + "  b.iso\r\n"},
-        {kFileTypeMd5V2, {"a.iso", "b.iso"}, kDigest + " *a.iso\r\n" + kDigest + " *b.iso\r\n"},
-        {kFileTypeMd5V3, {"a.iso", "b.iso"}, kDashed + " a.iso\r\n" + kDashed + " b.iso\r\n"},
-        {kFileTypeMd5V4, {dir / "a.iso", dir / "sub/deep/b.iso"}, kDigest + "  ./a.iso\r\n" + kDigest + "  ./sub/deep/b.iso\r\n"},
+        {ChecksumLayout::Sfv, {"a b.rar", "c.r00"}, "a b.rar 0A1B2C3D\r\nc.r00 0A1B2C3D\r\n"},
+        {ChecksumLayout::Md5Plain, {"a.iso", "b.iso"}, kDigest + "  a.iso\r\n" + kDigest + "  b.iso\r\n"},
+        {ChecksumLayout::Md5Binary, {"a.iso", "b.iso"}, kDigest + " *a.iso\r\n" + kDigest + " *b.iso\r\n"},
+        {ChecksumLayout::Md5Dashed, {"a.iso", "b.iso"}, kDashed + " a.iso\r\n" + kDashed + " b.iso\r\n"},
+        {ChecksumLayout::Md5Tree, {dir / "a.iso", dir / "sub/deep/b.iso"}, kDigest + "  ./a.iso\r\n" + kDigest + "  ./sub/deep/b.iso\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LayoutName(c.type));
         UseLayout(c.type, "new.chk");
         ::unlink(Rec().ChecksumFileFileName.c_str());
         for (const std::string& name : c.names)
-            EXPECT_EQ(WriteChecksumLine(app.Prog, c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest, name), ChecksumWriteResult::Written);
+            EXPECT_EQ(WriteChecksumLine(app.Prog, c.type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest, name),
+                      ChecksumWriteResult::Written);
         const std::string text = ReadFileText(Rec().ChecksumFileFileName);
-        EXPECT_EQ(c.type == kFileTypeSfv ? WithoutHeader(text) : text, c.expected);
+        EXPECT_EQ(c.type == ChecksumLayout::Sfv ? WithoutHeader(text) : text, c.expected);
     }
     EXPECT_TRUE(app.Host.RetryCancelQuestions.empty());
 }
 
 TEST_F(WriterTest, NewSfvFileCarriesItsCommentBlock)
 {
-    UseLayout(kFileTypeSfv, "new.sfv");
+    UseLayout(ChecksumLayout::Sfv, "new.sfv");
     Rec().HasComment = true;
     Rec().Comments = {"first line", "; second line"};
     WriteChecksumLine(app.Prog, "0A1B2C3D", "a.rar");
@@ -97,7 +98,7 @@ TEST_F(WriterTest, AppendingToAnExistingFileAddsNoHeader)
         {"empty file", "", "new.rar 0A1B2C3D\r\n"},
     };
     for (const Case& c : cases) {
-        UseLayout(kFileTypeSfv, "old.sfv");
+        UseLayout(ChecksumLayout::Sfv, "old.sfv");
         dir.Write("old.sfv", c.old);
         EXPECT_EQ(WriteChecksumLine(app.Prog, "0A1B2C3D", "new.rar"), ChecksumWriteResult::Written);
         EXPECT_EQ(ReadFileText(dir / "old.sfv"), c.expected) << c.why;
@@ -108,14 +109,15 @@ TEST_F(WriterTest, EveryLayoutWrittenIsReadBackTheSame)
 {
     dir.Write("a b.rar", "x");
     dir.Write("sub/c.iso", "x");
-    for (const std::uint8_t type : {kFileTypeSfv, kFileTypeMd5V1, kFileTypeMd5V2, kFileTypeMd5V3, kFileTypeMd5V4}) {
+    for (const ChecksumLayout type : {ChecksumLayout::Sfv, ChecksumLayout::Md5Plain, ChecksumLayout::Md5Binary,
+                                      ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree}) {
         SCOPED_TRACE(LayoutName(type));
         UseLayout(type, "round.chk");
         ::unlink(Rec().ChecksumFileFileName.c_str());
-        Rec().HasComment = type == kFileTypeSfv;
+        Rec().HasComment = type == ChecksumLayout::Sfv;
         Rec().Comments = {"a comment"};
-        const std::string sum = type == kFileTypeSfv ? "0A1B2C3D" : kDigest;
-        const bool paths = type == kFileTypeMd5V4;
+        const std::string sum = type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest;
+        const bool paths = type == ChecksumLayout::Md5Tree;
         WriteChecksumLine(app.Prog, sum, paths ? dir / "a b.rar" : "a b.rar");
         if (paths) WriteChecksumLine(app.Prog, sum, dir / "sub/c.iso");
         const std::string file = Rec().ChecksumFileFileName;
@@ -126,7 +128,7 @@ TEST_F(WriterTest, EveryLayoutWrittenIsReadBackTheSame)
                                                      : std::vector<std::string>{"a b.rar"};
         EXPECT_EQ(Rec().FileName, names);
         EXPECT_EQ(Rec().Checksum, std::vector<std::string>(paths ? 2 : 1, sum));
-        EXPECT_EQ(Rec().Comments, type == kFileTypeSfv ? std::vector<std::string>{"a comment"} : std::vector<std::string>{});
+        EXPECT_EQ(Rec().Comments, type == ChecksumLayout::Sfv ? std::vector<std::string>{"a comment"} : std::vector<std::string>{});
         EXPECT_FALSE(Rec().MissingFiles);
     }
 }
@@ -138,7 +140,7 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::mkdir((dir / "locked").c_str(), 0555), 0);
     ASSERT_TRUE(HandToChildUser(dir / "locked"));
-    UseLayout(kFileTypeMd5V1, "locked/new.md5");
+    UseLayout(ChecksumLayout::Md5Plain, "locked/new.md5");
     const std::string file = Rec().ChecksumFileFileName;
     const std::string question = "Failed to write back the checksumfile !\r\nError No :13\r\nPermission denied\r\nFilename : " + file;
     for (const bool mend : {false, true}) {
@@ -170,15 +172,15 @@ TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
     const std::string old = kDigest + " old.iso\r\n";
     struct Case {
         const char* why;
-        std::uint8_t type;
+        ChecksumLayout type;
         std::optional<std::string> before; // none: there is no file yet
         rlim_t room;                       // the size the file may reach
     } const cases[] = {
-        {"entry cut part way", kFileTypeMd5V1, old, old.size() + 10},
-        {"no room at all", kFileTypeMd5V1, old, old.size()},
-        {"room for the missing line end only", kFileTypeMd5V1, kDigest + " old.iso", old.size()},
-        {"new MD5 file", kFileTypeMd5V1, std::nullopt, 10},
-        {"new SFV file with room for its header only", kFileTypeSfv, std::nullopt, 60},
+        {"entry cut part way", ChecksumLayout::Md5Plain, old, old.size() + 10},
+        {"no room at all", ChecksumLayout::Md5Plain, old, old.size()},
+        {"room for the missing line end only", ChecksumLayout::Md5Plain, kDigest + " old.iso", old.size()},
+        {"new MD5 file", ChecksumLayout::Md5Plain, std::nullopt, 10},
+        {"new SFV file with room for its header only", ChecksumLayout::Sfv, std::nullopt, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -189,7 +191,7 @@ TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
         const ChildResult result = RunInChild(
             [&] {
                 if (!LimitFileSize(c.room)) return 1;
-                if (WriteChecksumLine(app.Prog, c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest, "new.iso") !=
+                if (WriteChecksumLine(app.Prog, c.type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest, "new.iso") !=
                     ChecksumWriteResult::Failed)
                     return 2;
                 return Rec().IOResult == EFBIG && Rec().IOMessage == "File too large" ? 0 : 3;
@@ -218,7 +220,7 @@ TEST_F(WriterTest, NeverWritesThroughALinkOrIntoASpecialFile)
     } const cases[] = {{"link.md5", link}, {"dangling.md5", link}, {"fifo.md5", "Error No :-1\r\nNot a regular file"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UseLayout(kFileTypeMd5V1, c.name);
+        UseLayout(ChecksumLayout::Md5Plain, c.name);
         app.Host.RetryCancelQuestions.clear();
         EXPECT_EQ(WriteChecksumLine(app.Prog, kDigest, "a.iso"), ChecksumWriteResult::Cancelled);
         EXPECT_EQ(app.Host.RetryCancelQuestions,

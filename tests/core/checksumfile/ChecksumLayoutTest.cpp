@@ -18,31 +18,31 @@ TEST(ChecksumLayout, RecognitionInItsOrder)
     struct Case {
         const char* why;
         std::vector<std::string> lines;
-        std::uint8_t expected;
+        ChecksumLayout expected;
     } const cases[] = {
-        {"plain MD5", {kDigest + " ecs12r_de_cd1.iso"}, kFileTypeMd5V1},
-        {"star before the name", {kDigest + " *ecs12r_de_cd1.iso"}, kFileTypeMd5V2},
-        {"dashed digest", {kDashed + " ecs12r_de_cd1.iso"}, kFileTypeMd5V3},
-        {"relative path", {kDigest + "  ./sub/a.iso"}, kFileTypeMd5V4},
-        {"backslash path", {kDigest + "  .\\sub\\a.iso"}, kFileTypeMd5V4},
-        {"SFV entry", {"a.rar 0A1B2C3D"}, kFileTypeSfv},
-        {"SFV comment marker first", {"", ";!SFV_COMMENT_START", "x"}, kFileTypeSfv},
-        {"8 hex digits alone name nothing", {"DEADBEEF"}, kFileTypeNone},
-        {"a digest decides MD5 over a name ending in a CRC", {kDigest + " name_0A1B2C3D"}, kFileTypeMd5V1},
-        {"names that look like checksums", {kDigest + " 1", kDigest + " cafe", kDigest + " 2023"}, kFileTypeMd5V1},
-        {"name of 8 hex digits after a blank", {kDigest + " DEADBEEF"}, kFileTypeMd5V1},
-        {"every line decides, not the first", {kDigest + " a", kDigest + " *b"}, kFileTypeMd5V1},
-        {"md5sum's escaped name is no path", {"\\" + kDigest + "  back\\\\slash", kDigest + "  a"}, kFileTypeMd5V1},
-        {"escaped name with a real path", {"\\" + kDigest + "  sub/new\\nline"}, kFileTypeMd5V4},
-        {"SFV with names of hex digits", {"cafe 0A1B2C3D", "2023 0A1B2C3D"}, kFileTypeSfv},
-        {"a broken line leaves the layout that fits the rest", {"a 0A1B2C3D", "b 0A1B2C3G"}, kFileTypeSfv},
-        {"comment first, later V2 line", {"# made by hand", kDigest + " *a.iso"}, kFileTypeMd5V2},
-        {"comment first, later V4 line", {"# made by hand", kDigest + "  ./a.iso"}, kFileTypeMd5V4},
-        {"comment first, later V1 line", {"# made by hand", kDigest + " a.iso"}, kFileTypeMd5V1},
-        {"comment first, later V3 line", {"# made by hand", kDashed + " a.iso"}, kFileTypeMd5V3},
-        {"nine hex digits are no CRC", {"name 0A1B2C3D4"}, kFileTypeNone},
-        {"only comments and blanks", {"; nothing", "", "# here"}, kFileTypeNone},
-        {"no lines", {}, kFileTypeNone},
+        {"plain MD5", {kDigest + " ecs12r_de_cd1.iso"}, ChecksumLayout::Md5Plain},
+        {"star before the name", {kDigest + " *ecs12r_de_cd1.iso"}, ChecksumLayout::Md5Binary},
+        {"dashed digest", {kDashed + " ecs12r_de_cd1.iso"}, ChecksumLayout::Md5Dashed},
+        {"relative path", {kDigest + "  ./sub/a.iso"}, ChecksumLayout::Md5Tree},
+        {"backslash path", {kDigest + "  .\\sub\\a.iso"}, ChecksumLayout::Md5Tree},
+        {"SFV entry", {"a.rar 0A1B2C3D"}, ChecksumLayout::Sfv},
+        {"SFV comment marker first", {"", ";!SFV_COMMENT_START", "x"}, ChecksumLayout::Sfv},
+        {"8 hex digits alone name nothing", {"DEADBEEF"}, ChecksumLayout::None},
+        {"a digest decides MD5 over a name ending in a CRC", {kDigest + " name_0A1B2C3D"}, ChecksumLayout::Md5Plain},
+        {"names that look like checksums", {kDigest + " 1", kDigest + " cafe", kDigest + " 2023"}, ChecksumLayout::Md5Plain},
+        {"name of 8 hex digits after a blank", {kDigest + " DEADBEEF"}, ChecksumLayout::Md5Plain},
+        {"every line decides, not the first", {kDigest + " a", kDigest + " *b"}, ChecksumLayout::Md5Plain},
+        {"md5sum's escaped name is no path", {"\\" + kDigest + "  back\\\\slash", kDigest + "  a"}, ChecksumLayout::Md5Plain},
+        {"escaped name with a real path", {"\\" + kDigest + "  sub/new\\nline"}, ChecksumLayout::Md5Tree},
+        {"SFV with names of hex digits", {"cafe 0A1B2C3D", "2023 0A1B2C3D"}, ChecksumLayout::Sfv},
+        {"a broken line leaves the layout that fits the rest", {"a 0A1B2C3D", "b 0A1B2C3G"}, ChecksumLayout::Sfv},
+        {"comment first, later V2 line", {"# made by hand", kDigest + " *a.iso"}, ChecksumLayout::Md5Binary},
+        {"comment first, later V4 line", {"# made by hand", kDigest + "  ./a.iso"}, ChecksumLayout::Md5Tree},
+        {"comment first, later V1 line", {"# made by hand", kDigest + " a.iso"}, ChecksumLayout::Md5Plain},
+        {"comment first, later V3 line", {"# made by hand", kDashed + " a.iso"}, ChecksumLayout::Md5Dashed},
+        {"nine hex digits are no CRC", {"name 0A1B2C3D4"}, ChecksumLayout::None},
+        {"only comments and blanks", {"; nothing", "", "# here"}, ChecksumLayout::None},
+        {"no lines", {}, ChecksumLayout::None},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = c.lines;
@@ -54,40 +54,40 @@ TEST(ChecksumLayout, DashedLayoutReadsLikePlainAfterItsDashesGo)
 {
     // Characters 5, 10, ..., 35 of every line go, whatever they are.
     std::vector<std::string> lines{kDashed + " ecs12r_de_cd1.iso", "0123x5678x", "short"};
-    ASSERT_EQ(RecognizeLayout(lines), kFileTypeMd5V3);
+    ASSERT_EQ(RecognizeLayout(lines), ChecksumLayout::Md5Dashed);
     EXPECT_EQ(lines[0], kDigest + " ecs12r_de_cd1.iso");
     EXPECT_EQ(lines[1], "01235678");
     EXPECT_EQ(lines[2], "shor");
-    EXPECT_EQ(EntryName(kFileTypeMd5V3, lines[0]), "ecs12r_de_cd1.iso");
-    EXPECT_EQ(EntryChecksum(kFileTypeMd5V3, lines[0]), kDigest);
+    EXPECT_EQ(EntryName(ChecksumLayout::Md5Dashed, lines[0]), "ecs12r_de_cd1.iso");
+    EXPECT_EQ(EntryChecksum(ChecksumLayout::Md5Dashed, lines[0]), kDigest);
 }
 
 TEST(ChecksumLayout, EntryNamesAndChecksums)
 {
     const std::string longName(291, 'n');
     struct Case {
-        std::uint8_t type;
+        ChecksumLayout type;
         std::string line;
         std::string name;
         std::string checksum;
     } const cases[] = {
-        {kFileTypeSfv, "a.rar 0a1b2c3d", "a.rar", "0a1b2c3d"},
-        {kFileTypeSfv, "a.rar  0A1B2C3D", "a.rar ", "0A1B2C3D"}, // names are not trimmed
-        {kFileTypeSfv, " 0A1B2C3D", "", "0A1B2C3D"},
-        {kFileTypeSfv, "ABCDE", "", "ABCDE"},
-        {kFileTypeSfv, longName + " 0A1B2C3D", longName, "0A1B2C3D"},
-        {kFileTypeMd5V1, kDigest + " a.iso", "a.iso", kDigest},
-        {kFileTypeMd5V1, kDigest + "  a.iso", "a.iso", kDigest}, // md5sum's text layout
-        {kFileTypeMd5V1, kDigest + "   a.iso", " a.iso", kDigest},
-        {kFileTypeMd5V2, kDigest + " *a b.iso", "a b.iso", kDigest},
-        {kFileTypeMd5V4, kDigest + "  ./sub/a.iso", "./sub/a.iso", kDigest},
-        {kFileTypeMd5V4, kDigest + " *sub/a.iso", "./sub/a.iso", kDigest},
-        {kFileTypeMd5V4, kDigest + "  .\\sub\\a.iso", "./.\\sub\\a.iso", kDigest},
-        {kFileTypeMd5V1, kDigest + " *a.iso", "a.iso", kDigest}, // md5sum's binary layout
-        {kFileTypeMd5V1, "\\" + kDigest + "  back\\\\slash", "back\\slash", kDigest},
-        {kFileTypeMd5V1, "\\" + kDigest + "  new\\nline\\r", "new\nline\r", kDigest},
-        {kFileTypeMd5V4, "\\" + kDigest + "  ./sub/x\\\\y", "./sub/x\\y", kDigest},
-        {kFileTypeMd5V4, kDigest + "  /x/ok", "/x/ok", kDigest},
+        {ChecksumLayout::Sfv, "a.rar 0a1b2c3d", "a.rar", "0a1b2c3d"},
+        {ChecksumLayout::Sfv, "a.rar  0A1B2C3D", "a.rar ", "0A1B2C3D"}, // names are not trimmed
+        {ChecksumLayout::Sfv, " 0A1B2C3D", "", "0A1B2C3D"},
+        {ChecksumLayout::Sfv, "ABCDE", "", "ABCDE"},
+        {ChecksumLayout::Sfv, longName + " 0A1B2C3D", longName, "0A1B2C3D"},
+        {ChecksumLayout::Md5Plain, kDigest + " a.iso", "a.iso", kDigest},
+        {ChecksumLayout::Md5Plain, kDigest + "  a.iso", "a.iso", kDigest}, // md5sum's text layout
+        {ChecksumLayout::Md5Plain, kDigest + "   a.iso", " a.iso", kDigest},
+        {ChecksumLayout::Md5Binary, kDigest + " *a b.iso", "a b.iso", kDigest},
+        {ChecksumLayout::Md5Tree, kDigest + "  ./sub/a.iso", "./sub/a.iso", kDigest},
+        {ChecksumLayout::Md5Tree, kDigest + " *sub/a.iso", "./sub/a.iso", kDigest},
+        {ChecksumLayout::Md5Tree, kDigest + "  .\\sub\\a.iso", "./.\\sub\\a.iso", kDigest},
+        {ChecksumLayout::Md5Plain, kDigest + " *a.iso", "a.iso", kDigest}, // md5sum's binary layout
+        {ChecksumLayout::Md5Plain, "\\" + kDigest + "  back\\\\slash", "back\\slash", kDigest},
+        {ChecksumLayout::Md5Plain, "\\" + kDigest + "  new\\nline\\r", "new\nline\r", kDigest},
+        {ChecksumLayout::Md5Tree, "\\" + kDigest + "  ./sub/x\\\\y", "./sub/x\\y", kDigest},
+        {ChecksumLayout::Md5Tree, kDigest + "  /x/ok", "/x/ok", kDigest},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EntryName(c.type, c.line), c.name) << c.line;
@@ -130,26 +130,26 @@ TEST(ChecksumLayout, SfvCommentBlock)
 TEST(ChecksumLine, ComposedLinesReadBackTheSame)
 {
     struct Case {
-        std::uint8_t type;
+        ChecksumLayout type;
         std::string name;
         std::string folder;
         std::string line;
         std::string readName;
     } const cases[] = {
-        {kFileTypeSfv, "a b.rar", "", "a b.rar 0A1B2C3D", "a b.rar"},
-        {kFileTypeMd5V1, "a.iso", "", kDigest + "  a.iso", "a.iso"},
-        {kFileTypeMd5V2, "a.iso", "", kDigest + " *a.iso", "a.iso"},
-        {kFileTypeMd5V3, "a.iso", "", kDashed + " a.iso", "a.iso"},
-        {kFileTypeMd5V4, "/data/iso/sub/a.iso", "/data/iso/", kDigest + "  ./sub/a.iso", "./sub/a.iso"},
-        {kFileTypeMd5V4, "/data/iso/a.iso", "/data/iso/", kDigest + "  ./a.iso", "./a.iso"},
-        {kFileTypeMd5V1, " lead", "", kDigest + "   lead", " lead"},
-        {kFileTypeMd5V1, "*star", "", kDigest + "  *star", "*star"},
-        {kFileTypeMd5V2, "*star", "", kDigest + " **star", "*star"},
-        {kFileTypeMd5V3, " lead", "", kDashed + "  lead", " lead"},
-        {kFileTypeSfv, " lead", "", " lead 0A1B2C3D", " lead"},
+        {ChecksumLayout::Sfv, "a b.rar", "", "a b.rar 0A1B2C3D", "a b.rar"},
+        {ChecksumLayout::Md5Plain, "a.iso", "", kDigest + "  a.iso", "a.iso"},
+        {ChecksumLayout::Md5Binary, "a.iso", "", kDigest + " *a.iso", "a.iso"},
+        {ChecksumLayout::Md5Dashed, "a.iso", "", kDashed + " a.iso", "a.iso"},
+        {ChecksumLayout::Md5Tree, "/data/iso/sub/a.iso", "/data/iso/", kDigest + "  ./sub/a.iso", "./sub/a.iso"},
+        {ChecksumLayout::Md5Tree, "/data/iso/a.iso", "/data/iso/", kDigest + "  ./a.iso", "./a.iso"},
+        {ChecksumLayout::Md5Plain, " lead", "", kDigest + "   lead", " lead"},
+        {ChecksumLayout::Md5Plain, "*star", "", kDigest + "  *star", "*star"},
+        {ChecksumLayout::Md5Binary, "*star", "", kDigest + " **star", "*star"},
+        {ChecksumLayout::Md5Dashed, " lead", "", kDashed + "  lead", " lead"},
+        {ChecksumLayout::Sfv, " lead", "", " lead 0A1B2C3D", " lead"},
     };
     for (const Case& c : cases) {
-        const std::string checksum = c.type == kFileTypeSfv ? "0A1B2C3D" : kDigest;
+        const std::string checksum = c.type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest;
         const std::string line = ComposeEntryLine(c.type, checksum, c.name, c.folder);
         EXPECT_EQ(line, c.line);
         std::vector<std::string> lines{line};
@@ -171,8 +171,8 @@ TEST(ChecksumLine, SfvHeaderAndCommentBlock)
 TEST(ChecksumLine, NamesALayoutCannotHold)
 {
     using enum EntryNameProblem;
-    const std::array<std::uint8_t, 5> layouts{kFileTypeSfv, kFileTypeMd5V1, kFileTypeMd5V2, kFileTypeMd5V3,
-                                              kFileTypeMd5V4};
+    const std::array<ChecksumLayout, 5> layouts{ChecksumLayout::Sfv, ChecksumLayout::Md5Plain, ChecksumLayout::Md5Binary,
+                                                ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree};
     const std::string folder = "/data/"; // the fourth layout's destination; its names are full paths
     struct Case {
         std::string name;
@@ -194,21 +194,21 @@ TEST(ChecksumLine, NamesALayoutCannotHold)
     };
     for (const Case& c : cases) {
         for (std::size_t i = 0; i < layouts.size(); ++i) {
-            const std::uint8_t type = layouts[i];
+            const ChecksumLayout type = layouts[i];
             SCOPED_TRACE(LayoutName(type) + " " + c.name);
-            const std::string name = type == kFileTypeMd5V4 ? folder + c.name : c.name;
+            const std::string name = type == ChecksumLayout::Md5Tree ? folder + c.name : c.name;
             EXPECT_EQ(CheckEntryName(type, name, folder), c.problems[i]);
             if (c.problems[i] != None) continue;
             // What the check lets through is one line that reads back as the same entry.
             std::vector<std::string> lines = SplitTextLines(
-                ComposeEntryLine(type, type == kFileTypeSfv ? "0A1B2C3D" : kDigest, name, folder) + "\r\n");
+                ComposeEntryLine(type, type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest, name, folder) + "\r\n");
             ASSERT_EQ(lines.size(), 1u);
             ASSERT_TRUE(IsEntryLine(lines[0]));
             ASSERT_EQ(RecognizeLayout(lines), type);
-            EXPECT_EQ(EntryName(type, lines[0]), type == kFileTypeMd5V4 ? "./" + c.name : c.name);
+            EXPECT_EQ(EntryName(type, lines[0]), type == ChecksumLayout::Md5Tree ? "./" + c.name : c.name);
         }
     }
     // The destination's own part of the path is not written.
-    EXPECT_EQ(CheckEntryName(kFileTypeMd5V4, "/da\nta/a.iso", "/da\nta/"), None);
+    EXPECT_EQ(CheckEntryName(ChecksumLayout::Md5Tree, "/da\nta/a.iso", "/da\nta/"), None);
     EXPECT_FALSE(EntryNameProblemText(LineBreak).empty());
 }

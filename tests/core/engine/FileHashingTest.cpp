@@ -41,7 +41,7 @@ class FileHashingTest : public ::testing::Test {
     FileHashingTest()
     {
         SetSettings(1);
-        context.WriteLog = [this](std::uint16_t n) { logged.push_back(n); };
+        context.WriteLog = [this](LogEvent event) { logged.push_back(event); };
         context.Progress = &progress;
         context.Pause = [this](std::uint32_t ms) { pauses.push_back(ms); };
     }
@@ -56,13 +56,13 @@ class FileHashingTest : public ::testing::Test {
     std::string Crc(const std::string& path)
     {
         std::string text = "unset";
-        EXPECT_EQ(GetFileCRC32(context, path, text), HashComputed);
+        EXPECT_EQ(GetFileCRC32(context, path, text), FileHashResult::Computed);
         return text;
     }
     std::string Md5(const std::string& path)
     {
         std::string text;
-        EXPECT_EQ(GetFileMD5(context, path, text), HashComputed);
+        EXPECT_EQ(GetFileMD5(context, path, text), FileHashResult::Computed);
         return text;
     }
 
@@ -72,7 +72,7 @@ class FileHashingTest : public ::testing::Test {
     TCheckTypeRecord checkType;
     TChecksumRec checksum;
     RecordingProgress progress;
-    std::vector<std::uint16_t> logged;
+    std::vector<LogEvent> logged;
     std::vector<std::uint32_t> pauses;
     EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
 };
@@ -140,7 +140,7 @@ TEST_F(FileHashingTest, ReadsTheExactRequestSizes)
     Crc(path);
     EXPECT_EQ(progress.Positions, (std::vector<int>{0, 50, 100, 100}));
     EXPECT_EQ(host.Turns, 3);
-    EXPECT_EQ(logged, std::vector<std::uint16_t>{85});
+    EXPECT_EQ(logged, std::vector<LogEvent>{LogEvent::FullModeReading});
 
     // MD5 with 1024-byte reads: two full reads, then a short one ends the file.
     progress.Positions.clear();
@@ -199,9 +199,9 @@ TEST_F(FileHashingTest, CancelAndSkipStopTheFile)
     const std::string path = env.Dir().Write("big", data);
     struct Case {
         bool TCheckTypeRecord::*flag;
-        int expected;
-    } const cases[] = {{&TCheckTypeRecord::Message_Request_Cancel, HashCancelled},
-                       {&TCheckTypeRecord::Message_Request_Skip, HashSkipped}};
+        FileHashResult expected;
+    } const cases[] = {{&TCheckTypeRecord::Message_Request_Cancel, FileHashResult::Cancelled},
+                       {&TCheckTypeRecord::Message_Request_Skip, FileHashResult::Skipped}};
     for (const Case& c : cases) {
         checkType = {};
         host.Turns = 0;
@@ -228,22 +228,22 @@ TEST_F(FileHashingTest, CancelAndSkipStopTheFile)
 TEST_F(FileHashingTest, FailuresFillTheErrorFields)
 {
     std::string text = "unchanged";
-    EXPECT_EQ(GetFileCRC32(context, env.Dir() / "missing", text), HashIOError);
+    EXPECT_EQ(GetFileCRC32(context, env.Dir() / "missing", text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENOENT);
     EXPECT_EQ(checksum.IOMessage, "No such file or directory");
     EXPECT_TRUE(logged.empty());
-    EXPECT_EQ(GetFileMD5(context, env.Dir().Path(), text), HashIOError);
+    EXPECT_EQ(GetFileMD5(context, env.Dir().Path(), text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, EISDIR);
 
     // A FIFO is refused at once instead of waiting for a writer.
     const std::string fifo = env.Dir() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     text = "unchanged";
-    EXPECT_EQ(GetFileCRC32(context, fifo, text), HashIOError);
+    EXPECT_EQ(GetFileCRC32(context, fifo, text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
     EXPECT_EQ(text, "unchanged");
     // A device is refused without being opened.
-    EXPECT_EQ(GetFileMD5(context, "/dev/null", text), HashIOError);
+    EXPECT_EQ(GetFileMD5(context, "/dev/null", text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
     EXPECT_FALSE(checkType.CheckingInProgress);
 }
@@ -277,7 +277,7 @@ TEST_F(FileHashingTest, BadBlockSizeRaisesNoticeNineteen)
 
     // Closed through the window frame, the file counts as unreadable.
     host.BugNoticeAnswerToGive = BugNoticeAnswer::Closed;
-    EXPECT_EQ(GetFileMD5(context, path, text), HashIOError);
-    EXPECT_EQ(GetFileCRC32(context, path, text), HashIOError);
+    EXPECT_EQ(GetFileMD5(context, path, text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileCRC32(context, path, text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, -1);
 }

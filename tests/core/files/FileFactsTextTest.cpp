@@ -116,19 +116,19 @@ TEST(ApplyChecksumExtension, ByLayout)
 {
     TChecksumRec rec;
     rec.ChecksumFileFilepath = "/data/set";
-    rec.FileType = 1;
+    rec.FileType = ChecksumLayout::Sfv;
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.txt"), "new.sfv");
     EXPECT_EQ(rec.ChecksumFileFileName, "/data/set/new.sfv");
     rec.ChecksumFileFileName = "unchanged";
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.SFV"), "new.SFV");
     EXPECT_EQ(rec.ChecksumFileFileName, "unchanged");
     EXPECT_EQ(ApplyChecksumExtension(rec, "/dir/new"), "new.sfv");
-    rec.FileType = 3;
+    rec.FileType = ChecksumLayout::Md5Binary;
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.sfv"), "new.md5");
-    rec.FileType = 5;
+    rec.FileType = ChecksumLayout::Md5Tree;
     EXPECT_EQ(ApplyChecksumExtension(rec, "md5sum"), "md5sum.txt");
     rec.ChecksumFileFilepath = "/";
-    rec.FileType = 0;
+    rec.FileType = ChecksumLayout::None;
     EXPECT_EQ(ApplyChecksumExtension(rec, "x.md5"), "x");
     EXPECT_EQ(rec.ChecksumFileFileName, "/x");
 }

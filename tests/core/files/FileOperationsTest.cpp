@@ -14,6 +14,14 @@ namespace {
 
 const std::string kRefused = "** Error ** Name leads out of the checksum file's folder, file left untouched : ";
 
+// The error dialog's answers other than Retry, and what a failed delete or rename then gives.
+struct DialogCase {
+    ErrorDialogAnswer answer;
+    FileActionResult result;
+};
+constexpr DialogCase kDialogCases[] = {{ErrorDialogAnswer::Cancel, FileActionResult::NotDone},
+                                       {ErrorDialogAnswer::Abort, FileActionResult::Aborted}};
+
 class FileOperationsTest : public ::testing::Test {
 protected:
     FileOperationsTest()
@@ -43,16 +51,12 @@ TEST_F(FileOperationsTest, ChangeDirectory)
 TEST_F(FileOperationsTest, DeleteAndItsDialog)
 {
     dir.Write("a.rar", "x");
-    EXPECT_EQ(DeleteFileWithDialog(app.Prog, "a.rar", true), kDeleteDone);
+    EXPECT_EQ(DeleteFileWithDialog(app.Prog, "a.rar", true), FileActionResult::Done);
     EXPECT_FALSE(Exists("a.rar"));
     EXPECT_EQ(app.Log.Lines, std::vector<std::string>{"<Info> Delete OK"});
 
     // A failed delete: the dialog tells what and where; its Cancel and Abort come back.
-    struct Case {
-        int answer;
-        int result;
-    } const cases[] = {{ErrorDialogCancel, kDeleteNotDone}, {ErrorDialogAbort, kDeleteAborted}};
-    for (const Case& c : cases) {
+    for (const DialogCase& c : kDialogCases) {
         app.Host.ErrorDialogs.clear();
         app.Host.ErrorDialogAnswers = {c.answer};
         EXPECT_EQ(DeleteFileWithDialog(app.Prog, "gone.rar", true), c.result);
@@ -77,9 +81,9 @@ TEST_F(FileOperationsTest, DeleteOfAProtectedFile)
     const std::string file = dir / "locked/a.rar";
     const ChildResult withoutAsking = RunInChild(
         [&] {
-            const int result = DeleteFileWithDialog(app.Prog, file, false);
+            const FileActionResult result = DeleteFileWithDialog(app.Prog, file, false);
             const bool logged = app.Log.Lines == std::vector<std::string>{"<Error> Delete file failed !Permission denied"};
-            return result == kDeleteNotDone && logged && app.Host.ErrorDialogs.empty() ? 0 : 1;
+            return result == FileActionResult::NotDone && logged && app.Host.ErrorDialogs.empty() ? 0 : 1;
         },
         true);
     EXPECT_EQ(withoutAsking.ExitCode, 0);
@@ -87,10 +91,11 @@ TEST_F(FileOperationsTest, DeleteOfAProtectedFile)
 
     const ChildResult retried = RunInChild(
         [&] {
-            app.Host.ErrorDialogAnswers = {ErrorDialogRetry};
+            app.Host.ErrorDialogAnswers = {ErrorDialogAnswer::Retry};
             app.Host.BeforeErrorDialogAnswer = [&] { ::chmod((dir / "locked").c_str(), 0755); };
-            const int result = DeleteFileWithDialog(app.Prog, file, true);
-            return result == kDeleteDone && app.Log.Lines.back() == "<Info> Delete OK" && app.Host.ErrorDialogs.size() == 1 ? 0 : 1;
+            const FileActionResult result = DeleteFileWithDialog(app.Prog, file, true);
+            const bool deleted = result == FileActionResult::Done && app.Log.Lines.back() == "<Info> Delete OK";
+            return deleted && app.Host.ErrorDialogs.size() == 1 ? 0 : 1;
         },
         true);
     EXPECT_EQ(retried.ExitCode, 0);
@@ -100,14 +105,14 @@ TEST_F(FileOperationsTest, DeleteOfAProtectedFile)
 TEST_F(FileOperationsTest, RenameNeverReplacesAFile)
 {
     dir.Write("a.rar", "wrong");
-    EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), 0);
+    EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), FileActionResult::Done);
     EXPECT_EQ(ReadFileText(dir / "a.rar.BAD"), "wrong");
 
     dir.Write("a.rar", "wrong again");
-    for (const int answer : {ErrorDialogCancel, ErrorDialogAbort}) {
+    for (const DialogCase& c : kDialogCases) {
         app.Host.ErrorDialogs.clear();
-        app.Host.ErrorDialogAnswers = {answer};
-        EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), answer);
+        app.Host.ErrorDialogAnswers = {c.answer};
+        EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), c.result);
         ASSERT_EQ(app.Host.ErrorDialogs.size(), 1u);
         EXPECT_EQ(app.Host.ErrorDialogs.front().ErrorText, "Could not rename the following file :");
         EXPECT_EQ(app.Host.ErrorDialogs.front().FileName, "a");
@@ -117,9 +122,9 @@ TEST_F(FileOperationsTest, RenameNeverReplacesAFile)
     EXPECT_EQ(ReadFileText(dir / "a.rar"), "wrong again");
 
     // Retry after the user moved the old one away.
-    app.Host.ErrorDialogAnswers = {ErrorDialogRetry};
+    app.Host.ErrorDialogAnswers = {ErrorDialogAnswer::Retry};
     app.Host.BeforeErrorDialogAnswer = [&] { ::rename((dir / "a.rar.BAD").c_str(), (dir / "old.BAD").c_str()); };
-    EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), 0);
+    EXPECT_EQ(RenameFileWithDialog(app.Prog, "a.rar", "a.rar.BAD"), FileActionResult::Done);
     EXPECT_EQ(ReadFileText(dir / "a.rar.BAD"), "wrong again");
 }
 
@@ -133,8 +138,8 @@ TEST_F(FileOperationsTest, EntryNamesLeavingTheFolderAreNeverTouched)
     for (const std::string& name : {std::string("../outside.rar"), absolute}) {
         SCOPED_TRACE(name);
         app.Log.Lines.clear();
-        EXPECT_EQ(DeleteEntryFileWithDialog(app.Prog, name, true), kDeleteNotDone);
-        EXPECT_EQ(RenameFileWithDialog(app.Prog, name, name + ".BAD"), ErrorDialogCancel);
+        EXPECT_EQ(DeleteEntryFileWithDialog(app.Prog, name, true), FileActionResult::NotDone);
+        EXPECT_EQ(RenameFileWithDialog(app.Prog, name, name + ".BAD"), FileActionResult::NotDone);
         EXPECT_TRUE(Exists("outside.rar"));
         EXPECT_FALSE(Exists("outside.rar.BAD"));
         EXPECT_EQ(app.Log.Lines, std::vector<std::string>(2, kRefused + name));
@@ -142,5 +147,5 @@ TEST_F(FileOperationsTest, EntryNamesLeavingTheFolderAreNeverTouched)
     EXPECT_TRUE(app.Host.ErrorDialogs.empty());
 
     dir.Write("sub/in.rar", "x");
-    EXPECT_EQ(DeleteEntryFileWithDialog(app.Prog, "./in.rar", false), kDeleteDone);
+    EXPECT_EQ(DeleteEntryFileWithDialog(app.Prog, "./in.rar", false), FileActionResult::Done);
 }

@@ -43,7 +43,7 @@ struct PartCase {
     std::string Stem;
 };
 
-TEST(PathHelpers, PathPartSplitsOnSlashOnly)
+TEST(PathHelpers, PartsSplitOnSlashOnly)
 {
     const PartCase cases[] = {
         {"/video/Sample.old", "/video/", "Sample.old", ".old", "Sample"},
@@ -57,12 +57,11 @@ TEST(PathHelpers, PathPartSplitsOnSlashOnly)
         {"/x/.hidden", "/x/", ".hidden", ".hidden", ""},
     };
     for (const PartCase& c : cases) {
-        EXPECT_EQ(PathPart(c.Path, 1), c.Folder) << c.Path;
-        EXPECT_EQ(PathPart(c.Path, 2), c.Name) << c.Path;
-        EXPECT_EQ(PathPart(c.Path, 3), c.Extension) << c.Path;
-        EXPECT_EQ(PathPart(c.Path, 4), c.Stem) << c.Path;
+        EXPECT_EQ(FolderOf(c.Path), c.Folder) << c.Path;
+        EXPECT_EQ(FileNameOf(c.Path), c.Name) << c.Path;
+        EXPECT_EQ(ExtensionOf(c.Path), c.Extension) << c.Path;
+        EXPECT_EQ(NameWithoutExtension(c.Path), c.Stem) << c.Path;
     }
-    EXPECT_EQ(PathPart("/video/Sample.old", 5), "");
 }
 
 TEST(BoolText, RoundTrip)

@@ -97,7 +97,8 @@ TEST(BadFileSafety, ChecksumFilesOfTheJobAreNeverJudgedAsData)
     s.Verify(list);
     EXPECT_TRUE(JobSetup::Has(list));
     EXPECT_TRUE(JobSetup::Has(s.dir / ".checkinfo"));
-    EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeSkipped, kOutcomeSkipped, kOutcomeSkipped}));
+    EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Skipped,
+                                                         EntryOutcome::Skipped, EntryOutcome::Skipped}));
     EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
     EXPECT_TRUE(s.Logged("not checked as a data file"));
     EXPECT_TRUE(s.HasCompleteTag());
@@ -123,7 +124,7 @@ TEST(BadFileSafety, MalformedChecksumsMakeInvalidEntriesNotBadFiles)
         s.dir.Write("a.txt", "hello\n");
         s.dir.Write("b.txt", "fine\n");
         s.Verify(s.dir.Write(c.file, c.content));
-        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeInvalidEntry}));
+        EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::InvalidEntry}));
         EXPECT_EQ(s.State().FileAmountRec.InvalidEntries, 1);
         EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
         EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt"));

@@ -29,10 +29,10 @@ public:
 
     enum class IOAnswer { Retry, Ignore, Cancel };
 
-    void ShowPage(int page) override { Pages.push_back(page); }
-    void SetOutcome(std::size_t index, int code, const tNodeInfo& node) override
+    void ShowPage(WizardPage page) override { Pages.push_back(page); }
+    void SetOutcome(std::size_t index, EntryOutcome outcome, const tNodeInfo& node) override
     {
-        Outcomes.push_back({index, code, node.Name});
+        Outcomes.push_back({index, outcome, node.Name});
     }
     void ShowProgress(const JobProgressText& text) override
     {
@@ -54,10 +54,10 @@ public:
             if (answer == IOAnswer::Ignore) PressIOErrorIgnore(run);
             if (answer == IOAnswer::Cancel) PressIOErrorCancel(run);
         } else if (what == JobWait::Replace) {
-            const int answer = Next(ReplaceAnswers, 2);
-            if (answer == 1) PressReplaceFile(m_program);
-            if (answer == 2) PressReplaceFileCancel(run);
-            if (answer == 3) PressReplaceFileStop(run);
+            const ReplaceAnswer answer = Next(ReplaceAnswers, ReplaceAnswer::Cancel);
+            if (answer == ReplaceAnswer::GoOn) PressReplaceFile(m_program);
+            if (answer == ReplaceAnswer::Cancel) PressReplaceFileCancel(run);
+            if (answer == ReplaceAnswer::Stop) PressReplaceFileStop(run);
         } else {
             if (Next(DeleteAnswers, false)) PressDeleteFileYes(run);
             else PressDeleteFileNo(run);
@@ -66,23 +66,23 @@ public:
 
     struct Outcome {
         std::size_t Index;
-        int Code;
+        EntryOutcome Code;
         std::string Name;
     };
-    std::vector<int> Pages;
+    std::vector<WizardPage> Pages;
     std::vector<Outcome> Outcomes;
     std::vector<std::string> Missing;
     std::vector<TFileAmountRecord> Summaries;
     std::vector<JobWait> Waits;
     std::deque<IOAnswer> IOAnswers;   // Cancel when none is left
-    std::deque<int> ReplaceAnswers;   // 1 replace, 2 cancel, 3 stop; cancel when none is left
+    std::deque<ReplaceAnswer> ReplaceAnswers; // GoOn presses Replace; Cancel when none is left
     std::deque<bool> DeleteAnswers;   // true yes; no when none is left
     std::function<void(const JobProgressText&)> OnProgress;
     std::function<void(JobWait)> BeforeAnswer;
 
-    std::vector<int> Codes() const
+    std::vector<EntryOutcome> Codes() const
     {
-        std::vector<int> codes;
+        std::vector<EntryOutcome> codes;
         for (const Outcome& outcome : Outcomes) codes.push_back(outcome.Code);
         return codes;
     }
@@ -101,8 +101,8 @@ private:
 
 class RecordingSounds : public SoundSink {
 public:
-    void PlaySoundEvent(int number, bool) override { Events.push_back(number); }
-    std::vector<int> Events;
+    void PlaySoundEvent(SoundEvent event, bool) override { Events.push_back(event); }
+    std::vector<SoundEvent> Events;
 };
 
 // A whole job setting: a program, a temporary folder, the view, sounds and the engine.

@@ -52,7 +52,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     s.engine.RunMultiJob(s.tree);
 
     EXPECT_EQ(s.view.Codes(),
-              (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect, kOutcomeCorrect, kOutcomeMissing}));
+              (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Missing}));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(three));
     const TFileAmountRecord& counters = s.State().FileAmountRec;
     EXPECT_EQ(counters.Good, 3);
@@ -62,7 +62,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     EXPECT_TRUE(JobSetup::Has(two + "/set.md5"));
     EXPECT_TRUE(JobSetup::HasCompleteTagIn(one));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(two));
-    EXPECT_EQ(s.view.Pages.back(), kPageSummary);
+    EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
 }
 
 TEST(MultiJob, FilesOfTwoFoldersInARowLoadEachChecksumFileOnce)
@@ -98,7 +98,7 @@ void PrepareMultiCreate(JobSetup& s)
     const std::size_t subNode = JobSetup::AddFolderNode(s.tree, top + "/sub", topNode);
     s.tree.Append(subNode, "s.txt", JobSetup::FileNode(top + "/sub", "s.txt"));
     s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
-    s.State().ChecksumRec.FileType = kFileTypeSfv;
+    s.State().ChecksumRec.FileType = ChecksumLayout::Sfv;
     s.State().CheckTypeRec.Mode_SFV = true;
     s.engine.Choices.MultiSelectTask = TaskCreate;
     s.engine.Choices.SelectFilename = 1;
@@ -123,14 +123,15 @@ TEST(MultiJob, CreateGoesOnWithAFolderStartedInThisRun)
 TEST(MultiJob, CreateAnswersOnAnExistingFile)
 {
     struct Case {
-        int answer;
+        ReplaceAnswer answer;
         bool topWritten;
         bool subWritten;
-        int lastPage;
+        WizardPage lastPage;
     };
-    for (const Case& c : {Case{1, true, true, kPageSummary}, Case{2, false, true, kPageSummary},
-                          Case{3, false, false, kPageToolsMenu}}) {
-        SCOPED_TRACE(c.answer);
+    for (const Case& c : {Case{ReplaceAnswer::GoOn, true, true, WizardPage::Summary},
+                          Case{ReplaceAnswer::Cancel, false, true, WizardPage::Summary},
+                          Case{ReplaceAnswer::Stop, false, false, WizardPage::ToolsMenu}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
         JobSetup s;
         PrepareMultiCreate(s);
         s.dir.Write("top/top.sfv", "old\r\n");
@@ -148,7 +149,7 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     JobSetup s;
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep"); // unlink fails on it
-    s.State().ChecksumRec.FileType = kFileTypeMd5V4;
+    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
     s.State().CheckTypeRec.Mode_SFV = false;
     s.State().CheckTypeRec.Mode_MD5 = true;
     s.State().CheckTypeRec.MD5V4DestPathanme = s.dir / "top/";
@@ -157,7 +158,7 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
     s.engine.Choices.MD5v4FileName = "md5sum.txt";
     s.engine.RunMultiJob(s.tree);
-    EXPECT_EQ(s.view.Pages.back(), kPageToolsMenu);
+    EXPECT_EQ(s.view.Pages.back(), WizardPage::ToolsMenu);
     EXPECT_TRUE(s.view.Outcomes.empty());
     EXPECT_TRUE(std::filesystem::is_directory(s.dir / "top/md5sum.txt/keep"));
 }
@@ -166,7 +167,7 @@ TEST(MultiJob, Md5V4WritesOneFileWithPaths)
 {
     JobSetup s;
     PrepareMultiCreate(s);
-    s.State().ChecksumRec.FileType = kFileTypeMd5V4;
+    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
     s.State().CheckTypeRec.Mode_SFV = false;
     s.State().CheckTypeRec.Mode_MD5 = true;
     s.engine.FilesTree = &s.tree;
@@ -187,7 +188,7 @@ TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
     s.engine.Choices.MultiSelectTask = TaskMissing;
     s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(s.view.Missing, (std::vector<std::string>{s.dir / "gone.txt"}));
-    EXPECT_EQ(s.view.Pages.back(), kPageMissingFiles);
+    EXPECT_EQ(s.view.Pages.back(), WizardPage::MissingFiles);
     EXPECT_TRUE(s.view.Outcomes.empty());
 }
 

@@ -26,7 +26,7 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
         dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" + kMd5World + " gone.txt\n");
     Verify(list);
 
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeWrong, kOutcomeMissing}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong, EntryOutcome::Missing}));
     const TFileAmountRecord& counters = State().FileAmountRec;
     EXPECT_EQ(counters.Good, 1);
     EXPECT_EQ(counters.GoodSingle, 1);
@@ -34,11 +34,11 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     EXPECT_EQ(counters.MissingFiles, 1);
     EXPECT_EQ(counters.RemainingFiles, 0);
     EXPECT_EQ(counters.TotalBytes, 6 + 10);
-    EXPECT_EQ(sounds.Events, (std::vector<int>{1, 0, 5}));
+    EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::FileCorrect, SoundEvent::WrongChecksum, SoundEvent::TaskComplete}));
     EXPECT_TRUE(Logged("File is Ok") && Logged("*** BAD File ***") && Logged("File is missing"));
     EXPECT_FALSE(Has(dir / "a.txt-missing"));
     ASSERT_EQ(view.Summaries.size(), 1u);
-    EXPECT_EQ(view.Pages.back(), kPageSummary);
+    EXPECT_EQ(view.Pages.back(), WizardPage::Summary);
     EXPECT_FALSE(HasCompleteTag());
     // The good file is in the folder's check record, the others are not.
     State().ChecksumRec.ChecksumFileFilepath = dir.Path();
@@ -66,11 +66,11 @@ TEST(VerifyJobActions, BadFileActions)
         s.dir.Write("b.txt", "bad\n");
         s.Verify(s.dir.Write("s.sfv", std::string("b.txt ") + kCrcWorld + "\n"));
         EXPECT_EQ(s.State().FileAmountRec.BAD, 1);
-        EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeWrong}));
+        EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong}));
         EXPECT_EQ(JobSetup::Has(s.dir / "b.txt"), c.keptAsIs);
         EXPECT_EQ(JobSetup::Has(s.dir / "b.txt.BAD"), c.renamed);
         EXPECT_EQ(s.view.Waits.size(), c.confirm.size());
-        EXPECT_EQ(s.sounds.Events, (std::vector<int>{0, 5}));
+        EXPECT_EQ(s.sounds.Events, (std::vector<SoundEvent>{SoundEvent::WrongChecksum, SoundEvent::TaskComplete}));
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(VerifyJob, IOErrorRetryCountsOnlyTheFinalOutcome)
         dir.Write("a.txt", "hello\n");
     };
     Verify(list);
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeIOError, kOutcomeCorrect}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError, EntryOutcome::Correct}));
     EXPECT_EQ(State().FileAmountRec.Good, 1);
     EXPECT_EQ(State().FileAmountRec.IOError, 0);
     EXPECT_EQ(State().FileAmountRec.RemainingFiles, 0);
@@ -101,16 +101,16 @@ TEST(VerifyJobActions, IOErrorIgnoreGoesOnAndCancelStops)
         s.Verify(s.dir.Write("s.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
         const TFileAmountRecord& counters = s.State().FileAmountRec;
         if (answer == IOAnswer::Ignore) {
-            EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeIOError, kOutcomeCorrect}));
+            EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError, EntryOutcome::Correct}));
             EXPECT_EQ(counters.IOError, 1);
             EXPECT_EQ(counters.RemainingFiles, 0);
             EXPECT_EQ(counters.Good, 1);
-            EXPECT_EQ(s.view.Pages.back(), kPageSummary);
+            EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
         } else {
-            EXPECT_EQ(s.view.Codes(), (std::vector<int>{kOutcomeIOError}));
-            EXPECT_EQ(s.view.Pages.back(), kPageStart);
+            EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError}));
+            EXPECT_EQ(s.view.Pages.back(), WizardPage::Start);
             EXPECT_TRUE(s.view.Summaries.empty());
-            EXPECT_EQ(s.sounds.Events, (std::vector<int>{2}));
+            EXPECT_EQ(s.sounds.Events, (std::vector<SoundEvent>{SoundEvent::IOError}));
         }
     }
 }
@@ -121,7 +121,7 @@ TEST_F(VerifyJob, QuickVerifyTrustsTheRecordAndReadsTheRest)
     dir.Write("b.txt", "changed\n");
     dir.Write(".checkinfo", "[Files]\na.txt=ok\n");
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"), true);
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeWrong}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong}));
     EXPECT_TRUE(Logged("Quick Mode"));
 }
 
@@ -141,7 +141,7 @@ TEST_F(VerifyJob, SkipDuringHashingSkipsOnlyThatFile)
         if (text.FileName == "a.txt" && view.Outcomes.empty()) PressSkipFile(State());
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeSkipped, kOutcomeCorrect}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Skipped, EntryOutcome::Correct}));
     EXPECT_EQ(State().FileAmountRec.Skiped, 1);
     EXPECT_FALSE(State().CheckTypeRec.Message_Request_Skip);
     EXPECT_FALSE(HasCompleteTag());
@@ -155,10 +155,10 @@ TEST_F(VerifyJob, CancelMidJobReturnsToTheStartWithoutSummary)
         if (text.FileName == "b.txt") PressScanCancel(State());
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect}));
-    EXPECT_EQ(view.Pages.back(), kPageStart);
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct}));
+    EXPECT_EQ(view.Pages.back(), WizardPage::Start);
     EXPECT_TRUE(view.Summaries.empty());
-    EXPECT_EQ(sounds.Events, (std::vector<int>{1}));
+    EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::FileCorrect}));
 }
 
 TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
@@ -167,7 +167,7 @@ TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
     std::filesystem::create_directory(dir / "inner");
     dir.Write("outside.txt", "bad\n");
     Verify(dir.Write("inner/set.md5", std::string(kMd5Hello) + " ../outside.txt\n"));
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeWrong}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong}));
     EXPECT_TRUE(Has(dir / "outside.txt"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(VerifyJob, EmptyQueueGivesAZeroSummaryAfterTheEndSound)
     engine.RunSingleJob();
     ASSERT_EQ(view.Summaries.size(), 1u);
     EXPECT_EQ(view.Summaries[0].Good + view.Summaries[0].BAD + view.Summaries[0].MissingFiles, 0);
-    EXPECT_EQ(sounds.Events, (std::vector<int>{5}));
+    EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::TaskComplete}));
 }
 
 } // namespace
@@ -234,7 +234,7 @@ TEST_F(VerifyJob, AFolderChangeDuringTheJobSendsTheJobBack)
         if (text.FileName == "b.txt") ChangeCurrentFolder(elsewhere.Path());
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeCorrect, kOutcomeCorrect}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct}));
 }
 
 TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)
@@ -242,7 +242,7 @@ TEST_F(VerifyJob, QuickVerifyTellsNamesApartByLetterCase)
     dir.Write("a.txt", "changed\n");
     dir.Write(".checkinfo", "[Files]\nA.TXT=ok\n");
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"), true);
-    EXPECT_EQ(view.Codes(), (std::vector<int>{kOutcomeWrong}));
+    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong}));
     EXPECT_NE(ReadFileText(dir / ".checkinfo").find("A.TXT=ok"), std::string::npos);
 }
 
@@ -281,7 +281,7 @@ TEST(VerifyJobRecords, ARecordThatIsNoRegularFileOfTheFolderCountsAsNone)
                     TCheckInfoFileRec record;
                     if (ReadCheckRecord(s.app.Prog.Config, s.dir.Path() + "/", record)) return 1;
                     s.Verify(list, quick);
-                    return s.view.Codes() == std::vector<int>{kOutcomeWrong} && !s.Logged("Quick Mode") ? 0 : 2;
+                    return s.view.Codes() == std::vector<EntryOutcome>{EntryOutcome::Wrong} && !s.Logged("Quick Mode") ? 0 : 2;
                 },
                 false, 20);
             EXPECT_TRUE(result.Exited) << "signal " << result.Signal;

@@ -76,6 +76,34 @@ TEST_F(SoundEventsTest, EventsComeFromTheConfiguration)
     EXPECT_TRUE(config.ConfigErrorCheck);
 }
 
+TEST_F(SoundEventsTest, EachEventPlaysTheFileOfItsOwnSection)
+{
+    const std::string record = env.Dir() / "args";
+    sounds.CustomPlayerPath = FakePlayer(record, env.Dir() / "release");
+    std::string text =
+        "[LinuxSoundPlayer]\nIndex=2\n[FileNameLinuxEditCustomPlayer]\nFileName=" + sounds.CustomPlayerPath + "\n";
+    for (int n = 0; n < 6; ++n)
+        text += "[SoundEventRec#" + std::to_string(n) + "]\nFileName=/s/" + std::to_string(n) + ".wav\nEnabled=1\n";
+    env.WriteConfig(text);
+    sounds.LoadSoundEvents();
+    const struct {
+        SoundEvent event;
+        const char* file;
+    } cases[] = {
+        {SoundEvent::WrongChecksum, "/s/0.wav"},   {SoundEvent::FileCorrect, "/s/1.wav"},
+        {SoundEvent::IOError, "/s/2.wav"},         {SoundEvent::FileSkipped, "/s/3.wav"},
+        {SoundEvent::ChecksumWritten, "/s/4.wav"}, {SoundEvent::TaskComplete, "/s/5.wav"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(record);
+        sounds.PlaySoundEvent(c.event, false);
+        ASSERT_TRUE(Appears(record)) << c.file;
+        EXPECT_EQ(ReadFileText(record), std::string(c.file) + "\n");
+    }
+    env.Dir().Write("release", "");
+    EXPECT_TRUE(Disappears(sounds.Player().CurrentPid()));
+}
+
 TEST_F(SoundEventsTest, PlayerGetsTheFileAsItsOneArgument)
 {
     const std::string record = env.Dir() / "args";
@@ -84,7 +112,7 @@ TEST_F(SoundEventsTest, PlayerGetsTheFileAsItsOneArgument)
     sounds.PlayerIndex = PlayerCustom;
     const std::string file = env.Dir() / "my sound; rm -rf x $(y) `z`.wav";
     sounds.SoundEventTable[1] = {file, true};
-    sounds.PlaySoundEvent(1, false);
+    sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);
     ASSERT_TRUE(Appears(record));
     EXPECT_EQ(ReadFileText(record), file + "\n");
     env.Dir().Write("release", "");
@@ -100,12 +128,12 @@ TEST_F(SoundEventsTest, NewSoundEndsThePreviousPlayer)
     sounds.SoundEventTable[0] = {"/first.wav", true};
     sounds.SoundEventTable[4] = {"/second.wav", true};
 
-    sounds.PlaySoundEvent(0, false);
+    sounds.PlaySoundEvent(SoundEvent::WrongChecksum, false);
     ASSERT_TRUE(Appears(record));
     const pid_t first = sounds.Player().CurrentPid();
     ASSERT_GT(first, 0);
     std::filesystem::remove(record);
-    sounds.PlaySoundEvent(4, false);
+    sounds.PlaySoundEvent(SoundEvent::ChecksumWritten, false);
     ASSERT_TRUE(Appears(record));
     EXPECT_EQ(ReadFileText(record), "/second.wav\n");
     const pid_t second = sounds.Player().CurrentPid();
@@ -149,7 +177,7 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
         quiet.SoundPlayerChoice = PlayerNone;
         quiet.CustomPlayerPath = c.Custom;
         quiet.Muted = c.Muted;
-        quiet.PlaySoundEvent(3, c.FromSettings);
+        quiet.PlaySoundEvent(SoundEvent::FileSkipped, c.FromSettings);
         EXPECT_EQ(quiet.Player().CurrentPid(), 0) << c.What;
     }
     EXPECT_FALSE(std::filesystem::exists(record));
@@ -159,10 +187,10 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
     sounds.PlayerIndex = PlayerNone;
     sounds.SoundPlayerChoice = PlayerCustom;
     sounds.CustomPlayerPath = player;
-    sounds.PlaySoundEvent(3, true);
+    sounds.PlaySoundEvent(SoundEvent::FileSkipped, true);
     EXPECT_TRUE(Appears(record));
     EXPECT_TRUE(Disappears(sounds.Player().CurrentPid()));
-    sounds.PlaySoundEvent(7, false); // no such event
+    sounds.PlaySoundEvent(static_cast<SoundEvent>(7), false); // no such event
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "files/FileOperations.h"
+
+// The answers to the questions a job waits on.
+
+// The file-exists page: go on (the file did not exist or was deleted), cancel (leave this
+// checksum file alone), stop the job.
+enum class ReplaceAnswer { GoOn, Cancel, Stop };
+
+// The confirm-delete panel of a bad file.
+enum class DeleteAnswer { Yes, No };
+
+// The I/O error panel: give up the job, read the file again, or leave the file and go on.
+enum class IOErrorAnswer { Cancel, Retry, Ignore };
+
+// Deleting the existing checksum file answers the file-exists page: deleted goes on, a stop
+// chosen in the error dialog stops, anything else leaves the file alone.
+constexpr ReplaceAnswer ReplaceAnswerOf(FileActionResult deleted)
+{
+    switch (deleted) {
+    case FileActionResult::Done: return ReplaceAnswer::GoOn;
+    case FileActionResult::Aborted: return ReplaceAnswer::Stop;
+    default: return ReplaceAnswer::Cancel;
+    }
+}

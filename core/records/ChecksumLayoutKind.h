@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The layouts of checksum files (FileType of the checksum record), numbered as the layout
+// codes 0 to 5.
+enum class ChecksumLayout : std::uint8_t {
+    None = 0,
+    Sfv = 1,       // name, " ", CRC-32
+    Md5Plain = 2,  // digest, " ", name
+    Md5Binary = 3, // digest, " *", name
+    Md5Dashed = 4, // dashed digest, " ", name
+    Md5Tree = 5,   // digest, "  .", path below the folder: one file for a whole tree
+};
