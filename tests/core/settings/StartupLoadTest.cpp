@@ -1,6 +1,7 @@
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "settings/StartupLoad.h"
+#include "support/CliRun.h"
 #include "support/ConfigEnvironment.h"
 #include "support/TestHost.h"
 
@@ -150,6 +151,18 @@ TEST_F(StartupLoadTest, UpdateMessageComesFromTheLoadedLanguageFile)
     env.WriteConfig("[Language-Setup]\nItemIndex=2\nFilename=" + custom + "\n");
     Load();
     EXPECT_EQ(host.Messages, std::vector<std::string>{"Aktualisiert\r\n!"});
+}
+
+// The command line tells of the update on standard error, as a line of its own.
+TEST_F(StartupLoadTest, CommandLineTellsOfTheUpdateOnALineOfItsOwn)
+{
+    const std::string errorsOnly = "--version 2>&1 >/dev/null";
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "Configuration file was successfully updated !\n");
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "");
+
+    LocaleScope german("de_DE.UTF-8");
+    std::filesystem::remove(env.ConfigFile());
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "Die Konfigurationsdatei wurde erfolgreich aktualisiert !\n");
 }
 
 TEST_F(StartupLoadTest, UncreatableFolderEndsTheProgram)
