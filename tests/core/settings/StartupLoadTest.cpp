@@ -123,25 +123,25 @@ TEST_F(StartupLoadTest, GermanDesktopStartsWithTheGermanFile)
     LocaleScope german("de_DE.UTF-8");
     Load();
     config.ConfigErrorCheck = true;
-    EXPECT_EQ(config.ReadConfigInteger("Language-Setup", "ItemIndex"), 1);
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), GermanLanguageFilePath());
+    EXPECT_EQ(config.Get<LanguageChoice>(Setting::LanguageChoice), LanguageChoice::German);
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), GermanLanguageFilePath());
     EXPECT_TRUE(GermanLanguageFilePath().ends_with("/quorvane-german.nls"));
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "InitialDir"), env.Dir().Path() + "/quorvane/");
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFolder), env.Dir().Path() + "/quorvane/");
 }
 
 TEST_F(StartupLoadTest, GermanPathFollowsTheProgramButACustomChoiceStays)
 {
     Load();
-    config.WriteConfigString("Language-Setup", "ItemIndex", "1");
-    config.WriteConfigString("Language-Setup", "Filename", "/moved/away/quorvane-german.nls");
+    config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::German);
+    config.Set<std::string>(Setting::LanguageFile, "/moved/away/quorvane-german.nls");
     Load();
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), GermanLanguageFilePath());
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), GermanLanguageFilePath());
 
     const std::string custom = env.Dir().Write("custom.nls", "[Info]\nVersion=2.2\n");
-    config.WriteConfigString("Language-Setup", "ItemIndex", "2");
-    config.WriteConfigString("Language-Setup", "Filename", custom);
+    config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::CustomFile);
+    config.Set<std::string>(Setting::LanguageFile, custom);
     Load();
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), custom);
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), custom);
     EXPECT_TRUE(language.LanguageLoaded);
 }
 
