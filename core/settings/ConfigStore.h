@@ -24,6 +24,8 @@ class ConfigStore {
 
     bool ConfigErrorCheck = true;
 
+    // By section and key name, for the settings table's own use; the rest of the program reads
+    // and writes through the typed accessors further down.
     std::string ReadConfigString(std::string_view section, std::string_view key);
     long long ReadConfigInteger(std::string_view section, std::string_view key);
     bool ReadConfigBool(std::string_view section, std::string_view key);
