@@ -96,28 +96,28 @@ void IconSets::FillBuiltInSet(ImageList& list, const QString& setName)
         if (list.Picture(slot).isNull()) list.Replace(slot, m_fallback);
 }
 
-ImageList& IconSets::IconList(long long itemIndex)
+ImageList& IconSets::IconList(IconSet choice)
 {
-    switch (itemIndex) {
-    case 0: return ImageListThemeOxygen;
-    case 1: return ImageListThemeTango;
-    case 2: return ImageListThemeAstetica;
-    case 3: return ImageListThemeCustom;
-    case 4: return ImageListThemeElementary;
+    switch (choice) {
+    case IconSet::Oxygen: return ImageListThemeOxygen;
+    case IconSet::Tango: return ImageListThemeTango;
+    case IconSet::Aesthetica: return ImageListThemeAstetica;
+    case IconSet::Custom: return ImageListThemeCustom;
+    case IconSet::Elementary: return ImageListThemeElementary;
     default: return ImageListThemeLinuxSystem;
     }
 }
 
 ImageList& IconSets::CurrentIconList()
 {
-    return IconList(m_config.ReadConfigInteger("TreeViewStyle", "ItemIndex"));
+    return IconList(m_config.Get<IconSet>(Setting::IconSet));
 }
 
 void IconSets::LoadCustomIconSet()
 {
     // Only 34 of the 36 slots can be chosen.
-    for (int n = 0; n <= 33; ++n) {
-        const std::string name = m_config.ReadConfigString("TreeViewIconSet", "Icon#" + std::to_string(n));
+    for (int n = 0; n < NumberOf(Setting::CustomIcon); ++n) {
+        const std::string name = m_config.Get<std::string>(Setting::CustomIcon, n);
         if (!IsFile(name)) continue;
         const QPixmap picture(QString::fromStdString(name));
         if (picture.isNull()) {

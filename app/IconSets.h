@@ -3,6 +3,7 @@
 #include "ImageList.h"
 #include "jobs/EntryOutcome.h"
 #include "settings/IconThemes.h"
+#include "settings/SettingChoices.h"
 
 #include <QPixmap>
 #include <QString>
@@ -33,13 +34,13 @@ public:
     // The desktop icon themes, their lookup state and its debug lines.
     IconThemes Themes;
 
-    // The set that TreeViewStyle / ItemIndex chooses.
+    // The set that the icon-set setting chooses.
     ImageList& CurrentIconList();
-    // The set of one choice: 0 Oxygen, 1 Tango, 2 Aesthetica, 3 Custom, 4 Elementary, any
-    // other number the system set.
-    ImageList& IconList(long long itemIndex);
+    // The set of one choice; a desktop theme, or any number the choices do not know, gives
+    // the system set.
+    ImageList& IconList(IconSet choice);
 
-    // Slots 0 to 33 of the Custom set from the picture files of TreeViewIconSet / Icon#n;
+    // Slots 0 to 33 of the Custom set from the picture files of the custom-icon settings;
     // names that are no existing file leave their slot as it is.
     void LoadCustomIconSet();
     // Fills the system set from the theme (IconBaseDir must be set). A broken "index.theme"

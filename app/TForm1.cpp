@@ -54,7 +54,7 @@ void TForm1::ApplyGeometry()
 
 void TForm1::SaveGeometry()
 {
-    WriteWindowGeometry(m_program.Config, "Form", width(), height(), x(), y());
+    WriteWindowGeometry(m_program.Config, SavedWindow::Main, width(), height(), x(), y());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -60,7 +60,7 @@ void TFormMessagelog::showEvent(QShowEvent* event)
 
 void TFormMessagelog::FormShow()
 {
-    const std::optional<WindowGeometry> saved = ReadWindowGeometry(m_config, "FormLog");
+    const std::optional<WindowGeometry> saved = ReadWindowGeometry(m_config, SavedWindow::MessageLog);
     // Without a complete saved geometry the window keeps its own size and its tabs.
     if (!saved) return;
     resize(saved->Width, saved->Height);
@@ -77,5 +77,5 @@ void TFormMessagelog::closeEvent(QCloseEvent* event)
 
 void TFormMessagelog::FormClose()
 {
-    WriteWindowGeometry(m_config, "FormLog", width(), height(), x(), y());
+    WriteWindowGeometry(m_config, SavedWindow::MessageLog, width(), height(), x(), y());
 }

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QTabWidget;
 
 // The log window: the job protocol on its first page, debug messages on the second.
-// It keeps its size and place in section "FormLog".
+// It keeps its size and place in the configuration.
 class TFormMessagelog : public QWidget, public LogSink {
     Q_OBJECT
 public:

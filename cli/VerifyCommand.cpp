@@ -30,7 +30,7 @@ constexpr const char* kUsage =
 
 int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
 {
-    bool quick = program.Config.ReadConfigBool("VerifyMode", "QuickMode");
+    bool quick = program.Config.Get<bool>(Setting::QuickVerify);
     std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (arg == "--help") {

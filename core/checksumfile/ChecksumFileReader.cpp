@@ -206,7 +206,7 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
     // A UTF-8 byte-order mark is no part of the first line, whatever the encoding setting.
     if (std::string_view(content).starts_with(kUtf8Mark)) content.erase(0, kUtf8Mark.size());
 
-    LineEncodingConverter converter(program.Config.ReadConfigInteger("CharacterEncoding", "ItemIndex"));
+    LineEncodingConverter converter(program.Config.Get<CharacterEncoding>(Setting::CharacterEncoding));
     std::vector<std::string> lines = SplitTextLines(content);
     content.clear();
     LinesAsRead asRead;

@@ -13,7 +13,7 @@ struct EncodingRow {
     const char* IconvName;   // glibc's name; empty when the converter knows none
 };
 
-// Setting value 2 is the first row.
+// From CharacterEncoding::Cp1250 on, in the order of the enum.
 constexpr std::array<EncodingRow, 23> kEncodings{{
     {"cp1250", "CP1250"},   {"cp1251", "CP1251"},   {"cp1252", "CP1252"},   {"cp1253", "CP1253"},
     {"cp1254", "CP1254"},   {"cp1255", "CP1255"},   {"cp1256", "CP1256"},   {"cp1257", "CP1257"},
@@ -25,10 +25,14 @@ constexpr std::array<EncodingRow, 23> kEncodings{{
     {"EncodingUCS2LE", ""}, {"EncodingUCS2BE", ""},
 }};
 
-const EncodingRow* RowOf(long long setting)
+static_assert(StoredNumber(CharacterEncoding::Cp1250) + kEncodings.size() - 1 ==
+              StoredNumber(CharacterEncoding::Ucs2Be));
+
+const EncodingRow* RowOf(CharacterEncoding setting)
 {
-    if (setting < 2 || setting >= 2 + static_cast<long long>(kEncodings.size())) return nullptr;
-    return &kEncodings[static_cast<std::size_t>(setting - 2)];
+    const long long index = StoredNumber(setting) - StoredNumber(CharacterEncoding::Cp1250);
+    if (index < 0 || index >= static_cast<long long>(kEncodings.size())) return nullptr;
+    return &kEncodings[static_cast<std::size_t>(index)];
 }
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -58,7 +62,7 @@ std::unique_ptr<IconvConverter> Open(const std::string& name)
 
 } // namespace
 
-std::string EncodingSettingName(long long setting)
+std::string EncodingSettingName(CharacterEncoding setting)
 {
     const EncodingRow* row = RowOf(setting);
     return row ? row->SettingName : "";
@@ -103,7 +107,7 @@ std::string LocaleCodePage()
     return codeSet;
 }
 
-LineEncodingConverter::LineEncodingConverter(long long setting) : m_setting(setting)
+LineEncodingConverter::LineEncodingConverter(CharacterEncoding setting) : m_setting(setting)
 {
     if (const EncodingRow* row = RowOf(setting); row && *row->IconvName) m_named = Open(row->IconvName);
 }
@@ -134,11 +138,11 @@ void LineEncodingConverter::Guess(std::string& line)
 
 void LineEncodingConverter::Convert(std::string& line)
 {
-    if (m_setting == kEncodingAutomatic) Guess(line);
+    if (m_setting == CharacterEncoding::Automatic) Guess(line);
     else if (m_named) Apply(*m_named, line, line);
 }
 
-void ConvertLineEncoding(std::string& line, long long setting)
+void ConvertLineEncoding(std::string& line, CharacterEncoding setting)
 {
     LineEncodingConverter(setting).Convert(line);
 }

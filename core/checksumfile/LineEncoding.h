@@ -1,18 +1,15 @@
 #pragma once
 
 #include "checksumfile/IconvConverter.h"
+#include "settings/SettingChoices.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-// Values of the character-encoding setting (CharacterEncoding / ItemIndex).
-inline constexpr long long kEncodingAutomatic = 0;
-inline constexpr long long kEncodingUtf8 = 1;
-
 // The source encoding a setting names ("cp1252", "koi8", ...), as the settings store it;
 // empty for automatic, UTF-8 and unknown values.
-std::string EncodingSettingName(long long setting);
+std::string EncodingSettingName(CharacterEncoding setting);
 
 // True for well-formed UTF-8: no overlong forms, surrogates, or values beyond U+10FFFF.
 bool IsValidUtf8(std::string_view text);
@@ -26,7 +23,7 @@ std::string LocaleCodePage();
 // convert stays as read.
 class LineEncodingConverter {
 public:
-    explicit LineEncodingConverter(long long setting);
+    explicit LineEncodingConverter(CharacterEncoding setting);
 
     void Convert(std::string& line);
 
@@ -34,7 +31,7 @@ private:
     void Guess(std::string& line);
     static void Apply(IconvConverter& converter, std::string& line, std::string_view from);
 
-    long long m_setting;
+    CharacterEncoding m_setting;
     std::unique_ptr<IconvConverter> m_named;     // the setting's code page
     std::unique_ptr<IconvConverter> m_codePage;  // the automatic guess's fallback, opened when needed
     std::unique_ptr<IconvConverter> m_utf16le;
@@ -42,4 +39,4 @@ private:
 };
 
 // One line converted in place by the setting.
-void ConvertLineEncoding(std::string& line, long long setting);
+void ConvertLineEncoding(std::string& line, CharacterEncoding setting);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/LogEvent.h"
+#include "settings/SettingChoices.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,6 @@ struct EngineContext {
     bool NameSeenRegular = false;
 };
 
-// Request sizes of the two engines for the block-size setting 0 to 3; 0 for any other value.
-std::size_t Crc32BlockSize(long long setting);
-std::size_t Md5BlockSize(long long setting);
+// Request sizes of the two engines for the read-buffer setting; 0 for a value it cannot hold.
+std::size_t Crc32BlockSize(ReadBufferSize setting);
+std::size_t Md5BlockSize(ReadBufferSize setting);

@@ -116,13 +116,18 @@ class HashedFile {
     std::int64_t m_position = 0;
 };
 
+bool IsReadBufferSize(ReadBufferSize setting)
+{
+    return setting >= ReadBufferSize::Small && setting <= ReadBufferSize::ExtraLarge;
+}
+
 // The block-size setting, read afresh; an impossible value raises the internal-error notice.
 // When the notice is closed without ending the program, the file counts as unreadable.
-long long BlockSizeSetting(EngineContext& context)
+ReadBufferSize BlockSizeSetting(EngineContext& context)
 {
-    const long long setting = context.Config.ReadConfigInteger("rgBuffers", "ItemIndex");
-    if (setting < 0 || setting > 3) {
-        ShowBugNotice(context.Host, kBadBlockSizeNotice, setting);
+    const ReadBufferSize setting = context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize);
+    if (!IsReadBufferSize(setting)) {
+        ShowBugNotice(context.Host, kBadBlockSizeNotice, StoredNumber(setting));
         context.Checksum.IOResult = -1;
         context.Checksum.IOMessage = "Invalid block size setting";
     }
@@ -131,8 +136,8 @@ long long BlockSizeSetting(EngineContext& context)
 
 void PauseAfterComputedFile(EngineContext& context)
 {
-    if (context.Config.ReadConfigBool("CheckBoxVistaWin7Fix", "checked") &&
-        !context.Config.ReadConfigBool("CheckBoxDisableProgressBar", "checked") && context.Pause)
+    if (context.Config.Get<bool>(Setting::ProgressBarFix) && !context.Config.Get<bool>(Setting::ProgressBarOff) &&
+        context.Pause)
         context.Pause(500);
 }
 
@@ -144,16 +149,16 @@ void ShowProgress(EngineContext& context, int percent, bool whateverTheStyle)
 
 } // namespace
 
-std::size_t Crc32BlockSize(long long setting)
+std::size_t Crc32BlockSize(ReadBufferSize setting)
 {
     static constexpr std::size_t sizes[] = {1025, 16387, 32769, 65537};
-    return setting >= 0 && setting <= 3 ? sizes[setting] : 0;
+    return IsReadBufferSize(setting) ? sizes[StoredNumber(setting)] : 0;
 }
 
-std::size_t Md5BlockSize(long long setting)
+std::size_t Md5BlockSize(ReadBufferSize setting)
 {
     static constexpr std::size_t sizes[] = {1024, 16284, 32768, 65536};
-    return setting >= 0 && setting <= 3 ? sizes[setting] : 0;
+    return IsReadBufferSize(setting) ? sizes[StoredNumber(setting)] : 0;
 }
 
 FileHashResult GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)

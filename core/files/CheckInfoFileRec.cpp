@@ -1,11 +1,11 @@
 #include "files/CheckInfoFileRec.h"
 
-std::optional<std::string> CheckInfoDateText(long long dateFormat, const TCheckInfoFileRec& record)
+std::optional<std::string> CheckInfoDateText(DateFormat dateFormat, const TCheckInfoFileRec& record)
 {
     switch (dateFormat) {
-    case 0: return record.Date_DD + "." + record.Date_MM + "." + record.Date_YY;
-    case 1: return record.Date_MM + "/" + record.Date_DD + "/" + record.Date_YY;
-    case 2: return record.Date_YY + "-" + record.Date_MM + "-" + record.Date_DD;
+    case DateFormat::DayMonthYear: return record.Date_DD + "." + record.Date_MM + "." + record.Date_YY;
+    case DateFormat::MonthDayYear: return record.Date_MM + "/" + record.Date_DD + "/" + record.Date_YY;
+    case DateFormat::YearMonthDay: return record.Date_YY + "-" + record.Date_MM + "-" + record.Date_DD;
     default: return std::nullopt;
     }
 }

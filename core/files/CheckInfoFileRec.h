@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingChoices.h"
+
 #include <optional>
 #include <string>
 
@@ -13,6 +15,6 @@ struct TCheckInfoFileRec {
     bool Scanresult = false;
 };
 
-// The date parts as the date-format setting lays them out: 0 "DD.MM.YY", 1 "MM/DD/YY",
-// 2 "YY-MM-DD"; nothing for any other setting. The parts are used as stored.
-std::optional<std::string> CheckInfoDateText(long long dateFormat, const TCheckInfoFileRec& record);
+// The date parts as the date-format setting lays them out: "DD.MM.YY", "MM/DD/YY" or
+// "YY-MM-DD"; nothing for any other setting. The parts are used as stored.
+std::optional<std::string> CheckInfoDateText(DateFormat dateFormat, const TCheckInfoFileRec& record);

@@ -87,11 +87,11 @@ void CreateTagFolder(Program& program)
         program.Log.WriteLog(LogEvent::CompleteTagFilesMissing);
         return;
     }
-    if (program.Config.ReadConfigInteger("rgCompleteInfo", "ItemIndex") == 1) {
+    if (program.Config.Get<CompleteTagMode>(Setting::CompleteTag) == CompleteTagMode::DoNotCreate) {
         program.Log.WriteLog(LogEvent::CompleteTagDisabled);
         return;
     }
-    const std::string site = program.Config.ReadConfigString("rgCompleteInfo", "SiteName");
+    const std::string site = program.Config.Get<std::string>(Setting::CompleteTagSiteName);
     const std::string name =
         CompleteTagName(site, program.Run.FileAmountRec.TotalBytes, program.Run.FileAmountRec.GoodSingle);
     program.Log.LogSubject = name;

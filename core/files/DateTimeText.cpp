@@ -25,15 +25,15 @@ void SetParts(DateTimeParts& parts, int part1, int part2, int part3, int part4)
 
 } // namespace
 
-std::optional<std::string> DateLayoutText(long long dateFormat, int year, int month, int day)
+std::optional<std::string> DateLayoutText(DateFormat dateFormat, int year, int month, int day)
 {
     const std::string y = TwoDigits(year);
     const std::string m = TwoDigits(month);
     const std::string d = TwoDigits(day);
     switch (dateFormat) {
-    case 0: return d + "." + m + "." + y;
-    case 1: return m + "/" + d + "/" + y;
-    case 2: return y + "-" + m + "-" + d;
+    case DateFormat::DayMonthYear: return d + "." + m + "." + y;
+    case DateFormat::MonthDayYear: return m + "/" + d + "/" + y;
+    case DateFormat::YearMonthDay: return y + "-" + m + "-" + d;
     default: return std::nullopt;
     }
 }
@@ -43,7 +43,7 @@ std::string TimeLayoutText(int hour, int minute, int second)
     return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
 }
 
-bool FillDateTimeParts(int kind, long long dateFormat, const LocalDateTime& now, DateTimeParts& parts)
+bool FillDateTimeParts(int kind, DateFormat dateFormat, const LocalDateTime& now, DateTimeParts& parts)
 {
     if (kind != kDateTimeDate && kind != kDateTimeTime && kind != kDateTimeBoth) return false;
     if (kind != kDateTimeDate) {
@@ -57,9 +57,9 @@ bool FillDateTimeParts(int kind, long long dateFormat, const LocalDateTime& now,
     return true;
 }
 
-long long ReadDateFormatSetting(ConfigStore& config)
+DateFormat ReadDateFormatSetting(ConfigStore& config)
 {
-    return config.ReadConfigInteger("DateFormat", "Itemindex");
+    return config.Get<DateFormat>(Setting::DateFormat);
 }
 
 void GetCurrentDateTime(ConfigStore& config, int kind, DateTimeParts& parts)
@@ -68,6 +68,6 @@ void GetCurrentDateTime(ConfigStore& config, int kind, DateTimeParts& parts)
         config.Host().ShowError("Wrong Paramter for GetCurrentDateTime Call");
         return;
     }
-    const long long dateFormat = kind == kDateTimeTime ? 0 : ReadDateFormatSetting(config);
+    const DateFormat dateFormat = kind == kDateTimeTime ? DateFormat::DayMonthYear : ReadDateFormatSetting(config);
     FillDateTimeParts(kind, dateFormat, CurrentLocalDateTime(), parts);
 }

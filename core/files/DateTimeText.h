@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/LocalClock.h"
+#include "settings/SettingChoices.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,9 +9,9 @@
 
 class ConfigStore;
 
-// The date of the date-format setting (DateFormat / Itemindex): 0 "24.12.2011",
-// 1 "12/24/2011", 2 "2011-12-24"; nothing for any other value.
-std::optional<std::string> DateLayoutText(long long dateFormat, int year, int month, int day);
+// The date in the layout of the date-format setting: "24.12.2011", "12/24/2011" or
+// "2011-12-24"; nothing for any other value.
+std::optional<std::string> DateLayoutText(DateFormat dateFormat, int year, int month, int day);
 // "09:05:03".
 std::string TimeLayoutText(int hour, int minute, int second);
 
@@ -34,10 +35,10 @@ inline constexpr int kDateTimeBoth = 3;
 
 // Fills the record for `kind` (1 date, 2 time, 3 both: the parts then hold the date) from the
 // moment given. False, with the record unchanged, for any other kind.
-bool FillDateTimeParts(int kind, long long dateFormat, const LocalDateTime& now, DateTimeParts& parts);
+bool FillDateTimeParts(int kind, DateFormat dateFormat, const LocalDateTime& now, DateTimeParts& parts);
 
 // The same for the current moment and the configured date format; a wrong kind shows an error.
 void GetCurrentDateTime(ConfigStore& config, int kind, DateTimeParts& parts);
 
 // The configured date format.
-long long ReadDateFormatSetting(ConfigStore& config);
+DateFormat ReadDateFormatSetting(ConfigStore& config);

@@ -24,8 +24,8 @@ bool IsFolderAttribute(int attributes)
 FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
 {
     FileFactsSettings settings;
-    settings.FileSizeLayout = config.ReadConfigInteger("rgFileSize", "ItemIndex");
-    settings.DateFormat = ReadDateFormatSetting(config);
+    settings.SizeLayout = config.Get<FileSizeLayout>(Setting::FileSizeLayout);
+    settings.DateLayout = ReadDateFormatSetting(config);
     return settings;
 }
 
@@ -47,8 +47,8 @@ TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& se
     info.IsDirectory = IsFolderAttribute(entry.Attributes);
     if (info.IsDirectory) info.FullName = path;
     info.Exists = true;
-    if (settings.FileSizeLayout == 0) info.SizeText = std::to_string(entry.Size);
-    else if (settings.FileSizeLayout == 1) info.SizeText = FormatSize(entry.Size);
+    if (settings.SizeLayout == FileSizeLayout::Bytes) info.SizeText = std::to_string(entry.Size);
+    else if (settings.SizeLayout == FileSizeLayout::WithUnits) info.SizeText = FormatSize(entry.Size);
     info.Size = entry.Size;
 
     if (entry.Attributes != kAttrDirectory) {
@@ -57,7 +57,7 @@ TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& se
         if ((entry.Attributes & kAttrDirectory) != 0) return info;
         LocalDateTime stamp;
         if (DosLocalTime(entry.Modified, stamp)) {
-            if (auto date = DateLayoutText(settings.DateFormat, stamp.Year, stamp.Month, stamp.Day)) info.DateText = *date;
+            if (auto date = DateLayoutText(settings.DateLayout, stamp.Year, stamp.Month, stamp.Day)) info.DateText = *date;
             info.TimeText = CutText(TimeLayoutText(stamp.Hour, stamp.Minute, stamp.Second), kTimeTextLimit);
         }
     }

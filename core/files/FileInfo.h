@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingChoices.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,8 +23,8 @@ struct TFileInfoRec {
 
 // The settings the file facts follow, read once so that a scan need not read them per file.
 struct FileFactsSettings {
-    long long FileSizeLayout = 1; // rgFileSize / ItemIndex: 0 bytes, 1 with units
-    long long DateFormat = 0;     // DateFormat / Itemindex
+    FileSizeLayout SizeLayout = FileSizeLayout::WithUnits;
+    DateFormat DateLayout = DateFormat::DayMonthYear;
 };
 
 FileFactsSettings ReadFileFactsSettings(ConfigStore& config);

@@ -57,8 +57,6 @@ private:
     CheckRecordCache& m_record;
 };
 
-enum BadFileAction { BadFileIgnore = 0, BadFileRename = 1, BadFileDelete = 2, BadFileConfirmDelete = 3 };
-
 } // namespace
 
 bool JobEngine::ProcessEntry(std::size_t index)
@@ -314,15 +312,16 @@ void JobEngine::HandleBadFile()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
     m_sounds.PlaySoundEvent(SoundEvent::WrongChecksum, false);
-    const long long action = checkType.TimerMenuActive ? m_program.Config.ReadConfigInteger("RgTimerHandle", "ItemIndex")
-                                                       : m_program.Config.ReadConfigInteger("rgfilehandle", "ItemIndex");
+    const BadFileAction action = checkType.TimerMenuActive
+                                     ? m_program.Config.Get<BadFileAction>(Setting::TimerBadFileAction)
+                                     : m_program.Config.Get<BadFileAction>(Setting::BadFileAction);
     // Nobody watches a timer run: it never asks, and never gets the confirming delete.
     const bool ask = !checkType.TimerMenuActive;
     const std::string name = m_labelFileName;
     FileActionResult result = FileActionResult::NotDone;
-    if (action == BadFileRename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
-    else if (action == BadFileDelete) result = DeleteEntryFileWithDialog(m_program, name, ask);
-    else if (action == BadFileConfirmDelete && ask) ConfirmDeleteBadFile(name);
+    if (action == BadFileAction::Rename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
+    else if (action == BadFileAction::Delete) result = DeleteEntryFileWithDialog(m_program, name, ask);
+    else if (action == BadFileAction::ConfirmDelete && ask) ConfirmDeleteBadFile(name);
     if (result == FileActionResult::Aborted) checkType.Message_Request_Cancel = true;
 }
 

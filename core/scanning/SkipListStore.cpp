@@ -4,19 +4,23 @@
 
 namespace {
 
-constexpr const char* kEntryPrefix = "Entry";
-constexpr const char* kEnabledKey = "Enabled";
+SettingKey<TextList> ListOf(SkipListKind kind)
+{
+    return kind == SkipListKind::Directories ? SettingKey<TextList>(Setting::SkipDirectories)
+                                             : SettingKey<TextList>(Setting::SkipFiles);
+}
+
+SettingKey<bool> SwitchOf(SkipListKind kind)
+{
+    return kind == SkipListKind::Directories ? SettingKey<bool>(Setting::SkipDirectoriesEnabled)
+                                             : SettingKey<bool>(Setting::SkipFilesEnabled);
+}
 
 } // namespace
 
-const char* SkipListSection(SkipListKind kind)
-{
-    return kind == SkipListKind::Directories ? "SkipListDirs" : "SkipListFiles";
-}
-
 void LoadSkipList(ConfigStore& config, SkipListKind kind, std::vector<std::string>& list)
 {
-    config.ReadConfigList(SkipListSection(kind), kEntryPrefix, list);
+    list = config.Get<TextList>(ListOf(kind));
 }
 
 void LoadDirectorySkipList(ConfigStore& config, std::vector<std::string>& list)
@@ -31,11 +35,10 @@ void LoadFileSkipList(ConfigStore& config, std::vector<std::string>& list)
 
 void SaveSkipList(ConfigStore& config, SkipListKind kind, const std::vector<std::string>& list, bool enabled)
 {
-    config.WriteConfigList(SkipListSection(kind), kEntryPrefix, list);
-    config.WriteConfigBool(SkipListSection(kind), kEnabledKey, enabled);
+    config.SetListAndSwitch(ListOf(kind), list, SwitchOf(kind), enabled);
 }
 
 bool SkipListEnabled(ConfigStore& config, SkipListKind kind)
 {
-    return config.ReadConfigBool(SkipListSection(kind), kEnabledKey);
+    return config.GetListSwitch(ListOf(kind), SwitchOf(kind));
 }

@@ -8,9 +8,6 @@ class ConfigStore;
 // Which of the two skip lists.
 enum class SkipListKind { Directories, Files };
 
-// The configuration section of a list: keys Entry0, Entry1, ... and Enabled.
-const char* SkipListSection(SkipListKind kind);
-
 // The stored entries in stored order, up to the first absent key or "-1" entry.
 void LoadDirectorySkipList(ConfigStore& config, std::vector<std::string>& list);
 void LoadFileSkipList(ConfigStore& config, std::vector<std::string>& list);

@@ -32,7 +32,7 @@ int FileState(const tNodeInfo& record, bool showWritePermission)
 void MarkTreeNodes(Program& program, JobTree& tree)
 {
     program.Run.FileAmountRec.TotalDirs = 0;
-    const bool showWritePermission = program.Config.ReadConfigBool("CheckBoxAllowDisplayWritePermission", "checked");
+    const bool showWritePermission = program.Config.Get<bool>(Setting::ShowWritePermission);
     for (JobTree::Node& node : tree) {
         program.Host.ProcessEvents();
         const tNodeInfo* record = node.Data.get();

@@ -41,22 +41,26 @@ const IniDocument& ConfigStore::OpenExisting()
     return document;
 }
 
-std::string ConfigStore::ReadChecked(std::string_view section, std::string_view key, ReportedName reported)
+std::string ConfigStore::ReadStored(std::string_view section, std::string_view key)
 {
     const IniDocument& document = OpenExisting();
     const std::uint64_t generation = m_file.Generation() + 1; // 0 marks an unused slot
     for (const RecentValue& recent : m_recent)
         if (recent.Generation == generation && recent.Section == section && recent.Key == key) return recent.Value;
-    const std::string cutSection = CutText(section);
-    const std::string cutKey = CutText(key);
-    std::string value = CutText(document.Value(cutSection, cutKey).value_or(kMissing));
+    std::string value = CutText(document.Value(CutText(section), CutText(key)).value_or(kMissing));
     if (value != kMissing) {
         m_recent[m_nextRecent] = RecentValue{generation, std::string(section), std::string(key), value};
         m_nextRecent = (m_nextRecent + 1) % kRecentValues;
     }
+    return value;
+}
+
+std::string ConfigStore::ReadChecked(std::string_view section, std::string_view key, ReportedName reported)
+{
+    std::string value = ReadStored(section, key);
     if (value == kMissing && ConfigErrorCheck) {
         const std::string shown = reported == ReportedName::FullPath ? m_file.Path() : std::string(kConfigFileName);
-        m_host.ShowConfigError(ConfigErrorReport{shown, cutSection, cutKey});
+        m_host.ShowConfigError(ConfigErrorReport{shown, CutText(section), CutText(key)});
         EndProgram(m_host, 0);
     }
     return value;
@@ -118,6 +122,26 @@ void ConfigStore::WriteConfigList(std::string_view section, std::string_view pre
     for (std::size_t index = 0; index < list.size(); ++index)
         document.SetValue(section, std::string(prefix) + std::to_string(index), list[index]);
     SaveDocument(document);
+}
+
+std::optional<std::string> ConfigStore::FindText(const SettingRow& row, int number)
+{
+    std::string text = ReadStored(SettingSection(row, number), SettingKeyName(row, number));
+    if (text == kMissing) return std::nullopt;
+    return text;
+}
+
+bool ConfigStore::GetListSwitch(SettingKey<TextList> list, SettingKey<bool> listSwitch)
+{
+    return ReadConfigBool(SettingSection(list.Row()), SettingKeyName(listSwitch.Row()));
+}
+
+void ConfigStore::SetListAndSwitch(SettingKey<TextList> list, const TextList& entries, SettingKey<bool> listSwitch,
+                                   bool on)
+{
+    const std::string section = SettingSection(list.Row());
+    WriteConfigList(section, SettingKeyName(list.Row()), entries);
+    WriteConfigBool(section, SettingKeyName(listSwitch.Row()), on);
 }
 
 const std::string& ConfigStore::CurrentFilePath()

@@ -6,9 +6,9 @@
 std::string IconThemeAtStart(ConfigStore& config, IconThemes& themes)
 {
     themes.FindInstalledIconThemes();
-    if (config.ReadConfigInteger("TreeViewStyle", "ItemIndex") <= 4) return "System";
-    const std::string theme = config.ReadConfigString("Linux-Other-IconTheme", "IconThemeName");
+    if (config.Get<IconSet>(Setting::IconSet) < IconSet::DesktopTheme) return "System";
+    const std::string theme = config.Get<std::string>(Setting::DesktopIconTheme);
     if (themes.CheckIconTheme(theme)) return theme;
-    config.WriteConfigString("TreeViewStyle", "ItemIndex", "0");
+    config.Set<IconSet>(Setting::IconSet, IconSet::Oxygen);
     return "";
 }

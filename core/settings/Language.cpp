@@ -32,14 +32,11 @@ Language::Language(ConfigStore& config) : m_config(config) {}
 void Language::OpenLanguageFile()
 {
     LanguageLoaded = false;
-    if (m_config.ReadConfigInteger("Language-Setup", "ItemIndex") == 0) return;
+    if (m_config.Get<LanguageChoice>(Setting::LanguageChoice) == LanguageChoice::BuiltInEnglish) return;
 
-    std::string path;
-    {
-        ConfigCheckOff checkOff(m_config);
-        path = m_config.ReadConfigString("Language-Setup", "FileName");
-    }
-    if (path == kMissing) return;
+    const std::optional<std::string> stored = m_config.Find<std::string>(Setting::LanguageFile);
+    if (!stored) return;
+    const std::string& path = *stored;
     UiHost& host = m_config.Host();
     if (!IsExistingFile(path)) {
         host.ShowError("Sorry cannot find languagefile\r\n" + path);
@@ -85,7 +82,7 @@ std::string Language::LangText(std::string_view section, std::string_view key)
         std::string fileName;
         {
             ConfigCheckOff checkOff(m_config);
-            fileName = m_config.ReadConfigString("Language-Setup", "FileName");
+            fileName = m_config.Get<std::string>(Setting::LanguageFile);
         }
         const ConfigErrorAnswer answer =
             m_config.Host().ShowConfigError(ConfigErrorReport{fileName, std::string(section), std::string(key)});

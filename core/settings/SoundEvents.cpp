@@ -2,30 +2,29 @@
 
 #include "settings/ConfigStore.h"
 
+static_assert(NumberOf(Setting::SoundEventFile) == kSoundEventCount &&
+              NumberOf(Setting::SoundEventEnabled) == kSoundEventCount);
+
 void SoundEvents::LoadSoundEvents()
 {
     // None of these keys is in the start-up catalogue: a fresh configuration has none.
     ConfigCheckOff checkOff(m_config);
     for (int n = 0; n < kSoundEventCount; ++n) {
-        const std::string section = "SoundEventRec#" + std::to_string(n);
         SoundEventRec& event = SoundEventTable[static_cast<std::size_t>(n)];
-        event.FileName = m_config.ReadConfigString(section, "FileName");
-        if (event.FileName == "-1") event.FileName.clear();
-        event.Enabled = m_config.ReadConfigString(section, "Enabled") != "-1" && m_config.ReadConfigBool(section, "Enabled");
+        event.FileName = m_config.Find<std::string>(Setting::SoundEventFile, n).value_or("");
+        event.Enabled = m_config.Find<bool>(Setting::SoundEventEnabled, n).value_or(false);
     }
-    long long index = m_config.ReadConfigInteger("LinuxSoundPlayer", "Index");
-    if (index < PlayerAplay || index > PlayerNone) index = PlayerNone;
-    PlayerIndex = static_cast<int>(index);
-    CustomPlayerPath = m_config.ReadConfigString("FileNameLinuxEditCustomPlayer", "FileName");
-    if (CustomPlayerPath == "-1") CustomPlayerPath.clear();
+    const SoundPlayer player = m_config.Get<SoundPlayer>(Setting::SoundPlayer);
+    PlayerIndex = player >= SoundPlayer::Aplay && player <= SoundPlayer::None ? player : SoundPlayer::None;
+    CustomPlayerPath = m_config.Find<std::string>(Setting::CustomPlayer).value_or("");
 }
 
-std::string SoundEvents::PlayerProgram(int index) const
+std::string SoundEvents::PlayerProgram(SoundPlayer player) const
 {
-    switch (index) {
-    case PlayerAplay: return AplayPath;
-    case PlayerPaplay: return PaplayPath;
-    case PlayerCustom: return CustomPlayerPath;
+    switch (player) {
+    case SoundPlayer::Aplay: return AplayPath;
+    case SoundPlayer::Paplay: return PaplayPath;
+    case SoundPlayer::Custom: return CustomPlayerPath;
     default: return "";
     }
 }

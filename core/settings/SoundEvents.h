@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlayerProcess.h"
+#include "settings/SettingChoices.h"
 #include "settings/SoundSink.h"
 
 #include <array>
@@ -16,9 +17,6 @@ struct SoundEventRec {
 
 inline constexpr int kSoundEventCount = 6;
 
-// Player numbers as the settings store them.
-enum SoundPlayerIndex { PlayerAplay = 0, PlayerPaplay = 1, PlayerCustom = 2, PlayerNone = 3 };
-
 // The six sound events and the player that plays them.
 class SoundEvents : public SoundSink {
 public:
@@ -28,8 +26,8 @@ public:
 
     // The player for the job's sounds (LinuxSoundPlayer / Index) and the one the settings
     // dialog's radio buttons choose for its play button.
-    int PlayerIndex = PlayerNone;
-    int SoundPlayerChoice = PlayerNone;
+    SoundPlayer PlayerIndex = SoundPlayer::None;
+    SoundPlayer SoundPlayerChoice = SoundPlayer::None;
     std::string AplayPath = "/usr/bin/aplay";
     std::string PaplayPath = "/usr/bin/paplay";
     std::string CustomPlayerPath; // FileNameLinuxEditCustomPlayer / FileName
@@ -43,8 +41,8 @@ public:
     // Plays the event's sound in the background if it is enabled; returns at once.
     void PlaySoundEvent(SoundEvent event, bool fromSettings) override;
 
-    // The program that plays for a player number; "" for none.
-    std::string PlayerProgram(int index) const;
+    // The program that plays for a player; "" for none.
+    std::string PlayerProgram(SoundPlayer player) const;
     const PlayerProcess& Player() const { return m_player; }
 
 private:

@@ -5,9 +5,11 @@
 #include "settings/ConfigPaths.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
+#include "settings/SettingsTable.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -35,10 +37,16 @@ std::string StoredDefault(const std::string& value)
     return value;
 }
 
-std::uint16_t GeometryValue(const IniDocument& document, const char* key)
+std::optional<std::string> StoredValue(const IniDocument& document, Setting setting)
+{
+    const SettingRow& row = SettingRowOf(setting);
+    return document.Value(row.Section, row.Key);
+}
+
+std::uint16_t GeometryValue(const IniDocument& document, Setting setting)
 {
     long long value = 0;
-    if (!ParseDecimal(document.Value("Form", key).value_or("0"), value)) value = 0;
+    if (!ParseDecimal(StoredValue(document, setting).value_or("0"), value)) value = 0;
     return static_cast<std::uint16_t>(value);
 }
 
@@ -64,16 +72,17 @@ void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState
         state.Updated = changed = true;
     }
 
-    state.Height = GeometryValue(document, "height");
-    state.Left = GeometryValue(document, "Left");
-    state.Top = GeometryValue(document, "Top");
-    state.Width = GeometryValue(document, "Width");
+    state.Height = GeometryValue(document, Setting::MainWindowHeight);
+    state.Left = GeometryValue(document, Setting::MainWindowLeft);
+    state.Top = GeometryValue(document, Setting::MainWindowTop);
+    state.Width = GeometryValue(document, Setting::MainWindowWidth);
 
     // The German file follows the program when its folder moves; a custom file stays chosen.
-    if (document.Value("Language-Setup", "ItemIndex").value_or("") == "1") {
+    if (StoredValue(document, Setting::LanguageChoice) == std::to_string(StoredNumber(LanguageChoice::German))) {
         const std::string german = GermanLanguageFilePath();
-        if (document.Value("Language-Setup", "Filename").value_or("") != german) {
-            document.SetValue("Language-Setup", "Filename", german);
+        if (StoredValue(document, Setting::LanguageFile) != german) {
+            const SettingRow& file = SettingRowOf(Setting::LanguageFile);
+            document.SetValue(file.Section, file.Key, german);
             changed = true;
         }
     }

@@ -33,10 +33,10 @@ struct StartupState {
     bool Updated = false;
 };
 
+// Every setting that a first start writes, with its default, in the order it is written.
 std::vector<SettingsRec> BuildSettingsCatalogue();
 // The shipped German language file where the program finds it.
 std::string GermanLanguageFilePath();
-void AddSettingsRec(std::vector<SettingsRec>& catalogue, std::string section, std::string ident, std::string value);
 
 // Creates the configuration folder and file, adds every missing catalogue key with its default,
 // reads the main window's geometry, opens the language file and tells about an update.

@@ -4,24 +4,42 @@
 
 #include <string>
 
-std::optional<WindowGeometry> ReadWindowGeometry(ConfigStore& config, std::string_view section)
+namespace {
+
+struct GeometrySettings {
+    SettingKey<long long> Height;
+    SettingKey<long long> Left;
+    SettingKey<long long> Top;
+    SettingKey<long long> Width;
+};
+
+GeometrySettings SettingsOf(SavedWindow window)
 {
-    ConfigCheckOff checkOff(config);
+    if (window == SavedWindow::Main)
+        return {Setting::MainWindowHeight, Setting::MainWindowLeft, Setting::MainWindowTop, Setting::MainWindowWidth};
+    return {Setting::LogWindowHeight, Setting::LogWindowLeft, Setting::LogWindowTop, Setting::LogWindowWidth};
+}
+
+} // namespace
+
+std::optional<WindowGeometry> ReadWindowGeometry(ConfigStore& config, SavedWindow window)
+{
+    const GeometrySettings settings = SettingsOf(window);
     WindowGeometry geometry;
-    for (auto [key, field] : {std::pair{"Height", &geometry.Height}, std::pair{"Left", &geometry.Left},
-                              std::pair{"Top", &geometry.Top}, std::pair{"Width", &geometry.Width}}) {
-        const std::string text = config.ReadConfigString(section, key);
-        long long value = 0;
-        if (text == "-1" || !ParseDecimal(text, value)) return std::nullopt;
-        *field = static_cast<std::uint16_t>(value);
+    for (auto [key, field] : {std::pair{settings.Height, &geometry.Height}, std::pair{settings.Left, &geometry.Left},
+                              std::pair{settings.Top, &geometry.Top}, std::pair{settings.Width, &geometry.Width}}) {
+        const std::optional<long long> value = config.Find(key);
+        if (!value) return std::nullopt;
+        *field = static_cast<std::uint16_t>(*value);
     }
     return geometry;
 }
 
-void WriteWindowGeometry(ConfigStore& config, std::string_view section, int width, int height, int left, int top)
+void WriteWindowGeometry(ConfigStore& config, SavedWindow window, int width, int height, int left, int top)
 {
-    config.WriteConfigString(section, "Width", std::to_string(width));
-    config.WriteConfigString(section, "Height", std::to_string(height));
-    config.WriteConfigString(section, "Left", std::to_string(left));
-    config.WriteConfigString(section, "Top", std::to_string(top));
+    const GeometrySettings settings = SettingsOf(window);
+    config.Set(settings.Width, width);
+    config.Set(settings.Height, height);
+    config.Set(settings.Left, left);
+    config.Set(settings.Top, top);
 }

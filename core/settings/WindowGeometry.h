@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 class ConfigStore;
 
@@ -14,8 +13,11 @@ struct WindowGeometry {
     std::uint16_t Width = 0;
 };
 
-// Reads Height, Left, Top and Width of the section in that order, stopping at the first one
+// The windows whose size and place the configuration keeps.
+enum class SavedWindow { Main, MessageLog };
+
+// Reads Height, Left, Top and Width of the window in that order, stopping at the first one
 // that is missing; only a complete set is returned.
-std::optional<WindowGeometry> ReadWindowGeometry(ConfigStore& config, std::string_view section);
+std::optional<WindowGeometry> ReadWindowGeometry(ConfigStore& config, SavedWindow window);
 // Writes Width, Height, Left and Top, in that order.
-void WriteWindowGeometry(ConfigStore& config, std::string_view section, int width, int height, int left, int top);
+void WriteWindowGeometry(ConfigStore& config, SavedWindow window, int width, int height, int left, int top);

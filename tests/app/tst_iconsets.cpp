@@ -145,10 +145,13 @@ private slots:
         QCOMPARE(ImageOf(custom.Picture(34)), ImageOf(sets.ImageListThemeOxygen.Picture(34)));
         QVERIFY(host.Errors.empty());
 
-        for (const auto& [index, list] : std::vector<std::pair<QString, ImageList*>>{
-                 {"0", &sets.ImageListThemeOxygen}, {"2", &sets.ImageListThemeAstetica}, {"4", &sets.ImageListThemeElementary},
-                 {"5", &sets.ImageListThemeLinuxSystem}, {"9", &sets.ImageListThemeLinuxSystem}}) {
-            config.WriteConfigString("TreeViewStyle", "ItemIndex", index.toStdString());
+        for (const auto& [choice, list] : std::vector<std::pair<IconSet, ImageList*>>{
+                 {IconSet::Oxygen, &sets.ImageListThemeOxygen},
+                 {IconSet::Aesthetica, &sets.ImageListThemeAstetica},
+                 {IconSet::Elementary, &sets.ImageListThemeElementary},
+                 {IconSet::DesktopTheme, &sets.ImageListThemeLinuxSystem},
+                 {static_cast<IconSet>(9), &sets.ImageListThemeLinuxSystem}}) {
+            config.Set<IconSet>(Setting::IconSet, choice);
             QCOMPARE(&sets.CurrentIconList(), list);
         }
     }
@@ -195,7 +198,7 @@ private slots:
         QCOMPARE(ImageOf(again.ImageListThemeLinuxSystem.Picture(0)), Filled(Qt::blue));
         WriteConfig("7", {}, "Gone");
         again.SetUpAtStart();
-        QCOMPARE(config.ReadConfigString("TreeViewStyle", "ItemIndex"), std::string("0"));
+        QVERIFY(config.Get<IconSet>(Setting::IconSet) == IconSet::Oxygen);
         QCOMPARE(host.Errors.size(), std::size_t(2));
     }
 

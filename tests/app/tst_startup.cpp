@@ -58,8 +58,8 @@ private slots:
             form.resize(640, 480);
             form.close();
         }
-        QCOMPARE(program.Config.ReadConfigInteger("Form", "Width"), 640LL);
-        QCOMPARE(program.Config.ReadConfigInteger("FORM", "height"), 480LL);
+        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowWidth), 640LL);
+        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowHeight), 480LL);
     }
 
     void configErrorWindowShowsTheMissingEntry()

@@ -52,8 +52,8 @@ private slots:
             log.move(40, 50);
             log.close();
         }
-        QCOMPARE(config.ReadConfigInteger("FormLog", "Width"), 520LL);
-        QCOMPARE(config.ReadConfigInteger("FormLog", "Height"), 310LL);
+        QCOMPARE(config.Get<long long>(Setting::LogWindowWidth), 520LL);
+        QCOMPARE(config.Get<long long>(Setting::LogWindowHeight), 310LL);
         TFormMessagelog again(config);
         again.DebugNotebook->setCurrentIndex(1);
         again.show();

@@ -38,7 +38,7 @@ protected:
     TChecksumRec& Rec() { return app.Prog.Run.ChecksumRec; }
     void SetEncoding(long long setting)
     {
-        app.Prog.Config.WriteConfigString("CharacterEncoding", "ItemIndex", std::to_string(setting));
+        app.Prog.Config.Set<CharacterEncoding>(Setting::CharacterEncoding, static_cast<CharacterEncoding>(setting));
     }
     bool Read(const std::string& path) { return NewReadChecksum(app.Prog, path, checkInfo); }
     Entries ReadEntries() const

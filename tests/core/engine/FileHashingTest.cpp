@@ -117,8 +117,8 @@ TEST_F(FileHashingTest, LengthsAroundBlockBoundariesMatchTheOneShotResult)
 {
     for (int setting = 0; setting <= 3; ++setting) {
         SetSettings(setting);
-        const std::size_t crcBlock = Crc32BlockSize(setting);
-        const std::size_t md5Block = Md5BlockSize(setting);
+        const std::size_t crcBlock = Crc32BlockSize(static_cast<ReadBufferSize>(setting));
+        const std::size_t md5Block = Md5BlockSize(static_cast<ReadBufferSize>(setting));
         for (std::size_t size :
              {crcBlock - 1, crcBlock, crcBlock + 1, 2 * crcBlock, md5Block, 3 * md5Block, 3 * md5Block + 63}) {
             const std::string data = RandomBytes(size, static_cast<unsigned>(size));

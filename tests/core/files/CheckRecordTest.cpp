@@ -49,14 +49,17 @@ TEST_F(CheckRecordTest, ReadingTheRecordInEachDateLayout)
 {
     dir.Write(".checkinfo", "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:11:12\nScanresult=1\n");
     struct Case {
-        const char* format;
+        DateFormat format;
         const char* dateText;
-    } const cases[] = {{"0", "24.12.2011"}, {"1", "12/24/2011"}, {"2", "2011-12-24"}, {"3", "unchanged"}};
+    } const cases[] = {{DateFormat::DayMonthYear, "24.12.2011"},
+                       {DateFormat::MonthDayYear, "12/24/2011"},
+                       {DateFormat::YearMonthDay, "2011-12-24"},
+                       {static_cast<DateFormat>(3), "unchanged"}};
     for (const Case& c : cases) {
-        app.Prog.Config.WriteConfigString("DateFormat", "Itemindex", c.format);
+        app.Prog.Config.Set<DateFormat>(Setting::DateFormat, c.format);
         checkInfo.DateText = "unchanged";
         EXPECT_TRUE(ReadCheckRecord(app.Prog.Config, dir.Path() + "/", checkInfo));
-        EXPECT_EQ(checkInfo.DateText, c.dateText) << c.format;
+        EXPECT_EQ(checkInfo.DateText, c.dateText) << StoredNumber(c.format);
         EXPECT_EQ(checkInfo.Time, "10:11:12");
     }
 }

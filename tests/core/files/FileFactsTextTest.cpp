@@ -150,9 +150,11 @@ LocalDateTime MorningOfMarch5th()
 TEST(DateTimeParts, DateLayoutsAndTime)
 {
     const struct {
-        long long Format;
+        DateFormat Format;
         const char* Date;
-    } layouts[] = {{0, "05.03.2012"}, {1, "03/05/2012"}, {2, "2012-03-05"}};
+    } layouts[] = {{DateFormat::DayMonthYear, "05.03.2012"},
+                   {DateFormat::MonthDayYear, "03/05/2012"},
+                   {DateFormat::YearMonthDay, "2012-03-05"}};
     for (const auto& layout : layouts) {
         DateTimeParts parts;
         ASSERT_TRUE(FillDateTimeParts(kDateTimeDate, layout.Format, MorningOfMarch5th(), parts));
@@ -162,13 +164,13 @@ TEST(DateTimeParts, DateLayoutsAndTime)
     }
 
     DateTimeParts time;
-    ASSERT_TRUE(FillDateTimeParts(kDateTimeTime, 0, MorningOfMarch5th(), time));
+    ASSERT_TRUE(FillDateTimeParts(kDateTimeTime, DateFormat::DayMonthYear, MorningOfMarch5th(), time));
     EXPECT_EQ(time.TimeText, "09:05:03");
     EXPECT_EQ(time.Part4, 7); // hundredths
     EXPECT_EQ(time.Part4Text, "07");
 
     DateTimeParts both;
-    ASSERT_TRUE(FillDateTimeParts(kDateTimeBoth, 2, MorningOfMarch5th(), both));
+    ASSERT_TRUE(FillDateTimeParts(kDateTimeBoth, DateFormat::YearMonthDay, MorningOfMarch5th(), both));
     EXPECT_EQ(both.TimeText, "09:05:03");
     EXPECT_EQ(both.DateText, "2012-03-05");
     EXPECT_EQ(both.Part1, 2012); // the parts end up holding the date
@@ -176,7 +178,7 @@ TEST(DateTimeParts, DateLayoutsAndTime)
 
     DateTimeParts other;
     other.DateText = "kept";
-    ASSERT_TRUE(FillDateTimeParts(kDateTimeDate, 3, MorningOfMarch5th(), other));
+    ASSERT_TRUE(FillDateTimeParts(kDateTimeDate, static_cast<DateFormat>(3), MorningOfMarch5th(), other));
     EXPECT_EQ(other.DateText, "kept");
 }
 

@@ -77,12 +77,15 @@ TEST(GetFileInfo, DateAndTimeFollowTheSettingWithEvenSeconds)
     const std::string file = dir.Write("a.SFV", "x");
     SetLocalModificationTime(file, 2012, 3, 5, 9, 5, 3);
     const struct {
-        long long Format;
+        DateFormat Format;
         const char* Date;
-    } layouts[] = {{0, "05.03.2012"}, {1, "03/05/2012"}, {2, "2012-03-05"}, {7, "??.??.??"}};
+    } layouts[] = {{DateFormat::DayMonthYear, "05.03.2012"},
+                   {DateFormat::MonthDayYear, "03/05/2012"},
+                   {DateFormat::YearMonthDay, "2012-03-05"},
+                   {static_cast<DateFormat>(7), "??.??.??"}};
     for (const auto& layout : layouts) {
         FileFactsSettings settings;
-        settings.DateFormat = layout.Format;
+        settings.DateLayout = layout.Format;
         const TFileInfoRec info = GetFileInfo(file, settings);
         EXPECT_EQ(info.DateText, layout.Date);
         EXPECT_EQ(info.TimeText, "09:05:02");

@@ -28,8 +28,8 @@ protected:
     bool IsFolder(const std::string& name) const { return std::filesystem::is_directory(dir / name); }
     void EnableTags(const std::string& site)
     {
-        app.Prog.Config.WriteConfigString("rgCompleteInfo", "ItemIndex", "0");
-        app.Prog.Config.WriteConfigString("rgCompleteInfo", "SiteName", site);
+        app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, CompleteTagMode::Create);
+        app.Prog.Config.Set<std::string>(Setting::CompleteTagSiteName, site);
     }
 
     TestProgram app;
@@ -90,17 +90,18 @@ TEST_F(FolderTest, NoTagWhenItCannotOrMustNotBeMade)
     struct Case {
         const char* why;
         bool missingFiles;
-        const char* itemIndex;
+        CompleteTagMode tag;
         const char* site;
         const char* blocker; // a non-empty folder named like the new tag
         std::vector<std::string> lastLines;
     } const cases[] = {
-        {"files are missing", true, "0", "ABC", nullptr,
+        {"files are missing", true, CompleteTagMode::Create, "ABC", nullptr,
          {"<Info> One ore more files is missing ... No directory tag created"}},
-        {"tags switched off", false, "1", "ABC", nullptr, {"Creating of directory tag message is disabled in settings"}},
-        {"tag already there", false, "0", "ABC", "[ABC] - ( 0M 0F - COMPLETE ) - [ABC]",
+        {"tags switched off", false, CompleteTagMode::DoNotCreate, "ABC", nullptr,
+         {"Creating of directory tag message is disabled in settings"}},
+        {"tag already there", false, CompleteTagMode::Create, "ABC", "[ABC] - ( 0M 0F - COMPLETE ) - [ABC]",
          {"<Complete> [ABC] - ( 0M 0F - COMPLETE ) - [ABC]\r\nDirectory already exists"}},
-        {"tag cannot be created", false, "0", "A/B", nullptr,
+        {"tag cannot be created", false, CompleteTagMode::Create, "A/B", nullptr,
          {"Creating directory tag message ...",
           "<Error> I/O Error creating  directory tag message\r\n[A/B] - ( 0M 0F - COMPLETE ) - [A/B]\r\n2 No such file or directory"}},
     };
@@ -110,7 +111,7 @@ TEST_F(FolderTest, NoTagWhenItCannotOrMustNotBeMade)
         ::unlink((dir / ".checkinfo").c_str());
         app.Prog.Run.ChecksumRec.MissingFiles = c.missingFiles;
         EnableTags(c.site);
-        app.Prog.Config.WriteConfigString("rgCompleteInfo", "ItemIndex", c.itemIndex);
+        app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, c.tag);
         if (c.blocker) dir.Write(std::string(c.blocker) + "/keep", "x");
         CreateCompleteTag(app.Prog, checkInfo, false);
         const std::vector<std::string> tail(app.Log.Lines.end() - static_cast<long>(std::min(app.Log.Lines.size(), c.lastLines.size())),

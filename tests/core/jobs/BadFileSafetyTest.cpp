@@ -36,13 +36,13 @@ struct LinkedTree {
 TEST(BadFileSafety, NothingOutsideTheTreeIsRenamedDeletedOrRecorded)
 {
     struct Case {
-        const char* action;
+        BadFileAction action;
         bool insideRenamed;
-    } const cases[] = {{"1", true}, {"2", false}};
+    } const cases[] = {{BadFileAction::Rename, true}, {BadFileAction::Delete, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("action ") + c.action);
+        SCOPED_TRACE("action " + std::to_string(StoredNumber(c.action)));
         JobSetup s;
-        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", c.action);
+        s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, c.action);
         const LinkedTree tree(s.dir);
         s.Verify(tree.list);
 
@@ -88,7 +88,7 @@ TEST(BadFileSafety, ActionsGoThroughTheFolderThatWasJudged)
 TEST(BadFileSafety, ChecksumFilesOfTheJobAreNeverJudgedAsData)
 {
     JobSetup s;
-    s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
     s.dir.Write("a.txt", "hello\n");
     s.dir.Write(".checkinfo", "[Files]\n");
     const std::string wrong(32, '0');
@@ -120,7 +120,7 @@ TEST(BadFileSafety, MalformedChecksumsMakeInvalidEntriesNotBadFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
         JobSetup s;
-        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+        s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
         s.dir.Write("a.txt", "hello\n");
         s.dir.Write("b.txt", "fine\n");
         s.Verify(s.dir.Write(c.file, c.content));
@@ -158,7 +158,7 @@ TEST(BadFileSafety, AbsoluteNamesAreCheckedWhereTheyPoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         JobSetup s;
-        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+        s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
         const std::string good = s.dir.Write("elsewhere/good.txt", "hello\n");
         const std::string bad = s.dir.Write("elsewhere/bad.txt", "changed\n");
         s.dir.Write("data/here.txt", "hello\n");

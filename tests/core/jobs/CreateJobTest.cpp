@@ -157,7 +157,7 @@ TEST(CreateJob, NameTheLayoutCannotHoldIsReportedAndNeverWritten)
         SCOPED_TRACE(LayoutName(c.layout) + " " + c.badName);
         JobSetup s;
         // Were the good file judged wrong, it would be renamed.
-        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "1");
+        s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Rename);
         PrepareCreate(s, c.layout, c.name, {{c.badName, "other\n"}, {"y", "hello\n"}});
         s.engine.StartCreateJob();
         const std::string text = ReadFileText(s.dir / c.name);

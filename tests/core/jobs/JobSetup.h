@@ -112,9 +112,9 @@ public:
     JobSetup()
     {
         InitChecksumLists(State().ChecksumRec);
-        app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "0");
-        app.Prog.Config.WriteConfigString("rgCompleteInfo", "ItemIndex", "0");
-        app.Prog.Config.WriteConfigString("rgCompleteInfo", "SiteName", "T");
+        app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Ignore);
+        app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, CompleteTagMode::Create);
+        app.Prog.Config.Set<std::string>(Setting::CompleteTagSiteName, "T");
     }
     ~JobSetup() { FreeChecksumLists(State().ChecksumRec); }
     JobSetup(const JobSetup&) = delete;

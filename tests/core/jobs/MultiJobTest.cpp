@@ -47,7 +47,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     std::filesystem::create_directories(three);
     s.dir.Write("three/set.md5", "no entries here either\n");
     AddVerifyFolder(s, three, "set.md5", {{"gone.txt", kMd5Hello}});
-    s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
     s.engine.Choices.MultiSelectTask = TaskVerify;
     s.engine.RunMultiJob(s.tree);
 
@@ -196,7 +196,7 @@ TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
 {
     JobSetup s;
     s.State().CheckTypeRec.TimerMenuActive = true;
-    s.app.Prog.Config.WriteConfigString("RgTimerHandle", "ItemIndex", "1");
+    s.app.Prog.Config.Set<BadFileAction>(Setting::TimerBadFileAction, BadFileAction::Rename);
     s.dir.Write("b.txt", "bad\n");
     s.dir.Write("set.md5", std::string(kMd5World) + " b.txt\n");
     AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"b.txt", kMd5World}});

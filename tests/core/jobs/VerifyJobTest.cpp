@@ -49,19 +49,22 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
 TEST(VerifyJobActions, BadFileActions)
 {
     struct Case {
-        const char* action;
+        BadFileAction action;
         std::deque<bool> confirm;
         bool keptAsIs;
         bool renamed;
     };
     const Case cases[] = {
-        {"0", {}, true, false},      {"1", {}, false, true},      {"2", {}, false, false},
-        {"3", {true}, false, false}, {"3", {false}, true, false},
+        {BadFileAction::Ignore, {}, true, false},
+        {BadFileAction::Rename, {}, false, true},
+        {BadFileAction::Delete, {}, false, false},
+        {BadFileAction::ConfirmDelete, {true}, false, false},
+        {BadFileAction::ConfirmDelete, {false}, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("action ") + c.action);
+        SCOPED_TRACE("action " + std::to_string(StoredNumber(c.action)));
         JobSetup s;
-        s.app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", c.action);
+        s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, c.action);
         s.view.DeleteAnswers = c.confirm;
         s.dir.Write("b.txt", "bad\n");
         s.Verify(s.dir.Write("s.sfv", std::string("b.txt ") + kCrcWorld + "\n"));
@@ -163,7 +166,7 @@ TEST_F(VerifyJob, CancelMidJobReturnsToTheStartWithoutSummary)
 
 TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
 {
-    app.Prog.Config.WriteConfigString("rgfilehandle", "ItemIndex", "2");
+    app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
     std::filesystem::create_directory(dir / "inner");
     dir.Write("outside.txt", "bad\n");
     Verify(dir.Write("inner/set.md5", std::string(kMd5Hello) + " ../outside.txt\n"));

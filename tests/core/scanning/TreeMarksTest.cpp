@@ -47,7 +47,7 @@ TEST_P(TreeMarks, StateImageFollowsTheRecord)
     EXPECT_EQ(SelectedImageIndex(tree[0]), c.Folder ? kImageOpenFolder : kKindVideo);
     EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0);
 
-    app.Prog.Config.WriteConfigBool("CheckBoxAllowDisplayWritePermission", "checked", true);
+    app.Prog.Config.Set<bool>(Setting::ShowWritePermission, true);
     MarkTreeNodes(app.Prog, tree);
     EXPECT_EQ(tree[0].StateIndex, c.StateWithWriteMark);
     EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0) << "counted afresh";

@@ -69,8 +69,8 @@ TEST_F(SoundEventsTest, EventsComeFromTheConfiguration)
     EXPECT_FALSE(table[5].Enabled);
     EXPECT_EQ(table[1].FileName, "");
     EXPECT_FALSE(table[1].Enabled);
-    EXPECT_EQ(sounds.PlayerIndex, PlayerCustom);
-    EXPECT_EQ(sounds.PlayerProgram(PlayerCustom), "/opt/player");
+    EXPECT_EQ(sounds.PlayerIndex, SoundPlayer::Custom);
+    EXPECT_EQ(sounds.PlayerProgram(SoundPlayer::Custom), "/opt/player");
     // Missing keys are no configuration error.
     EXPECT_TRUE(host.ConfigErrors.empty());
     EXPECT_TRUE(config.ConfigErrorCheck);
@@ -109,7 +109,7 @@ TEST_F(SoundEventsTest, PlayerGetsTheFileAsItsOneArgument)
     const std::string record = env.Dir() / "args";
     const std::string release = env.Dir() / "release";
     sounds.CustomPlayerPath = FakePlayer(record, release);
-    sounds.PlayerIndex = PlayerCustom;
+    sounds.PlayerIndex = SoundPlayer::Custom;
     const std::string file = env.Dir() / "my sound; rm -rf x $(y) `z`.wav";
     sounds.SoundEventTable[1] = {file, true};
     sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);
@@ -124,7 +124,7 @@ TEST_F(SoundEventsTest, NewSoundEndsThePreviousPlayer)
     const std::string record = env.Dir() / "args";
     const std::string release = env.Dir() / "release";
     sounds.CustomPlayerPath = FakePlayer(record, release);
-    sounds.PlayerIndex = PlayerCustom;
+    sounds.PlayerIndex = SoundPlayer::Custom;
     sounds.SoundEventTable[0] = {"/first.wav", true};
     sounds.SoundEventTable[4] = {"/second.wav", true};
 
@@ -156,25 +156,25 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
     struct Case {
         const char* What;
         SoundEventRec Event;
-        int Index;
+        SoundPlayer Index;
         std::string Custom;
         bool Muted;
         bool FromSettings;
     };
     const std::vector<Case> cases{
-        {"disabled", {"/a.wav", false}, PlayerCustom, player, false, false},
-        {"empty file name", {"", true}, PlayerCustom, player, false, false},
-        {"no player", {"/a.wav", true}, PlayerNone, player, false, false},
-        {"missing custom player", {"/a.wav", true}, PlayerCustom, env.Dir() / "bin/none", false, false},
-        {"empty custom player", {"/a.wav", true}, PlayerCustom, "", false, false},
-        {"muted", {"/a.wav", true}, PlayerCustom, player, true, false},
-        {"settings choose none", {"/a.wav", true}, PlayerCustom, player, false, true},
+        {"disabled", {"/a.wav", false}, SoundPlayer::Custom, player, false, false},
+        {"empty file name", {"", true}, SoundPlayer::Custom, player, false, false},
+        {"no player", {"/a.wav", true}, SoundPlayer::None, player, false, false},
+        {"missing custom player", {"/a.wav", true}, SoundPlayer::Custom, env.Dir() / "bin/none", false, false},
+        {"empty custom player", {"/a.wav", true}, SoundPlayer::Custom, "", false, false},
+        {"muted", {"/a.wav", true}, SoundPlayer::Custom, player, true, false},
+        {"settings choose none", {"/a.wav", true}, SoundPlayer::Custom, player, false, true},
     };
     for (const Case& c : cases) {
         SoundEvents quiet(config);
         quiet.SoundEventTable[3] = c.Event;
         quiet.PlayerIndex = c.Index;
-        quiet.SoundPlayerChoice = PlayerNone;
+        quiet.SoundPlayerChoice = SoundPlayer::None;
         quiet.CustomPlayerPath = c.Custom;
         quiet.Muted = c.Muted;
         quiet.PlaySoundEvent(SoundEvent::FileSkipped, c.FromSettings);
@@ -184,8 +184,8 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
 
     // The settings dialog's play button uses its own choice of player.
     sounds.SoundEventTable[3] = {"/a.wav", true};
-    sounds.PlayerIndex = PlayerNone;
-    sounds.SoundPlayerChoice = PlayerCustom;
+    sounds.PlayerIndex = SoundPlayer::None;
+    sounds.SoundPlayerChoice = SoundPlayer::Custom;
     sounds.CustomPlayerPath = player;
     sounds.PlaySoundEvent(SoundEvent::FileSkipped, true);
     EXPECT_TRUE(Appears(record));

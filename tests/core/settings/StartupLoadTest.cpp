@@ -1,6 +1,7 @@
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "settings/StartupLoad.h"
+#include "support/CliRun.h"
 #include "support/ConfigEnvironment.h"
 #include "support/TestHost.h"
 
@@ -122,25 +123,25 @@ TEST_F(StartupLoadTest, GermanDesktopStartsWithTheGermanFile)
     LocaleScope german("de_DE.UTF-8");
     Load();
     config.ConfigErrorCheck = true;
-    EXPECT_EQ(config.ReadConfigInteger("Language-Setup", "ItemIndex"), 1);
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), GermanLanguageFilePath());
+    EXPECT_EQ(config.Get<LanguageChoice>(Setting::LanguageChoice), LanguageChoice::German);
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), GermanLanguageFilePath());
     EXPECT_TRUE(GermanLanguageFilePath().ends_with("/quorvane-german.nls"));
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "InitialDir"), env.Dir().Path() + "/quorvane/");
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFolder), env.Dir().Path() + "/quorvane/");
 }
 
 TEST_F(StartupLoadTest, GermanPathFollowsTheProgramButACustomChoiceStays)
 {
     Load();
-    config.WriteConfigString("Language-Setup", "ItemIndex", "1");
-    config.WriteConfigString("Language-Setup", "Filename", "/moved/away/quorvane-german.nls");
+    config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::German);
+    config.Set<std::string>(Setting::LanguageFile, "/moved/away/quorvane-german.nls");
     Load();
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), GermanLanguageFilePath());
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), GermanLanguageFilePath());
 
     const std::string custom = env.Dir().Write("custom.nls", "[Info]\nVersion=2.2\n");
-    config.WriteConfigString("Language-Setup", "ItemIndex", "2");
-    config.WriteConfigString("Language-Setup", "Filename", custom);
+    config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::CustomFile);
+    config.Set<std::string>(Setting::LanguageFile, custom);
     Load();
-    EXPECT_EQ(config.ReadConfigString("Language-Setup", "Filename"), custom);
+    EXPECT_EQ(config.Get<std::string>(Setting::LanguageFile), custom);
     EXPECT_TRUE(language.LanguageLoaded);
 }
 
@@ -150,6 +151,18 @@ TEST_F(StartupLoadTest, UpdateMessageComesFromTheLoadedLanguageFile)
     env.WriteConfig("[Language-Setup]\nItemIndex=2\nFilename=" + custom + "\n");
     Load();
     EXPECT_EQ(host.Messages, std::vector<std::string>{"Aktualisiert\r\n!"});
+}
+
+// The command line tells of the update on standard error, as a line of its own.
+TEST_F(StartupLoadTest, CommandLineTellsOfTheUpdateOnALineOfItsOwn)
+{
+    const std::string errorsOnly = "--version 2>&1 >/dev/null";
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "Configuration file was successfully updated !\n");
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "");
+
+    LocaleScope german("de_DE.UTF-8");
+    std::filesystem::remove(env.ConfigFile());
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "Die Konfigurationsdatei wurde erfolgreich aktualisiert !\n");
 }
 
 TEST_F(StartupLoadTest, UncreatableFolderEndsTheProgram)

@@ -94,8 +94,8 @@ TEST(UnusableConfiguration, TheCommandEndsWithTwoAndClaimsNoUpdate)
          [](const TempDir& dir) {
              const std::string language = dir.Write("lacking.nls", "[Info]\nVersion=2.2\n");
              TestProgram program;
-             program.Prog.Config.WriteConfigString("Language-Setup", "ItemIndex", "2");
-             program.Prog.Config.WriteConfigString("Language-Setup", "Filename", language);
+             program.Prog.Config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::CustomFile);
+             program.Prog.Config.Set<std::string>(Setting::LanguageFile, language);
              std::filesystem::copy(program.Environment.Dir().Path(), dir / "config",
                                    std::filesystem::copy_options::recursive);
              return dir / "config";
