@@ -1,6 +1,7 @@
 // The language file reader: the file the configuration chooses is opened, its version
 // checked, and every message text and log line taken from it, as the program does at start.
 #include "FuzzProgram.h"
+#include "settings/ConfigStore.h"
 #include "settings/Language.h"
 
 #include <cstddef>
@@ -15,8 +16,8 @@ class LanguageSetup {
 public:
     LanguageSetup() : m_path(ScratchFolder::Get() / "custom.nls")
     {
-        m_program.Config.WriteConfigString("Language-Setup", "ItemIndex", "2");
-        m_program.Config.WriteConfigString("Language-Setup", "Filename", m_path);
+        m_program.Config.Set<LanguageChoice>(Setting::LanguageChoice, LanguageChoice::CustomFile);
+        m_program.Config.Set<std::string>(Setting::LanguageFile, m_path);
     }
 
     void Read(std::string_view bytes)
