@@ -1,7 +1,7 @@
 #include "cli/HashCommand.h"
 
 #include "engine/FileHashing.h"
-#include "program/EngineContextFor.h"
+#include "jobs/EngineContextFor.h"
 #include "program/Program.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileInfo.h"
+#include "records/FileInfoRec.h"
 #include "records/RunRecords.h"
 
 #include <string>
