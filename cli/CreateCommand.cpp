@@ -160,7 +160,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     engine.Choices.CustomFileName = name;
     engine.Choices.MD5V4Name = name;
     engine.Choices.RadioSFV = layout == kFileTypeSfv;
-    engine.StartCreateJob();
+    const JobResult result = engine.StartCreateJob();
     view.EndProgress();
     FreeChecksumLists(rec);
     // Only a file that was there and kept is worth the hint; any other stop said its reason.
@@ -168,7 +168,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << "quorvane-cli: " << view.KeptFiles.front() << " exists; use --replace or --import\n";
         return 2;
     }
-    std::cout << SummaryLine(run.FileAmountRec) << std::endl;
-    if (view.LastPage != kPageSummary) return 2;
-    return run.FileAmountRec.IOError + run.FileAmountRec.NotWritten > 0 ? 1 : 0;
+    std::cout << SummaryLine(result.Counters) << std::endl;
+    if (result.End != JobEnd::Completed) return 2;
+    return result.Counters.IOError + result.Counters.NotWritten > 0 ? 1 : 0;
 }

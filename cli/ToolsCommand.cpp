@@ -112,6 +112,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     const bool md5v4 = layout == kFileTypeMd5V4;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
     std::vector<std::vector<std::string>> runs;
+    JobResult result;
     if (md5v4) for (const std::string& folder : folders) runs.push_back({folder});
     else runs.push_back(folders);
 
@@ -145,8 +146,8 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
                 LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
             }
         }
-        engine.RunMultiJob(tree);
-        if (view.LastPage == kPageToolsMenu) unusable = true;
+        result = engine.RunMultiJob(tree);
+        if (result.End != JobEnd::Completed) unusable = true;
         run.CurrentNodeInfo = nullptr;
     }
     view.EndProgress();
@@ -155,7 +156,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
         unusable = true;
     }
     FreeChecksumLists(run.ChecksumRec);
-    const TFileAmountRecord& counters = run.FileAmountRec;
+    const TFileAmountRecord& counters = result.Counters;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;
     return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0

@@ -55,6 +55,9 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
     JobEngine engine(program, view, program.Sounds);
     bool unreadable = false;
     bool empty = false;
+    bool stopped = false;
+    // The jobs of one run state add up their counters.
+    TFileAmountRecord counters = run.FileAmountRec;
     for (const std::string& file : files) {
         // The wizard's road: the tree lists the checksum file's entries below its folder.
         run.CheckTypeRec.MODE_Verify = true;
@@ -78,13 +81,14 @@ int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
         run.FileAmountRec.TotalBytes = 0;
         engine.FilesTree = &tree;
         engine.ChecksumFileLoaded = true;
-        engine.RunSingleJob();
+        const JobResult result = engine.RunSingleJob();
+        stopped |= result.End != JobEnd::Completed;
+        counters = result.Counters;
         run.CurrentNodeInfo = nullptr;
     }
     view.EndProgress();
     FreeChecksumLists(run.ChecksumRec);
-    const TFileAmountRecord& counters = run.FileAmountRec;
     std::cout << SummaryLine(counters) << std::endl;
-    if (unreadable) return 2;
+    if (unreadable || stopped) return 2;
     return empty || counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
 }

@@ -29,6 +29,11 @@ JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
 {
 }
 
+JobResult JobEngine::Ended(JobEnd end, JobNotStartedReason reason) const
+{
+    return JobResult{end, reason, m_program.Run.FileAmountRec};
+}
+
 tNodeInfo& JobEngine::CurrentNode() const
 {
     return *m_program.Run.CurrentNodeInfo;
@@ -66,7 +71,7 @@ void JobEngine::PrepareQueue(JobTree& tree)
     m_view.EndQueue(tree);
 }
 
-void JobEngine::RunSingleJob()
+JobResult JobEngine::RunSingleJob()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
     // Building the tree may have left the process elsewhere.
@@ -86,15 +91,16 @@ void JobEngine::RunSingleJob()
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
             m_view.ShowPage(kPageStart);
-            return;
+            return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(5, false);
     ShowSummary();
+    return Ended(JobEnd::Completed);
 }
 
-void JobEngine::StartCreateJob()
+JobResult JobEngine::StartCreateJob()
 {
     TChecksumRec& rec = m_program.Run.ChecksumRec;
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
@@ -108,20 +114,21 @@ void JobEngine::StartCreateJob()
         Choices.MD5V4DestinationPath = destination;
         checkType.MD5V4DestPathanme = destination;
         Choices.MD5v4FileName = Choices.MD5V4Name;
-        RunMultiJob(*FilesTree);
+        const JobResult result = RunMultiJob(*FilesTree);
         checkType.Mode_Multi = false;
-        return;
+        return result;
     }
-    if (checkType.Import_Mode) {
-        RunSingleJob();
-        return;
-    }
+    if (checkType.Import_Mode) return RunSingleJob();
     const int answer = ConfirmReplace();
-    if (answer == 1) RunSingleJob();
-    else if (answer == 2) m_view.ShowPage(kPageFileName);
+    if (answer == 1) return RunSingleJob();
+    if (answer == 2) {
+        m_view.ShowPage(kPageFileName);
+        return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
+    }
+    return Ended(JobEnd::Stopped);
 }
 
-void JobEngine::RunMultiJob(JobTree& tree)
+JobResult JobEngine::RunMultiJob(JobTree& tree)
 {
     RunState& run = m_program.Run;
     TCheckTypeRecord& checkType = run.CheckTypeRec;
@@ -156,7 +163,8 @@ void JobEngine::RunMultiJob(JobTree& tree)
             const int answer = ConfirmReplace();
             if (answer == 2 || answer == 3) {
                 m_view.ShowPage(kPageToolsMenu);
-                return;
+                return answer == 2 ? Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept)
+                                   : Ended(JobEnd::Stopped);
             }
             m_view.ShowPage(kPageProgress);
         } else if (Exists(rec.ChecksumFileFileName)) {
@@ -165,7 +173,8 @@ void JobEngine::RunMultiJob(JobTree& tree)
             // Appending to the old file would mix old entries into the new one.
             if (deleted != kDeleteDone) {
                 m_view.ShowPage(kPageToolsMenu);
-                return;
+                return deleted == kDeleteAborted ? Ended(JobEnd::Stopped)
+                                                 : Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
             }
         }
     }
@@ -191,7 +200,7 @@ void JobEngine::RunMultiJob(JobTree& tree)
                 if (answer == 3) {
                     m_checkRecord.Finish();
                     m_view.ShowPage(kPageToolsMenu);
-                    return;
+                    return Ended(JobEnd::Stopped);
                 }
                 runs = answer == 1;
             } else {
@@ -202,13 +211,14 @@ void JobEngine::RunMultiJob(JobTree& tree)
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
             if (!checkType.TimerMenuActive) m_view.ShowPage(kPageToolsMenu);
-            return;
+            return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(5, false);
     if (checkType.MissingFileMode) m_view.ShowPage(kPageMissingFiles);
     else ShowSummary();
+    return Ended(JobEnd::Completed);
 }
 
 bool JobEngine::VerifyFolderStart(std::size_t index)

@@ -4,6 +4,7 @@
 #include "files/CheckRecordCache.h"
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
+#include "jobs/JobResult.h"
 #include "platform/CurrentFolder.h"
 #include "records/RunRecords.h"
 #include "settings/MessageTexts.h"
@@ -34,11 +35,11 @@ public:
     // Checksum files already examined by the missing-file scan.
     std::vector<std::string> ProcessedChecksumFiles;
 
-    // The driver.
+    // The driver. A job shows its pages as it goes and returns what happened.
     void PrepareQueue(JobTree& tree);
-    void RunSingleJob();
-    void StartCreateJob();
-    void RunMultiJob(JobTree& tree);
+    JobResult RunSingleJob();
+    JobResult StartCreateJob();
+    JobResult RunMultiJob(JobTree& tree);
     int ConfirmReplace();
     int CheckExistingChecksumFile();
     void ShowSummary();
@@ -52,6 +53,7 @@ public:
     void ConfirmDeleteBadFile(const std::string& name);
 
 private:
+    JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
     tNodeInfo& CurrentNode() const;
     void MakeCurrent(std::size_t index);
     bool VerifyFolderStart(std::size_t index);

@@ -86,6 +86,36 @@ TEST(CreateJob, ExistingFileReplacedKeptOrStopped)
     }
 }
 
+// What the job returns, which the command line's exit code is made from: the file kept by
+// the answer is a job that never started, a stop on the question or during the queue is a
+// stopped one, and the counters are those the job left.
+TEST(CreateJob, ResultTellsHowTheJobEnded)
+{
+    struct Case {
+        int answer; // to the question on the existing file; 0: no file, Cancel at b.txt
+        JobEnd end;
+        JobNotStartedReason reason;
+        std::int64_t good;
+    };
+    for (const Case& c : {Case{1, JobEnd::Completed, JobNotStartedReason::None, 2},
+                          Case{2, JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept, 0},
+                          Case{3, JobEnd::Stopped, JobNotStartedReason::None, 0},
+                          Case{0, JobEnd::Stopped, JobNotStartedReason::None, 1}}) {
+        SCOPED_TRACE(c.answer);
+        JobSetup s;
+        PrepareCreate(s, kFileTypeMd5V1, "out.md5");
+        if (c.answer != 0) s.dir.Write("out.md5", "old\r\n");
+        s.view.ReplaceAnswers = {c.answer};
+        s.view.OnProgress = [&](const JobProgressText& text) {
+            if (c.answer == 0 && text.FileName == "b.txt") PressScanCancel(s.State());
+        };
+        const JobResult result = s.engine.StartCreateJob();
+        EXPECT_EQ(result.End, c.end);
+        EXPECT_EQ(result.Reason, c.reason);
+        EXPECT_EQ(result.Counters.Good, c.good);
+    }
+}
+
 TEST(CreateJob, ImportAppendsAndKeepsTheHeader)
 {
     JobSetup s;
