@@ -4,11 +4,11 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
 #include "files/CheckInfoFileRec.h"
+#include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "program/Program.h"
 
 #include <iostream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -16,11 +16,7 @@ namespace {
 // relative path is made full against the starting folder first.
 std::string FullPath(const std::string& path)
 {
-    if (path.starts_with('/')) return path;
-    std::string folder(4096, '\0');
-    if (!::getcwd(folder.data(), folder.size())) return path;
-    folder.resize(folder.find('\0'));
-    return (folder == "/" ? folder : folder + "/") + path;
+    return JoinedPath(CurrentFolderPath(), path);
 }
 
 } // namespace

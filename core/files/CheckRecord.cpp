@@ -7,6 +7,7 @@
 #include "files/EntryNameGuard.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr const char* kSectionDates = "quorvane";
 constexpr const char* kSectionFiles = "Files";
 constexpr const char* kNotVerified = "-1";
-
-bool Exists(const std::string& path)
-{
-    return GetFileInfo(path, FileFactsSettings{}).Exists;
-}
 
 std::string FolderOf(const Program& program)
 {
@@ -80,7 +76,7 @@ bool MayWriteCheckRecord(Program& program, std::uint16_t unreadable, std::uint16
                          std::uint16_t folderLocked)
 {
     const std::string path = RecordPath(program);
-    if (Exists(path)) {
+    if (FileExists(path)) {
         if (!AccessTest(path, kAccessWrite)) {
             program.Log.WriteLog(unwritable);
             return false;
@@ -121,7 +117,7 @@ bool IsCheckRecordKey(std::string_view name)
 bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record)
 {
     const std::string path = folder + kCheckRecordName;
-    if (!Exists(path) || !AccessTest(path, kAccessRead)) return false;
+    if (!FileExists(path) || !AccessTest(path, kAccessRead)) return false;
     IniFile file(path, Links::Refuse);
     const IniDocument& document = file.Load();
     if (!file.Readable()) return false;
@@ -158,7 +154,7 @@ void MarkFileVerified(Program& program, const std::string& name)
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
-    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !Exists(RecordPath(program))) return;
+    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !FileExists(RecordPath(program))) return;
     if (!MayWriteCheckRecord(program, 170, 171, 172)) return;
     if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(171);
 }
@@ -166,9 +162,9 @@ void UnmarkFileVerified(Program& program, const std::string& name)
 bool IsFileVerified(Program& program, const std::string& name)
 {
     const std::string path = RecordPath(program);
-    if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
+    if (!FileExists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
     const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
-    const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
+    const bool verified = value != kNotVerified && LeadsToFile(FolderOf(program) + name);
     if (verified) program.Log.WriteLog(86);
     return verified;
 }

@@ -26,5 +26,9 @@ TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
 // The same, handing out the entry as looked up, for a caller that asks more of the same path.
 TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry);
 
+// True when the path names an entry, as GetFileInfo's Exists tells (a leading "file://" is
+// dropped): a link counts, even one that leads nowhere.
+bool FileExists(std::string_view path);
+
 // True when the path holds no bytes: an empty file, a folder, a special file, or nothing at all.
 bool IsFileEmpty(std::string_view path);

@@ -17,11 +17,6 @@ namespace {
 
 enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
 
-bool Exists(const std::string& path)
-{
-    return GetFileInfo(path, FileFactsSettings{}).Exists;
-}
-
 } // namespace
 
 JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
@@ -167,7 +162,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
                                    : Ended(JobEnd::Stopped);
             }
             m_view.ShowPage(kPageProgress);
-        } else if (Exists(rec.ChecksumFileFileName)) {
+        } else if (FileExists(rec.ChecksumFileFileName)) {
             const int deleted = DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
             m_program.Log.WriteLog(13);
             // Appending to the old file would mix old entries into the new one.
@@ -297,7 +292,7 @@ int JobEngine::ConfirmReplace()
     const TChecksumRec& rec = run.ChecksumRec;
     run.ReplaceDecision.Decided = false;
     const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != kFileTypeMd5V4;
-    if (!Exists(rec.ChecksumFileFileName)) return 1;
+    if (!FileExists(rec.ChecksumFileFileName)) return 1;
     m_view.ShowPage(kPageFileExists);
     m_view.SetNavigationVisible(false);
     const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
@@ -322,7 +317,7 @@ int JobEngine::CheckExistingChecksumFile()
         m_view.ShowPage(kPageProgress);
         return answer;
     }
-    if (!Exists(rec.ChecksumFileFileName)) return 1;
+    if (!FileExists(rec.ChecksumFileFileName)) return 1;
     return DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive);
 }
 
