@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
+#include "cli/CommandLine.h"
 #include "files/CheckInfoFileRec.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
@@ -21,17 +22,17 @@ std::string FullPath(const std::string& path)
 
 } // namespace
 
-int RunShowCommand(Program& program, const std::vector<std::string>& args)
+int RunShowCommand(Program& program, const CliLine& line)
 {
-    if (args.size() != 1) {
-        std::cerr << "Usage: quorvane-cli show FILE\n";
+    if (!line.Refused.empty() || line.Items.size() != 1) {
+        std::cerr << CommandHelp(*line.Command);
         return 2;
     }
 
     TChecksumRec& rec = program.Run.ChecksumRec;
     InitChecksumLists(rec);
     TCheckInfoFileRec checkInfo;
-    if (!NewReadChecksum(program, FullPath(args.front()), checkInfo)) {
+    if (!NewReadChecksum(program, FullPath(line.Items.front().Value), checkInfo)) {
         std::cerr << ReplaceAll(rec.IONote, "\r\n", "\n") << std::endl;
         return 2;
     }

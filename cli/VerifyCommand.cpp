@@ -4,48 +4,42 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
+#include "cli/CommandLine.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
 
 #include <iostream>
 
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: quorvane-cli verify [--quick | --full] FILE...\n"
-    "Verifies every file each SFV or MD5 file lists and prints one line per entry:\n"
-    "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>) | INVALID (<reason>)\n"
-    "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\" (and \", Invalid entries N\"\n"
-    "when lines hold no usable checksum). A checksum file of the job that a list names is\n"
-    "skipped with a note, never judged.\n"
-    "  --quick  files the folder's check record lists as verified are not read again\n"
-    "  --full   every file is read (default: the VerifyMode setting)\n"
-    "Wrong files get the bad-file action of the settings; a confirmed delete is answered No.\n"
-    "Exit status: 0 all correct, 1 a file wrong, missing or unreadable, a line invalid or a\n"
-    "checksum file without entries, 2 a checksum file could not be read or the arguments\n"
-    "are wrong.\n";
-
-} // namespace
-
-int RunVerifyCommand(Program& program, const std::vector<std::string>& args)
+int RunVerifyCommand(Program& program, const CliLine& line)
 {
     bool quick = program.Config.ReadConfigBool("VerifyMode", "QuickMode");
     std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
+    for (const CliItem& item : line.Items) {
+        if (!item.Option) {
+            files.push_back(item.Value);
+            continue;
         }
-        if (arg == "--quick") quick = true;
-        else if (arg == "--full") quick = false;
-        else if (arg.starts_with("--")) {
-            std::cerr << "Unknown option: " << arg << "\n" << kUsage;
-            return 2;
-        } else files.push_back(arg);
+        switch (item.Option->Id) {
+        case OptionId::Help:
+            std::cout << CommandHelp(*line.Command);
+            return 0;
+        case OptionId::Quick:
+            quick = true;
+            break;
+        case OptionId::Full:
+            quick = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!line.Refused.empty()) {
+        std::cerr << "Unknown option: " << line.Refused << "\n" << CommandHelp(*line.Command);
+        return 2;
     }
     if (files.empty()) {
-        std::cerr << kUsage;
+        std::cerr << CommandHelp(*line.Command);
         return 2;
     }
 
