@@ -30,7 +30,7 @@ public:
     ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override;
     ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& request) override;
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) override;
-    void EndProgram(int exitCode) override;
+    [[noreturn]] void EndProgram(int exitCode) override;
     void ProcessEvents() override;
     bool AskRetryCancel(const std::string& text) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/MessageLog.h"
+#include "program/MessageLog.h"
 
 #include <QWidget>
 

@@ -1,10 +1,7 @@
 #include "cli/CliFullPath.h"
 
 #include "files/PathHelpers.h"
-
-#include <cerrno>
-
-#include <unistd.h>
+#include "platform/CurrentFolder.h"
 
 namespace {
 
@@ -16,30 +13,19 @@ std::string& StartFolder()
     return folder;
 }
 
-std::string CurrentFolder()
-{
-    std::string folder(4096, '\0');
-    while (!::getcwd(folder.data(), folder.size())) {
-        if (errno != ERANGE) return {};
-        folder.resize(folder.size() * 2);
-    }
-    folder.resize(folder.find('\0'));
-    return folder;
-}
-
 } // namespace
 
 void RememberStartFolder()
 {
-    StartFolder() = CurrentFolder();
+    StartFolder() = CurrentFolderPath();
 }
 
 std::string CliFullPath(const std::string& path)
 {
     if (path.starts_with('/')) return ExcludeTrailingDelimiter(path);
-    const std::string folder = StartFolder().empty() ? CurrentFolder() : StartFolder();
+    const std::string folder = StartFolder().empty() ? CurrentFolderPath() : StartFolder();
     if (folder.empty()) return path;
-    std::string full = IncludeTrailingDelimiter(folder) + path;
+    std::string full = JoinedPath(folder, path);
     while (full.size() > 2 && full.ends_with("/.")) full.resize(full.size() - 2);
     return ExcludeTrailingDelimiter(full);
 }

@@ -99,8 +99,7 @@ void CliJobView::WaitForDecision(JobWait what)
         else {
             const TChecksumRec& rec = m_program.Run.ChecksumRec;
             const std::string& kept = rec.ChecksumFileFileName;
-            KeptFiles.push_back(kept.starts_with('/') ? kept
-                                                      : IncludeTrailingDelimiter(rec.ChecksumFileFilepath) + kept);
+            KeptFiles.push_back(JoinedPath(rec.ChecksumFileFilepath, kept));
             PressReplaceFileCancel(m_program.Run);
         }
         break;

@@ -18,11 +18,9 @@ public:
     bool ReplaceExisting = false;
     // Entry names are printed with their folder (tree runs) or as the checksum file has them.
     bool PrintFolders = false;
-    std::optional<WizardPage> LastPage;
     // The existing checksum files the job was told to keep.
     std::vector<std::string> KeptFiles;
 
-    void ShowPage(WizardPage page) override { LastPage = page; }
     void SetOutcome(std::size_t index, EntryOutcome outcome, const tNodeInfo& node) override;
     void ShowProgress(const JobProgressText& text) override;
     void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override;

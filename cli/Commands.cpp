@@ -6,18 +6,99 @@
 #include "cli/ToolsCommand.h"
 #include "cli/VerifyCommand.h"
 
-// Each command lives in a file of its own and is listed here.
+const std::vector<CliOption>& CliOptions()
+{
+    using enum OptionPlace;
+    static const std::vector<CliOption> options{
+        {BeforeCommand, nullptr, OptionId::Version, "version", 0, nullptr, nullptr},
+        {BeforeCommand, nullptr, OptionId::Help, "help", 'h', nullptr, nullptr},
+        {Anywhere, nullptr, OptionId::Sounds, "sounds", 0, nullptr,
+         "job commands play the sound events set up for the desktop program\n"
+         "(without it the command line stays silent)"},
+
+        {Command, "hash", OptionId::Crc32, "crc32", 0, nullptr, nullptr},
+        {Command, "hash", OptionId::Md5, "md5", 0, nullptr, nullptr},
+
+        {Command, "create", OptionId::Type, "type", 0, "TYPE", nullptr},
+        {Command, "create", OptionId::Name, "name", 0, "FILE",
+         "the checksum file's name inside DIR (default: the folder's name\n"
+         "with \".sfv\" or \".md5\"; md5v4: \"md5sum.txt\")"},
+        {Command, "create", OptionId::Replace, "replace", 0, nullptr,
+         "an existing checksum file is deleted and written anew"},
+        {Command, "create", OptionId::Import, "import", 0, nullptr,
+         "an existing checksum file is continued with the files it lacks"},
+        {Command, "create", OptionId::CommentFile, "comment-file", 0, "FILE",
+         "the lines of FILE go into the comment block of a new SFV file"},
+        {Command, "create", OptionId::Help, "help", 'h', nullptr, nullptr},
+
+        {Command, "tools", OptionId::Type, "type", 0, "TYPE", nullptr},
+        {Command, "tools", OptionId::Name, "name", 0, "FILE", nullptr},
+        {Command, "tools", OptionId::Replace, "replace", 0, nullptr, nullptr},
+        {Command, "tools", OptionId::Help, "help", 'h', nullptr, nullptr},
+
+        {Command, "verify", OptionId::Quick, "quick", 0, nullptr,
+         "files the folder's check record lists as verified are not read again"},
+        {Command, "verify", OptionId::Full, "full", 0, nullptr, "every file is read (default: the VerifyMode setting)"},
+        {Command, "verify", OptionId::Help, "help", 'h', nullptr, nullptr},
+    };
+    return options;
+}
 
 const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands{
         {"hash", "hash --crc32|--md5 FILE...   (the checksum of each file; exit 1 when one cannot be read)",
-         RunHashCommand},
-        {"info", "info PATH...   (file facts and access tests; exit 1 when a path does not exist)", RunInfoCommand},
-        {"create", "create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace|--import] [--comment-file FILE] DIR", RunCreateCommand},
-        {"show", "show FILE      (the layout, entries, comments and missing files of a checksum file)", RunShowCommand},
-        {"tools", "tools verify|create|missing ... DIR...   (the Tools tasks over whole trees; tools --help)", RunToolsCommand},
-        {"verify", "verify [--quick|--full] FILE...   (exit 0 all correct, 1 wrong/missing/unreadable, 2 unusable)", RunVerifyCommand},
+         "Usage: quorvane-cli hash --crc32|--md5 FILE...\n", "", RunHashCommand},
+        {"info", "info PATH...   (file facts and access tests; exit 1 when a path does not exist)",
+         "Usage: quorvane-cli info PATH...\n", "", RunInfoCommand},
+        {"create",
+         "create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace|--import] [--comment-file FILE] DIR",
+         "Usage: quorvane-cli create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE]\n"
+         "                           [--replace | --import] [--comment-file FILE] DIR\n"
+         "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths);\n"
+         "hidden files, marker files and checksum files are left out.\n",
+         "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
+         "Prints \"<name>: WRITTEN\" per file (\"NOT WRITTEN (<reason>)\" for a name the layout\n"
+         "cannot hold) and a summary line. Exit status: 0 all written, 1 a file could not be read\n"
+         "or its name not written, 2 the folder or checksum file could not be used or the\n"
+         "arguments are wrong.\n",
+         RunCreateCommand},
+        {"show", "show FILE      (the layout, entries, comments and missing files of a checksum file)",
+         "Usage: quorvane-cli show FILE\n", "", RunShowCommand},
+        {"tools", "tools verify|create|missing ... DIR...   (the Tools tasks over whole trees; tools --help)",
+         "Usage: quorvane-cli tools verify DIR...\n"
+         "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace] DIR...\n"
+         "       quorvane-cli tools missing DIR...\n"
+         "verify:  every SFV and MD5 file found in the trees is verified, folder by folder; one line\n"
+         "         per entry (<path>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)).\n"
+         "create:  one checksum file per folder (default name: the folder's name with \".sfv\" or\n"
+         "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
+         "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
+         "missing: lists the files that the checksum files of the trees name but that are gone.\n"
+         "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
+         "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
+         "(NOT WRITTEN (<reason>): the layout cannot hold it), 2 a checksum file or folder could\n"
+         "not be used or the arguments are wrong.\n",
+         "", RunToolsCommand},
+        {"verify", "verify [--quick|--full] FILE...   (exit 0 all correct, 1 wrong/missing/unreadable, 2 unusable)",
+         "Usage: quorvane-cli verify [--quick | --full] FILE...\n"
+         "Verifies every file each SFV or MD5 file lists and prints one line per entry:\n"
+         "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>) | INVALID (<reason>)\n"
+         "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\" (and \", Invalid entries N\"\n"
+         "when lines hold no usable checksum). A checksum file of the job that a list names is\n"
+         "skipped with a note, never judged.\n",
+         "Wrong files get the bad-file action of the settings; a confirmed delete is answered No.\n"
+         "Exit status: 0 all correct, 1 a file wrong, missing or unreadable, a line invalid or a\n"
+         "checksum file without entries, 2 a checksum file could not be read or the arguments\n"
+         "are wrong.\n",
+         RunVerifyCommand},
     };
     return commands;
+}
+
+const CliCommand* FindCommand(std::string_view name)
+{
+    for (const CliCommand& command : CliCommands())
+        if (name == command.Name) return &command;
+    return nullptr;
 }

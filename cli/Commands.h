@@ -1,16 +1,12 @@
 #pragma once
 
-#include <string>
+#include "cli/CommandLine.h"
+
+#include <string_view>
 #include <vector>
 
-struct Program;
-
-// One command of quorvane-cli: its name, a one-line usage and what it runs.
-// The start-up load has run before a command starts.
-struct CliCommand {
-    const char* Name;
-    const char* Usage;
-    int (*Run)(Program& program, const std::vector<std::string>& args);
-};
-
+// The command line's tables: every option, with the commands that take it, and every command.
+// Each command lives in a file of its own and is listed here.
+const std::vector<CliOption>& CliOptions();
 const std::vector<CliCommand>& CliCommands();
+const CliCommand* FindCommand(std::string_view name);

@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
+#include "cli/CommandLine.h"
 #include "files/CheckInfoFileRec.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
@@ -22,26 +23,10 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quorvane-cli create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE]\n"
-    "                           [--replace | --import] [--comment-file FILE] DIR\n"
-    "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths);\n"
-    "hidden files, marker files and checksum files are left out.\n"
-    "  --name FILE          the checksum file's name inside DIR (default: the folder's name\n"
-    "                       with \".sfv\" or \".md5\"; md5v4: \"md5sum.txt\")\n"
-    "  --replace            an existing checksum file is deleted and written anew\n"
-    "  --import             an existing checksum file is continued with the files it lacks\n"
-    "  --comment-file FILE  the lines of FILE go into the comment block of a new SFV file\n"
-    "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
-    "Prints \"<name>: WRITTEN\" per file (\"NOT WRITTEN (<reason>)\" for a name the layout\n"
-    "cannot hold) and a summary line. Exit status: 0 all written, 1 a file could not be read\n"
-    "or its name not written, 2 the folder or checksum file could not be used or the\n"
-    "arguments are wrong.\n";
-
-int Usage(const std::string& problem)
+int Usage(const CliLine& line, const std::string& problem)
 {
     if (!problem.empty()) std::cerr << "quorvane-cli create: " << problem << "\n";
-    std::cerr << kUsage;
+    std::cerr << CommandHelp(*line.Command);
     return 2;
 }
 
@@ -57,7 +42,7 @@ ChecksumLayout LayoutOfTypeOption(const std::string& type)
     return ChecksumLayout::None;
 }
 
-int RunCreateCommand(Program& program, const std::vector<std::string>& args)
+int RunCreateCommand(Program& program, const CliLine& line)
 {
     ChecksumLayout layout = ChecksumLayout::None;
     std::string name;
@@ -65,25 +50,40 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     std::string folderArg;
     bool replace = false;
     bool import = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
+    for (const CliItem& item : line.Items) {
+        if (!item.Option) {
+            if (!folderArg.empty()) return Usage(line, "unexpected argument " + item.Value);
+            folderArg = item.Value;
+            continue;
         }
-        if (arg == "--type" && hasValue) layout = LayoutOfTypeOption(args[++i]);
-        else if (arg == "--name" && hasValue) name = args[++i];
-        else if (arg == "--comment-file" && hasValue) commentFile = args[++i];
-        else if (arg == "--replace") replace = true;
-        else if (arg == "--import") import = true;
-        else if (arg.starts_with("--") || !folderArg.empty()) return Usage("unexpected argument " + arg);
-        else folderArg = arg;
+        switch (item.Option->Id) {
+        case OptionId::Help:
+            std::cout << CommandHelp(*line.Command);
+            return 0;
+        case OptionId::Type:
+            layout = LayoutOfTypeOption(item.Value);
+            break;
+        case OptionId::Name:
+            name = item.Value;
+            break;
+        case OptionId::CommentFile:
+            commentFile = item.Value;
+            break;
+        case OptionId::Replace:
+            replace = true;
+            break;
+        case OptionId::Import:
+            import = true;
+            break;
+        default:
+            break;
+        }
     }
-    if (layout == ChecksumLayout::None) return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
-    if (folderArg.empty()) return Usage("no folder given");
-    if (replace && import) return Usage("--replace and --import exclude each other");
-    if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
+    if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);
+    if (layout == ChecksumLayout::None) return Usage(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (folderArg.empty()) return Usage(line, "no folder given");
+    if (replace && import) return Usage(line, "--replace and --import exclude each other");
+    if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
 
     RunState& run = program.Run;
     TChecksumRec& rec = run.ChecksumRec;
@@ -134,10 +134,10 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     checkType.Import_Mode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));
-        if (!in) return Usage("cannot read " + commentFile);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            rec.Comments.push_back(line);
+        if (!in) return Usage(line, "cannot read " + commentFile);
+        for (std::string comment; std::getline(in, comment);) {
+            if (!comment.empty() && comment.back() == '\r') comment.pop_back();
+            rec.Comments.push_back(comment);
         }
         rec.HasComment = !rec.Comments.empty();
     }
@@ -161,7 +161,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
     engine.Choices.CustomFileName = name;
     engine.Choices.MD5V4Name = name;
     engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
-    engine.StartCreateJob();
+    const JobResult result = engine.StartCreateJob();
     view.EndProgress();
     FreeChecksumLists(rec);
     // Only a file that was there and kept is worth the hint; any other stop said its reason.
@@ -169,7 +169,7 @@ int RunCreateCommand(Program& program, const std::vector<std::string>& args)
         std::cerr << "quorvane-cli: " << view.KeptFiles.front() << " exists; use --replace or --import\n";
         return 2;
     }
-    std::cout << SummaryLine(run.FileAmountRec) << std::endl;
-    if (view.LastPage != WizardPage::Summary) return 2;
-    return run.FileAmountRec.IOError + run.FileAmountRec.NotWritten > 0 ? 1 : 0;
+    std::cout << SummaryLine(result.Counters) << std::endl;
+    if (result.End != JobEnd::Completed) return 2;
+    return result.Counters.IOError + result.Counters.NotWritten > 0 ? 1 : 0;
 }

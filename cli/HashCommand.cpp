@@ -1,22 +1,29 @@
 #include "cli/HashCommand.h"
 
+#include "cli/CommandLine.h"
 #include "engine/FileHashing.h"
-#include "program/EngineContextFor.h"
+#include "jobs/EngineContextFor.h"
 #include "program/Program.h"
 
 #include <iostream>
 
-int RunHashCommand(Program& program, const std::vector<std::string>& args)
+int RunHashCommand(Program& program, const CliLine& line)
 {
-    if (args.size() < 2 || (args[0] != "--crc32" && args[0] != "--md5")) {
-        std::cerr << "Usage: quorvane-cli hash --crc32|--md5 FILE...\n";
+    bool crc32 = false;
+    bool md5 = false;
+    std::vector<std::string> files;
+    for (const CliItem& item : line.Items) {
+        if (!item.Option) files.push_back(item.Value);
+        crc32 = crc32 || (item.Option && item.Option->Id == OptionId::Crc32);
+        md5 = md5 || (item.Option && item.Option->Id == OptionId::Md5);
+    }
+    if (!line.Refused.empty() || crc32 == md5 || files.empty()) {
+        std::cerr << CommandHelp(*line.Command);
         return 2;
     }
-    const bool crc32 = args[0] == "--crc32";
     EngineContext context = EngineContextFor(program);
     int status = 0;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& name = args[i];
+    for (const std::string& name : files) {
         std::string checksum;
         const FileHashResult result =
             crc32 ? GetFileCRC32(context, name, checksum) : GetFileMD5(context, name, checksum);

@@ -1,5 +1,6 @@
 #include "cli/InfoCommand.h"
 
+#include "cli/CommandLine.h"
 #include "files/AccessTest.h"
 #include "files/BoolText.h"
 #include "files/FileInfo.h"
@@ -37,17 +38,19 @@ private:
 
 } // namespace
 
-int RunInfoCommand(Program& program, const std::vector<std::string>& args)
+int RunInfoCommand(Program& program, const CliLine& line)
 {
-    if (args.empty()) {
-        std::cerr << "Usage: quorvane-cli info PATH...\n";
+    std::vector<std::string> paths;
+    for (const CliItem& item : line.Items) paths.push_back(item.Value);
+    if (!line.Refused.empty() || paths.empty()) {
+        std::cerr << CommandHelp(*line.Command);
         return 2;
     }
     const FileFactsSettings settings = ReadFileFactsSettings(program.Config);
     const CurrentFolderKeeper startFolder;
     bool allExist = true;
-    for (std::size_t index = 0; index < args.size(); ++index) {
-        const std::string& path = args[index];
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        const std::string& path = paths[index];
         const TFileInfoRec info = GetFileInfo(path, settings);
         allExist = allExist && info.Exists;
         if (index > 0) std::cout << "\n";

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+struct CliLine;
 struct Program;
 
 // quorvane-cli info PATH...: the file facts and access tests of each path.
-int RunInfoCommand(Program& program, const std::vector<std::string>& args);
+int RunInfoCommand(Program& program, const CliLine& line);

@@ -3,12 +3,13 @@
 #include "base/Text.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
+#include "cli/CommandLine.h"
 #include "files/CheckInfoFileRec.h"
+#include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "program/Program.h"
 
 #include <iostream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -16,26 +17,22 @@ namespace {
 // relative path is made full against the starting folder first.
 std::string FullPath(const std::string& path)
 {
-    if (path.starts_with('/')) return path;
-    std::string folder(4096, '\0');
-    if (!::getcwd(folder.data(), folder.size())) return path;
-    folder.resize(folder.find('\0'));
-    return (folder == "/" ? folder : folder + "/") + path;
+    return JoinedPath(CurrentFolderPath(), path);
 }
 
 } // namespace
 
-int RunShowCommand(Program& program, const std::vector<std::string>& args)
+int RunShowCommand(Program& program, const CliLine& line)
 {
-    if (args.size() != 1) {
-        std::cerr << "Usage: quorvane-cli show FILE\n";
+    if (!line.Refused.empty() || line.Items.size() != 1) {
+        std::cerr << CommandHelp(*line.Command);
         return 2;
     }
 
     TChecksumRec& rec = program.Run.ChecksumRec;
     InitChecksumLists(rec);
     TCheckInfoFileRec checkInfo;
-    if (!NewReadChecksum(program, FullPath(args.front()), checkInfo)) {
+    if (!NewReadChecksum(program, FullPath(line.Items.front().Value), checkInfo)) {
         std::cerr << ReplaceAll(rec.IONote, "\r\n", "\n") << std::endl;
         return 2;
     }

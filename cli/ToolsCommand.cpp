@@ -5,43 +5,30 @@
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
+#include "cli/CommandLine.h"
 #include "cli/CreateCommand.h"
 #include "files/CheckInfoFileRec.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
+#include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
 #include "scanning/SkipListStore.h"
 #include "scanning/SkipListTree.h"
-#include "program/Program.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quorvane-cli tools verify DIR...\n"
-    "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace] DIR...\n"
-    "       quorvane-cli tools missing DIR...\n"
-    "verify:  every SFV and MD5 file found in the trees is verified, folder by folder; one line\n"
-    "         per entry (<path>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)).\n"
-    "create:  one checksum file per folder (default name: the folder's name with \".sfv\" or\n"
-    "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
-    "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
-    "missing: lists the files that the checksum files of the trees name but that are gone.\n"
-    "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
-    "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
-    "(NOT WRITTEN (<reason>): the layout cannot hold it), 2 a checksum file or folder could\n"
-    "not be used or the arguments are wrong.\n";
-
 enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
 
-int Usage(const std::string& problem)
+int Usage(const CliLine& line, const std::string& problem)
 {
     if (!problem.empty()) std::cerr << "quorvane-cli tools: " << problem << "\n";
-    std::cerr << kUsage;
+    std::cerr << CommandHelp(*line.Command);
     return 2;
 }
 
@@ -71,32 +58,49 @@ bool ReportUnreadable(const JobTree& tree)
 
 } // namespace
 
-int RunToolsCommand(Program& program, const std::vector<std::string>& args)
+int RunToolsCommand(Program& program, const CliLine& line)
 {
-    if (args.empty()) return Usage("");
-    if (args[0] == "--help") {
-        std::cout << kUsage;
-        return 0;
-    }
-    const std::string& taskName = args[0];
+    if (line.Items.empty() && line.Refused.empty()) return Usage(line, "");
+    // The task is the first operand; the options of a create come before or after it.
+    const auto task =
+        std::find_if(line.Items.begin(), line.Items.end(), [](const CliItem& item) { return !item.Option; });
+    const std::string taskName = task == line.Items.end() ? std::string() : task->Value;
     ChecksumLayout layout = ChecksumLayout::None;
     std::string name;
     bool replace = false;
     std::vector<std::string> folders;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--type" && hasValue && taskName == "create") layout = LayoutOfTypeOption(args[++i]);
-        else if (arg == "--name" && hasValue && taskName == "create") name = args[++i];
-        else if (arg == "--replace" && taskName == "create") replace = true;
-        else if (arg.starts_with("--")) return Usage("unexpected argument " + arg);
-        else folders.push_back(CliFullPath(arg));
+    for (auto item = line.Items.begin(); item != line.Items.end(); ++item) {
+        if (item == task) continue;
+        if (!item->Option) {
+            folders.push_back(CliFullPath(item->Value));
+            continue;
+        }
+        if (item->Option->Id == OptionId::Help) {
+            std::cout << CommandHelp(*line.Command);
+            return 0;
+        }
+        if (taskName != "create") return Usage(line, "unexpected argument " + item->Spelled);
+        switch (item->Option->Id) {
+        case OptionId::Type:
+            layout = LayoutOfTypeOption(item->Value);
+            break;
+        case OptionId::Name:
+            name = item->Value;
+            break;
+        case OptionId::Replace:
+            replace = true;
+            break;
+        default:
+            break;
+        }
     }
-    if (taskName != "verify" && taskName != "create" && taskName != "missing") return Usage("unknown task " + taskName);
-    if (folders.empty()) return Usage("no folder given");
+    if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);
+    if (taskName != "verify" && taskName != "create" && taskName != "missing")
+        return Usage(line, "unknown task " + taskName);
+    if (folders.empty()) return Usage(line, "no folder given");
     if (taskName == "create" && layout == ChecksumLayout::None)
-        return Usage("--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
-    if (name.find('/') != std::string::npos) return Usage("--name takes a file name, not a path");
+        return Usage(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
     for (const std::string& folder : folders)
         if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
             std::cerr << "quorvane-cli: " << folder << ": not a folder\n";
@@ -113,6 +117,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
     std::vector<std::vector<std::string>> runs;
+    JobResult result;
     if (md5v4) for (const std::string& folder : folders) runs.push_back({folder});
     else runs.push_back(folders);
 
@@ -146,8 +151,8 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
                 LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
             }
         }
-        engine.RunMultiJob(tree);
-        if (view.LastPage == WizardPage::ToolsMenu) unusable = true;
+        result = engine.RunMultiJob(tree);
+        if (result.End != JobEnd::Completed) unusable = true;
         run.CurrentNodeInfo = nullptr;
     }
     view.EndProgress();
@@ -156,7 +161,7 @@ int RunToolsCommand(Program& program, const std::vector<std::string>& args)
         unusable = true;
     }
     FreeChecksumLists(run.ChecksumRec);
-    const TFileAmountRecord& counters = run.FileAmountRec;
+    const TFileAmountRecord& counters = result.Counters;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;
     return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0

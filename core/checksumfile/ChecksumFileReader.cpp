@@ -21,11 +21,6 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool Exists(const std::string& name)
-{
-    return GetFileInfo(name, FileFactsSettings{}).Exists;
-}
-
 bool HoldsMissingMarker(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
@@ -48,11 +43,11 @@ bool NotRecognised(Program& program, const std::string& path)
 // there, its "/" form may be.
 std::string ResolveBackslashes(const std::string& name)
 {
-    if (name.find('\\') == std::string::npos || Exists(name)) return name;
+    if (name.find('\\') == std::string::npos || FileExists(name)) return name;
     std::string slashed = ReplaceAll(name, "\\", "/");
     // ".\sub\a.iso" was given its "./" before: "././sub/a.iso" becomes "./sub/a.iso".
     while (slashed.starts_with("././")) slashed.erase(0, 2);
-    return Exists(slashed) ? slashed : name;
+    return FileExists(slashed) ? slashed : name;
 }
 
 // Whether an entry's file is there: the folder listings answer for the files they hold, each
@@ -64,11 +59,11 @@ class EntryPresence {
     bool Exists(const std::string& name)
     {
         const std::size_t slash = name.rfind('/');
-        if (slash == std::string::npos) return m_own.Holds(name) || ::Exists(name);
+        if (slash == std::string::npos) return m_own.Holds(name) || FileExists(name);
         const std::string folder = name.substr(0, slash + 1);
         auto listing = m_others.find(folder);
         if (listing == m_others.end()) listing = m_others.emplace(folder, FolderListing(ListFolderFiles(folder))).first;
-        return listing->second.Holds(name.substr(slash + 1)) || ::Exists(name);
+        return listing->second.Holds(name.substr(slash + 1)) || FileExists(name);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "files/EntryNameGuard.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr const char* kSectionDates = "quorvane";
 constexpr const char* kSectionFiles = "Files";
 constexpr const char* kNotVerified = "-1";
-
-bool Exists(const std::string& path)
-{
-    return GetFileInfo(path, FileFactsSettings{}).Exists;
-}
 
 std::string FolderOf(const Program& program)
 {
@@ -79,7 +75,7 @@ bool ReadCheckRecordText(const std::string& path, std::string& content)
 bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked)
 {
     const std::string path = RecordPath(program);
-    if (Exists(path)) {
+    if (FileExists(path)) {
         if (!AccessTest(path, kAccessWrite)) {
             program.Log.WriteLog(unwritable);
             return false;
@@ -120,7 +116,7 @@ bool IsCheckRecordKey(std::string_view name)
 bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record)
 {
     const std::string path = folder + kCheckRecordName;
-    if (!Exists(path) || !AccessTest(path, kAccessRead)) return false;
+    if (!FileExists(path) || !AccessTest(path, kAccessRead)) return false;
     IniFile file(path, Links::Refuse);
     const IniDocument& document = file.Load();
     if (!file.Readable()) return false;
@@ -162,20 +158,18 @@ void MarkFileVerified(Program& program, const std::string& name)
 
 void UnmarkFileVerified(Program& program, const std::string& name)
 {
-    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !Exists(RecordPath(program))) return;
+    if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !FileExists(RecordPath(program))) return;
     if (!MayWriteCheckRecord(program, LogEvent::CheckRecordUnreadable, LogEvent::CheckRecordUnwritable,
-                             LogEvent::CheckRecordFolderUnwritable))
-        return;
-    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed)
-        program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
+                             LogEvent::CheckRecordFolderUnwritable)) return;
+    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
 }
 
 bool IsFileVerified(Program& program, const std::string& name)
 {
     const std::string path = RecordPath(program);
-    if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
+    if (!FileExists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
     const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
-    const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
+    const bool verified = value != kNotVerified && LeadsToFile(FolderOf(program) + name);
     if (verified) program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }

@@ -6,23 +6,16 @@
 #include "files/CheckRecordEntries.h"
 #include "files/EntryNameGuard.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "platform/FolderSync.h"
 #include "program/Program.h"
 #include "settings/IniFile.h"
-
-#include <sys/stat.h>
 
 namespace {
 
 constexpr const char* kSectionFiles = "Files";
 constexpr const char* kNotVerified = "-1";
 constexpr auto kWriteInterval = std::chrono::seconds(1);
-
-bool Exists(const std::string& path)
-{
-    struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0;
-}
 
 // Whether the first section of the text is the file section (or there is no section at all):
 // marks come before the date in a folder's first complete verification.
@@ -117,7 +110,7 @@ bool CheckRecordCache::IsVerified(const std::string& name)
     UseCurrentFolder();
     const auto own = m_exact.find(name);
     const bool verified =
-        own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
+        own != m_exact.end() && m_files[own->second].second != kNotVerified && LeadsToFile(m_folder + name);
     if (verified) m_program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }
@@ -145,7 +138,7 @@ void CheckRecordCache::Flush()
 {
     if (!m_dirty || m_folder.empty()) return;
     const std::string path = m_folder + kCheckRecordName;
-    const bool exists = Exists(path);
+    const bool exists = LeadsToFile(path);
     if (exists ? !AccessTest(path, kAccessWrite) : !AccessTest(m_folder, kAccessWrite)) {
         m_dirty = false;
         m_lastWrite = std::chrono::steady_clock::now();

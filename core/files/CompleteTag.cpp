@@ -4,6 +4,7 @@
 #include "files/CheckRecordCache.h"
 #include "files/ContainsText.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "platform/LongPath.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
@@ -95,8 +96,7 @@ void CreateTagFolder(Program& program)
     const std::string name =
         CompleteTagName(site, program.Run.FileAmountRec.TotalBytes, program.Run.FileAmountRec.GoodSingle);
     program.Log.LogSubject = name;
-    struct stat facts {};
-    if (::stat(name.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode)) {
+    if (LeadsToFolder(name)) {
         program.Log.WriteLog(LogEvent::CompleteTagExists);
         return;
     }

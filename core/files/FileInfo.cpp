@@ -71,6 +71,11 @@ TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path)
     return GetFileInfo(path, ReadFileFactsSettings(config));
 }
 
+bool FileExists(std::string_view path)
+{
+    return LookUpFileEntry(std::string(WithoutFileScheme(path))).Found;
+}
+
 bool IsFileEmpty(std::string_view path)
 {
     return GetFileInfo(path, FileFactsSettings{}).Size == 0;

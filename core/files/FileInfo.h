@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/FileInfoRec.h"
 #include "settings/SettingChoices.h"
 
 #include <cstdint>
@@ -8,18 +9,6 @@
 
 class ConfigStore;
 struct FileEntry;
-
-// What the windows and files show about one path.
-struct TFileInfoRec {
-    std::string SizeText = "0";     // by the file-size setting
-    std::int64_t Size = 0;          // bytes
-    bool Exists = false;
-    std::string DateText = "??.??.??"; // by the date-format setting
-    std::string TimeText = "00:00:00";
-    std::string FullName;           // the path examined, without a leading "file://"
-    bool IsDirectory = false;
-    bool IsSfv = false;             // the lower-case extension is ".sfv"
-};
 
 // The settings the file facts follow, read once so that a scan need not read them per file.
 struct FileFactsSettings {
@@ -37,6 +26,10 @@ TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& setting
 TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
 // The same, handing out the entry as looked up, for a caller that asks more of the same path.
 TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry);
+
+// True when the path names an entry, as GetFileInfo's Exists tells (a leading "file://" is
+// dropped): a link counts, even one that leads nowhere.
+bool FileExists(std::string_view path);
 
 // True when the path holds no bytes: an empty file, a folder, a special file, or nothing at all.
 bool IsFileEmpty(std::string_view path);

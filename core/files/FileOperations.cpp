@@ -122,7 +122,7 @@ void RemoveMissingMarker(Program& program, const std::string& name)
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
     // The listing taken at reading time answers for the checksum file's own folder only.
     if (folder == program.Run.MarkerFreeFolder && name.find('/') == std::string::npos) return;
-    if (!GetFileInfo(folder + marker, FileFactsSettings{}).Exists) return;
+    if (!FileExists(folder + marker)) return;
     const auto entry = ReachEntryFile(program, marker);
     if (!entry) return;
     program.Log.WriteLog(LogEvent::MissingMarkerFound);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/JobAnswers.h"
+
 #include <string>
 
 struct Program;
@@ -30,3 +32,14 @@ FileActionResult RenameFileWithDialog(Program& program, const std::string& oldNa
 
 // Removes the "-missing" marker of an entry (name + "-missing") when there is one.
 void RemoveMissingMarker(Program& program, const std::string& name);
+
+// Deleting the existing checksum file answers the file-exists page: deleted goes on, a stop
+// chosen in the error dialog stops, anything else leaves the file alone.
+constexpr ReplaceAnswer ReplaceAnswerOf(FileActionResult deleted)
+{
+    switch (deleted) {
+    case FileActionResult::Done: return ReplaceAnswer::GoOn;
+    case FileActionResult::Aborted: return ReplaceAnswer::Stop;
+    default: return ReplaceAnswer::Cancel;
+    }
+}

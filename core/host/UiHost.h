@@ -46,9 +46,9 @@ public:
     virtual ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& request) = 0;
     // The internal-error notice with its lines appended to those of earlier notices.
     virtual BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& lines) = 0;
-    // Ends the program after a fatal condition. The desktop program and the command line
-    // never return from it; a test host throws so that the test can observe the end.
-    virtual void EndProgram(int exitCode) = 0;
+    // Ends the program after a fatal condition: the core asks, the host ends the process. It
+    // never returns; a test host throws so that the test can observe the end.
+    [[noreturn]] virtual void EndProgram(int exitCode) = 0;
     // Lets the user interface handle what is pending (clicks, repaints) during long work.
     virtual void ProcessEvents() {}
     // A modal error box with the buttons Cancel and Retry; true when Retry was chosen.
@@ -56,5 +56,5 @@ public:
     virtual bool AskRetryCancel(const std::string& /*text*/) { return false; }
 };
 
-// Ends the program through the host; the process ends here even if a host returns.
+// Ends the program through the host.
 [[noreturn]] void EndProgram(UiHost& host, int exitCode = 0);

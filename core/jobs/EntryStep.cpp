@@ -11,11 +11,11 @@
 #include "files/PathHelpers.h"
 #include "files/Percent.h"
 #include "host/FileProgress.h"
+#include "jobs/EngineContextFor.h"
 #include "jobs/JobView.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
-#include "program/EngineContextFor.h"
 #include "program/Program.h"
 #include "settings/SoundSink.h"
 

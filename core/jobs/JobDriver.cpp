@@ -17,16 +17,16 @@ namespace {
 
 enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
 
-bool Exists(const std::string& path)
-{
-    return GetFileInfo(path, FileFactsSettings{}).Exists;
-}
-
 } // namespace
 
 JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
     : m_program(program), m_view(view), m_sounds(sounds), m_checkRecord(program)
 {
+}
+
+JobResult JobEngine::Ended(JobEnd end, JobNotStartedReason reason) const
+{
+    return JobResult{end, reason, m_program.Run.FileAmountRec};
 }
 
 tNodeInfo& JobEngine::CurrentNode() const
@@ -66,7 +66,7 @@ void JobEngine::PrepareQueue(JobTree& tree)
     m_view.EndQueue(tree);
 }
 
-void JobEngine::RunSingleJob()
+JobResult JobEngine::RunSingleJob()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
     // Building the tree may have left the process elsewhere.
@@ -86,15 +86,16 @@ void JobEngine::RunSingleJob()
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
             m_view.ShowPage(WizardPage::Start);
-            return;
+            return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
     ShowSummary();
+    return Ended(JobEnd::Completed);
 }
 
-void JobEngine::StartCreateJob()
+JobResult JobEngine::StartCreateJob()
 {
     TChecksumRec& rec = m_program.Run.ChecksumRec;
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
@@ -108,20 +109,21 @@ void JobEngine::StartCreateJob()
         Choices.MD5V4DestinationPath = destination;
         checkType.MD5V4DestPathanme = destination;
         Choices.MD5v4FileName = Choices.MD5V4Name;
-        RunMultiJob(*FilesTree);
+        const JobResult result = RunMultiJob(*FilesTree);
         checkType.Mode_Multi = false;
-        return;
+        return result;
     }
-    if (checkType.Import_Mode) {
-        RunSingleJob();
-        return;
-    }
+    if (checkType.Import_Mode) return RunSingleJob();
     const ReplaceAnswer answer = ConfirmReplace();
-    if (answer == ReplaceAnswer::GoOn) RunSingleJob();
-    else if (answer == ReplaceAnswer::Cancel) m_view.ShowPage(WizardPage::FileName);
+    if (answer == ReplaceAnswer::GoOn) return RunSingleJob();
+    if (answer == ReplaceAnswer::Cancel) {
+        m_view.ShowPage(WizardPage::FileName);
+        return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
+    }
+    return Ended(JobEnd::Stopped);
 }
 
-void JobEngine::RunMultiJob(JobTree& tree)
+JobResult JobEngine::RunMultiJob(JobTree& tree)
 {
     RunState& run = m_program.Run;
     TCheckTypeRecord& checkType = run.CheckTypeRec;
@@ -153,19 +155,22 @@ void JobEngine::RunMultiJob(JobTree& tree)
     // A file continued by import keeps what it holds.
     if (oneFile && !checkType.Import_Mode) {
         if (Choices.FileExistsOption == 0) {
-            if (ConfirmReplace() != ReplaceAnswer::GoOn) {
+            const ReplaceAnswer answer = ConfirmReplace();
+            if (answer != ReplaceAnswer::GoOn) {
                 m_view.ShowPage(WizardPage::ToolsMenu);
-                return;
+                return answer == ReplaceAnswer::Cancel ? Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept)
+                                   : Ended(JobEnd::Stopped);
             }
             m_view.ShowPage(WizardPage::Progress);
-        } else if (Exists(rec.ChecksumFileFileName)) {
+        } else if (FileExists(rec.ChecksumFileFileName)) {
             const FileActionResult deleted =
                 DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
             // Appending to the old file would mix old entries into the new one.
             if (deleted != FileActionResult::Done) {
                 m_view.ShowPage(WizardPage::ToolsMenu);
-                return;
+                return deleted == FileActionResult::Aborted ? Ended(JobEnd::Stopped)
+                                                 : Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
             }
         }
     }
@@ -191,7 +196,7 @@ void JobEngine::RunMultiJob(JobTree& tree)
                 if (answer == ReplaceAnswer::Stop) {
                     m_checkRecord.Finish();
                     m_view.ShowPage(WizardPage::ToolsMenu);
-                    return;
+                    return Ended(JobEnd::Stopped);
                 }
                 runs = answer == ReplaceAnswer::GoOn;
             } else {
@@ -202,13 +207,14 @@ void JobEngine::RunMultiJob(JobTree& tree)
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
             if (!checkType.TimerMenuActive) m_view.ShowPage(WizardPage::ToolsMenu);
-            return;
+            return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
     if (checkType.MissingFileMode) m_view.ShowPage(WizardPage::MissingFiles);
     else ShowSummary();
+    return Ended(JobEnd::Completed);
 }
 
 bool JobEngine::VerifyFolderStart(std::size_t index)
@@ -287,7 +293,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
     const TChecksumRec& rec = run.ChecksumRec;
     run.ReplaceDecision.Decided = false;
     const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != ChecksumLayout::Md5Tree;
-    if (!Exists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    if (!FileExists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
     m_view.ShowPage(WizardPage::FileExists);
     m_view.SetNavigationVisible(false);
     const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
@@ -314,7 +320,7 @@ ReplaceAnswer JobEngine::CheckExistingChecksumFile()
         m_view.ShowPage(WizardPage::Progress);
         return answer;
     }
-    if (!Exists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    if (!FileExists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
     return ReplaceAnswerOf(
         DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive));
 }

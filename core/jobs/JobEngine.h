@@ -3,9 +3,10 @@
 #include "files/CheckInfoFileRec.h"
 #include "files/CheckRecordCache.h"
 #include "jobs/EntryOutcome.h"
-#include "jobs/JobAnswers.h"
+#include "records/JobAnswers.h"
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
+#include "jobs/JobResult.h"
 #include "platform/CurrentFolder.h"
 #include "records/RunRecords.h"
 #include "settings/MessageTexts.h"
@@ -36,11 +37,11 @@ public:
     // Checksum files already examined by the missing-file scan.
     std::vector<std::string> ProcessedChecksumFiles;
 
-    // The driver.
+    // The driver. A job shows its pages as it goes and returns what happened.
     void PrepareQueue(JobTree& tree);
-    void RunSingleJob();
-    void StartCreateJob();
-    void RunMultiJob(JobTree& tree);
+    JobResult RunSingleJob();
+    JobResult StartCreateJob();
+    JobResult RunMultiJob(JobTree& tree);
     ReplaceAnswer ConfirmReplace();
     ReplaceAnswer CheckExistingChecksumFile();
     void ShowSummary();
@@ -54,6 +55,7 @@ public:
     void ConfirmDeleteBadFile(const std::string& name);
 
 private:
+    JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
     tNodeInfo& CurrentNode() const;
     void MakeCurrent(std::size_t index);
     bool VerifyFolderStart(std::size_t index);

@@ -32,3 +32,14 @@ std::uint64_t CurrentFolderChanges()
 {
     return g_changes.load();
 }
+
+std::string CurrentFolderPath()
+{
+    std::string folder(4096, '\0');
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE) return {};
+        folder.resize(folder.size() * 2);
+    }
+    folder.resize(folder.find('\0'));
+    return folder;
+}

@@ -14,3 +14,6 @@ bool ChangeCurrentFolder(int folderDescriptor);
 
 // Grows with every attempt to change the current folder.
 std::uint64_t CurrentFolderChanges();
+
+// The current folder's path; empty when the system cannot tell it.
+std::string CurrentFolderPath();

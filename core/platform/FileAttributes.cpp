@@ -49,3 +49,15 @@ bool IsSymbolicLink(const std::string& path)
     struct stat facts {};
     return ::lstat(path.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
 }
+
+bool LeadsToFile(const std::string& path)
+{
+    struct stat facts {};
+    return ::stat(path.c_str(), &facts) == 0 && !S_ISDIR(facts.st_mode);
+}
+
+bool LeadsToFolder(const std::string& path)
+{
+    struct stat facts {};
+    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}

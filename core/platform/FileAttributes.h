@@ -34,3 +34,8 @@ bool IsHiddenName(const std::string& path);
 
 // True when the path's last name is a symbolic link (dangling or not).
 bool IsSymbolicLink(const std::string& path);
+
+// What the path leads to, links followed (a link that leads nowhere leads to nothing): something
+// that is not a folder (a file, or a special file), or a folder.
+bool LeadsToFile(const std::string& path);
+bool LeadsToFolder(const std::string& path);

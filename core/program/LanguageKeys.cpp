@@ -1,6 +1,6 @@
 #include "program/LanguageKeys.h"
 
-#include "jobs/MessageLog.h"
+#include "program/MessageLog.h"
 #include "settings/MessageTexts.h"
 
 std::vector<LanguageKey> TableLanguageKeys()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/UiHost.h"
-#include "jobs/MessageLog.h"
-#include "jobs/RunState.h"
+#include "program/MessageLog.h"
+#include "program/RunState.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "settings/MessageTexts.h"

@@ -5,29 +5,21 @@
 #include "files/FileKind.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
+#include "platform/CurrentFolder.h"
 #include "program/Program.h"
 #include "scanning/FolderEntries.h"
 #include "scanning/NodeInfoFactory.h"
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
 
-#include <cerrno>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 // The access tests change the current folder, so every path of a scan must be absolute.
 std::string AbsolutePath(const std::string& path)
 {
-    if (path.empty() || path.front() == '/') return path;
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return path;
-        buffer.resize(buffer.size() * 2);
-    }
-    return IncludeTrailingDelimiter(buffer.data()) + path;
+    return path.empty() ? path : JoinedPath(CurrentFolderPath(), path);
 }
 
 bool IsChecksumFileName(const std::string& name)

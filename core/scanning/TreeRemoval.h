@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/RunState.h"
+#include "program/RunState.h"
 #include "records/RunRecords.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "settings/ConfigPaths.h"
 
 #include "host/UiHost.h"
+#include "platform/FileAttributes.h"
 
 #include <cstdlib>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,8 +50,7 @@ std::string ConfigFilePath()
 std::string GetXdgConfigHome(UiHost& host)
 {
     const std::string folder = XdgConfigHome();
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!LeadsToFolder(folder))
         host.ShowError("Directory for \"$XDG_Config_Home\" does not exists\r\nDirectory Name : " + folder);
     return folder;
 }

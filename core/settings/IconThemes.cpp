@@ -9,21 +9,8 @@
 #include <cstdlib>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
-
-bool FolderExists(const std::string& path)
-{
-    struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
-}
-
-bool FileExists(const std::string& path)
-{
-    struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0 && !S_ISDIR(facts.st_mode);
-}
 
 IniDocument ReadIniFile(const std::string& path)
 {
@@ -93,7 +80,7 @@ std::string IconThemes::IconBaseFolder()
         if (candidate.back() != '/') candidate += '/';
         folder = candidate;
         Debug("<Debug> Searching \\icon directory in : " + folder + "icons");
-        if (FolderExists(folder + "icons")) {
+        if (LeadsToFolder(folder + "icons")) {
             const std::string result = folder + "icons/";
             Debug("<Debug> Found Icon Directory : " + result);
             return result;
@@ -118,7 +105,7 @@ void IconThemes::FindInstalledIconThemes()
         const FileEntry facts = LookUpFileEntry(IconBaseDir + name);
         if ((facts.Attributes & ~kAttrReadOnly) != kAttrDirectory) continue;
         const std::string index = IconBaseDir + name + "/index.theme";
-        if (!FileExists(index)) continue;
+        if (!LeadsToFile(index)) continue;
         const IniDocument theme = ReadIniFile(index);
         if (theme.Value("Icon Theme", "Name") && theme.Value("Icon Theme", "Example")) names.push_back(name);
     }
@@ -131,7 +118,7 @@ void IconThemes::FindInstalledIconThemes()
 bool IconThemes::CheckIconTheme(const std::string& theme)
 {
     IconBaseDir = IconBaseFolder();
-    if (FileExists(IconBaseDir + theme + "/index.theme")) return true;
+    if (LeadsToFile(IconBaseDir + theme + "/index.theme")) return true;
     m_host.ShowError(m_messages.Text(Msg::ErrorSavedIconTheme_1) + " (" + theme + ")" + "\r\n" +
                      m_messages.Text(Msg::ErrorSavedIconTheme_2));
     return false;
@@ -155,12 +142,12 @@ std::string IconThemes::FindThemeIcon(const std::string& icon, const std::string
 std::string IconThemes::SearchTheme(const std::string& icon, const std::string& theme)
 {
     const std::string folder = IconBaseDir + theme + "/";
-    if (!FolderExists(folder)) {
+    if (!LeadsToFolder(folder)) {
         Debug("Theme Directory " + IconBaseDir + theme + " does not exists !");
         return "";
     }
     const std::string indexPath = folder + "index.theme";
-    if (!FileExists(indexPath)) {
+    if (!LeadsToFile(indexPath)) {
         Debug("File \"Incdex.theme\" not found in Theme Directory\r\n" + indexPath);
         return "";
     }
@@ -182,7 +169,7 @@ std::string IconThemes::SearchTheme(const std::string& icon, const std::string& 
         // Only the 16-pixel folders hold pictures of the size the lists use.
         if (name.find("16") == std::string::npos) continue;
         const std::string path = folder + name + "/" + icon;
-        if (FileExists(path)) {
+        if (LeadsToFile(path)) {
             Debug("<Search> : Success : (" + path + ")");
             return path;
         }
@@ -206,11 +193,11 @@ std::string IconThemes::SearchHicolor(const std::string& icon, const std::string
     const std::string& base = IconBaseDir;
     const std::string path = base + "hicolor" + "/16x16/" + context + "/" + icon;
     Debug("<Debug> : Fallback Theme : Looking up for : " + path);
-    if (!FolderExists(base + "hicolor")) {
+    if (!LeadsToFolder(base + "hicolor")) {
         Debug("Theme Directory hicolor does not exists !");
         return "";
     }
-    if (FileExists(path)) {
+    if (LeadsToFile(path)) {
         Debug("<Debug> : Fallback Theme : Successfully found icon " + path);
         return path;
     }

@@ -2,20 +2,13 @@
 
 #include "base/Text.h"
 #include "host/UiHost.h"
+#include "platform/FileAttributes.h"
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
-
-#include <sys/stat.h>
 
 namespace {
 
 constexpr const char* kMissing = "-1";
-
-bool IsExistingFile(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
 
 // The language file's texts; none when it cannot be read (a special file is never opened).
 std::unique_ptr<IniDocument> ReadIniText(const std::string& path)
@@ -38,7 +31,7 @@ void Language::OpenLanguageFile()
     if (!stored) return;
     const std::string& path = *stored;
     UiHost& host = m_config.Host();
-    if (!IsExistingFile(path)) {
+    if (!LeadsToFile(path)) {
         host.ShowError("Sorry cannot find languagefile\r\n" + path);
         return;
     }

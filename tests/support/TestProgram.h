@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/MessageLog.h"
+#include "program/MessageLog.h"
 #include "program/Program.h"
 #include "support/ChildProcess.h"
 #include "support/ConfigEnvironment.h"

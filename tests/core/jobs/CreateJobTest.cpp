@@ -89,6 +89,38 @@ TEST(CreateJob, ExistingFileReplacedKeptOrStopped)
     }
 }
 
+// What the job returns, which the command line's exit code is made from: the file kept by
+// the answer is a job that never started, a stop on the question or during the queue is a
+// stopped one, and the counters are those the job left.
+TEST(CreateJob, ResultTellsHowTheJobEnded)
+{
+    struct Case {
+        std::optional<ReplaceAnswer> answer; // to the question on the existing file; none: no file, Cancel at b.txt
+        JobEnd end;
+        JobNotStartedReason reason;
+        std::int64_t good;
+    };
+    for (const Case& c : {Case{ReplaceAnswer::GoOn, JobEnd::Completed, JobNotStartedReason::None, 2},
+                          Case{ReplaceAnswer::Cancel, JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept, 0},
+                          Case{ReplaceAnswer::Stop, JobEnd::Stopped, JobNotStartedReason::None, 0},
+                          Case{std::nullopt, JobEnd::Stopped, JobNotStartedReason::None, 1}}) {
+        SCOPED_TRACE(c.answer ? static_cast<int>(*c.answer) : -1);
+        JobSetup s;
+        PrepareCreate(s, ChecksumLayout::Md5Plain, "out.md5");
+        if (c.answer) {
+            s.dir.Write("out.md5", "old\r\n");
+            s.view.ReplaceAnswers = {*c.answer};
+        }
+        s.view.OnProgress = [&](const JobProgressText& text) {
+            if (!c.answer && text.FileName == "b.txt") PressScanCancel(s.State());
+        };
+        const JobResult result = s.engine.StartCreateJob();
+        EXPECT_EQ(result.End, c.end);
+        EXPECT_EQ(result.Reason, c.reason);
+        EXPECT_EQ(result.Counters.Good, c.good);
+    }
+}
+
 TEST(CreateJob, ImportAppendsAndKeepsTheHeader)
 {
     JobSetup s;

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -314,6 +318,36 @@ TEST_F(JobCommands, ToolsOverTrees)
     EXPECT_EQ(Cli("tools verify data").ExitCode, 1);
     EXPECT_EQ(Cli("tools frobnicate data 2>/dev/null").ExitCode, 2);
     EXPECT_EQ(Cli("tools verify no-such-folder 2>/dev/null").ExitCode, 2);
+}
+
+// --sounds is taken before the command name, right after it, and among the command's arguments.
+// The player of the configuration notes each sound it gets; only the end of the job plays.
+TEST_F(JobCommands, SoundsIsTakenAnywhereOnTheLine)
+{
+    const std::string played = Dir().Path() + "/played";
+    const std::string player = Dir().Write("player", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + played + "'\n");
+    ASSERT_EQ(::chmod(player.c_str(), 0755), 0);
+    {
+        TestHost host;
+        Program program(host);
+        LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+        program.Config.WriteConfigString("SoundEventRec#5", "FileName", "done.wav");
+        program.Config.WriteConfigString("SoundEventRec#5", "Enabled", "1");
+        program.Config.WriteConfigString("LinuxSoundPlayer", "Index", "2");
+        program.Config.WriteConfigString("FileNameLinuxEditCustomPlayer", "FileName", player);
+    }
+    const char* const lines[] = {"--sounds create --type sfv --replace data",
+                                 "create --sounds --type sfv --replace data",
+                                 "create --type sfv --replace data --sounds", "verify data/data.sfv --sounds"};
+    for (const char* line : lines) {
+        const CliRun run = Cli(line);
+        EXPECT_EQ(run.ExitCode, 0) << line << "\n" << run.Output;
+    }
+    // The players go on in the background after each run.
+    const std::string expected = "done.wav\ndone.wav\ndone.wav\ndone.wav\n";
+    for (int i = 0; i < 2000 && ReadFileText(played).size() < expected.size(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ReadFileText(played), expected);
 }
 
 } // namespace

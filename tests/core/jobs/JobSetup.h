@@ -171,7 +171,7 @@ public:
         engine.RunSingleJob();
     }
 
-    static bool Has(const std::string& path) { return GetFileInfo(path, FileFactsSettings{}).Exists; }
+    static bool Has(const std::string& path) { return FileExists(path); }
     bool Logged(const std::string& part) const
     {
         return std::any_of(app.Log.Lines.begin(), app.Log.Lines.end(),

@@ -1,5 +1,5 @@
-#include "jobs/MessageLog.h"
-#include "jobs/RunState.h"
+#include "program/MessageLog.h"
+#include "program/RunState.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 #include "support/ConfigEnvironment.h"

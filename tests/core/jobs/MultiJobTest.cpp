@@ -163,6 +163,35 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     EXPECT_TRUE(std::filesystem::is_directory(s.dir / "top/md5sum.txt/keep"));
 }
 
+TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
+{
+    struct Case {
+        ReplaceAnswer answer; // to the question on the existing top.sfv
+        JobEnd end;
+    };
+    for (const Case& c : {Case{ReplaceAnswer::GoOn, JobEnd::Completed}, Case{ReplaceAnswer::Cancel, JobEnd::Completed},
+                          Case{ReplaceAnswer::Stop, JobEnd::Stopped}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        JobSetup s;
+        PrepareMultiCreate(s);
+        s.dir.Write("top/top.sfv", "old\r\n");
+        s.view.ReplaceAnswers = {c.answer};
+        EXPECT_EQ(s.engine.RunMultiJob(s.tree).End, c.end);
+    }
+    // The one file of the fourth MD5 layout that cannot be replaced: the job never starts.
+    JobSetup s;
+    PrepareMultiCreate(s);
+    std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep");
+    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
+    s.State().CheckTypeRec.Mode_MD5 = true;
+    s.engine.Choices.FileExistsOption = 1;
+    s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
+    s.engine.Choices.MD5v4FileName = "md5sum.txt";
+    const JobResult result = s.engine.RunMultiJob(s.tree);
+    EXPECT_EQ(result.End, JobEnd::NotStarted);
+    EXPECT_EQ(result.Reason, JobNotStartedReason::ChecksumFileKept);
+}
+
 TEST(MultiJob, Md5V4WritesOneFileWithPaths)
 {
     JobSetup s;

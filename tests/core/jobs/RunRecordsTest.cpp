@@ -1,6 +1,6 @@
 #include "jobs/PermissionProblems.h"
-#include "jobs/RunState.h"
 #include "program/Program.h"
+#include "program/RunState.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>

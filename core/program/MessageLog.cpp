@@ -1,8 +1,8 @@
-#include "jobs/MessageLog.h"
+#include "program/MessageLog.h"
 
 #include "host/UiHost.h"
-#include "jobs/RunState.h"
 #include "platform/SystemErrorText.h"
+#include "program/RunState.h"
 #include "settings/Language.h"
 
 #include <algorithm>

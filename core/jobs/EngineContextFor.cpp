@@ -1,4 +1,4 @@
-#include "program/EngineContextFor.h"
+#include "jobs/EngineContextFor.h"
 
 #include "engine/WaitMs.h"
 #include "program/Program.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/FileInfo.h"
-#include "jobs/JobAnswers.h"
+#include "records/FileInfoRec.h"
+#include "records/JobAnswers.h"
 #include "records/RunRecords.h"
 
 #include <string>
