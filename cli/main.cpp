@@ -1,4 +1,3 @@
-#include "cli/CliFullPath.h"
 #include "cli/CliHost.h"
 #include "cli/Commands.h"
 #include "program/Program.h"
@@ -22,7 +21,6 @@ void PrintUsage(std::ostream& out)
 
 int main(int argc, char** argv)
 {
-    RememberStartFolder();
     CliHost host;
     Program program(host);
     // Like the desktop program, every command starts with the start-up load.

@@ -7,6 +7,7 @@
 #include "files/EntryNameGuard.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
 #include "program/Program.h"
 #include "settings/ConfigStore.h"
 #include "settings/IniFile.h"
@@ -175,7 +176,8 @@ bool IsFileVerified(Program& program, const std::string& name)
     const std::string path = RecordPath(program);
     if (!Exists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
     const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
-    const bool verified = value != kNotVerified && Exists(FolderOf(program) + name);
+    const bool verified =
+        value != kNotVerified && LookUpFileEntry(name, program.Run.HoldEntryFolder().Descriptor()).Found;
     if (verified) program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }

@@ -7,6 +7,7 @@
 #include "files/EntryNameGuard.h"
 #include "files/PathHelpers.h"
 #include "platform/FolderSync.h"
+#include "platform/LongPath.h"
 #include "program/Program.h"
 #include "settings/IniFile.h"
 
@@ -18,10 +19,11 @@ constexpr const char* kSectionFiles = "Files";
 constexpr const char* kNotVerified = "-1";
 constexpr auto kWriteInterval = std::chrono::seconds(1);
 
-bool Exists(const std::string& path)
+bool Exists(const std::string& path, int from = AT_FDCWD)
 {
+    const PathAt at = ReachPath(path, from);
     struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0;
+    return at.Reached && ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) == 0;
 }
 
 // Whether the first section of the text is the file section (or there is no section at all):
@@ -46,7 +48,7 @@ CheckRecordCache::~CheckRecordCache()
     Finish();
 }
 
-void CheckRecordCache::UseCurrentFolder()
+void CheckRecordCache::UseEntryFolder()
 {
     const std::string folder = IncludeTrailingDelimiter(m_program.Run.ChecksumRec.ChecksumFileFilepath);
     if (folder == m_folder) return;
@@ -100,24 +102,24 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
 
 void CheckRecordCache::MarkVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!IsCheckRecordKey(name) || !MayAlterEntryFile(m_program, name)) return;
     SetKey(name, "ok", false);
 }
 
 void CheckRecordCache::UnmarkVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(m_program, name)) return;
     SetKey(name, kNotVerified, true);
 }
 
 bool CheckRecordCache::IsVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     const auto own = m_exact.find(name);
-    const bool verified =
-        own != m_exact.end() && m_files[own->second].second != kNotVerified && Exists(m_folder + name);
+    const bool verified = own != m_exact.end() && m_files[own->second].second != kNotVerified &&
+                          Exists(name, m_program.Run.HoldEntryFolder().Descriptor());
     if (verified) m_program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }
@@ -132,7 +134,7 @@ void CheckRecordCache::FlushIfDue()
 
 void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!MayWriteCheckRecord(m_program, LogEvent::VerifiedDateNotSavedUnreadable,
                              LogEvent::VerifiedDateNotSavedUnwritable, LogEvent::CheckRecordFolderUnwritable))
         return;

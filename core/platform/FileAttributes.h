@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include <fcntl.h>
+
 // The attribute bits the program reasons with, mapped from Linux facts:
 // read-only = a folder not writable by this process (files are not asked: no caller reasons
 // with it, and it costs a system call per file), hidden = the name begins with ".",
@@ -27,10 +29,12 @@ struct FileEntry {
     std::uint64_t Inode = 0;
 };
 
-FileEntry LookUpFileEntry(const std::string& path);
+// A relative path is taken from the open folder `from` (AT_FDCWD: the current folder).
+FileEntry LookUpFileEntry(const std::string& path, int from = AT_FDCWD);
 
 // True when the last name of the path begins with "." ("." and ".." themselves do not count).
 bool IsHiddenName(const std::string& path);
 
-// True when the path's last name is a symbolic link (dangling or not).
-bool IsSymbolicLink(const std::string& path);
+// True when the path's last name is a symbolic link (dangling or not); a relative path is
+// taken from the open folder `from`.
+bool IsSymbolicLink(const std::string& path, int from = AT_FDCWD);
