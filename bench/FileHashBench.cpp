@@ -80,7 +80,7 @@ BenchFiles& Files()
 }
 
 // A file routine over the whole file; the argument is the block-size setting.
-template <FileHashResult (*Routine)(EngineContext&, const std::string&, std::string&)>
+template <FileHashResult (*Routine)(EngineContext&, int, const std::string&, std::string&)>
 void BM_File(benchmark::State& state)
 {
     Files().UseBlockSize(state.range(0));
@@ -90,7 +90,7 @@ void BM_File(benchmark::State& state)
     TChecksumRec checksum;
     EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
     std::string text;
-    for (auto _ : state) benchmark::DoNotOptimize(Routine(context, Files().file, text));
+    for (auto _ : state) benchmark::DoNotOptimize(Routine(context, AT_FDCWD, Files().file, text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileSize));
 }
 

@@ -90,7 +90,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     TCheckTypeRecord& checkType = run.CheckTypeRec;
     InitChecksumLists(rec);
     const std::string folder = CliFullPath(folderArg);
-    if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !ChangeDirectory(program, folder)) {
+    if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !EnterFolder(program, folder)) {
         std::cerr << "quorvane-cli: " << folderArg << ": not a folder that can be entered\n";
         return 2;
     }
@@ -146,7 +146,6 @@ int RunCreateCommand(Program& program, const CliLine& line)
     if (md5v4) BuildDirectoryTree(program, tree, folder, false);
     else ListDirectoryIntoTree(program, tree, folder);
     LeaveOutChecksumFile(run, tree, rec.ChecksumFileFileName);
-    if (!ChangeDirectory(program, folder)) return 2;
     if (!listed.empty()) {
         tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
             const tNodeInfo* info = node.Data.get();

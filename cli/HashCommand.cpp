@@ -26,7 +26,7 @@ int RunHashCommand(Program& program, const CliLine& line)
     for (const std::string& name : files) {
         std::string checksum;
         const FileHashResult result =
-            crc32 ? GetFileCRC32(context, name, checksum) : GetFileMD5(context, name, checksum);
+            crc32 ? GetFileCRC32(context, AT_FDCWD, name, checksum) : GetFileMD5(context, AT_FDCWD, name, checksum);
         if (result == FileHashResult::Computed) {
             std::cout << checksum << "  " << name << "\n";
         } else {

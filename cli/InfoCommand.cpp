@@ -6,37 +6,9 @@
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
-#include "platform/CurrentFolder.h"
 #include "program/Program.h"
 
 #include <iostream>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// The change-into test moves the process; the next relative path must still mean what the
-// user meant, so the starting folder is restored after each path.
-class CurrentFolderKeeper {
-public:
-    CurrentFolderKeeper() : m_fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~CurrentFolderKeeper()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
-    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
-    void Restore() const
-    {
-        if (m_fd >= 0 && !ChangeCurrentFolder(m_fd)) std::cerr << "Error: cannot return to the starting folder\n";
-    }
-
-private:
-    int m_fd;
-};
-
-} // namespace
 
 int RunInfoCommand(Program& program, const CliLine& line)
 {
@@ -47,7 +19,6 @@ int RunInfoCommand(Program& program, const CliLine& line)
         return 2;
     }
     const FileFactsSettings settings = ReadFileFactsSettings(program.Config);
-    const CurrentFolderKeeper startFolder;
     bool allExist = true;
     for (std::size_t index = 0; index < paths.size(); ++index) {
         const std::string& path = paths[index];
@@ -64,9 +35,7 @@ int RunInfoCommand(Program& program, const CliLine& line)
                   << "kind: " << FileKind(path) << "\n"
                   << "readable: " << BoolToText(AccessTest(WithoutFileScheme(path), kAccessRead)) << "\n"
                   << "writable: " << BoolToText(AccessTest(WithoutFileScheme(path), kAccessWrite)) << "\n";
-        const bool enterable = AccessTest(WithoutFileScheme(path), kAccessChangeInto);
-        startFolder.Restore();
-        std::cout << "enterable: " << BoolToText(enterable) << "\n";
+        std::cout << "enterable: " << BoolToText(AccessTest(WithoutFileScheme(path), kAccessChangeInto)) << "\n";
     }
     std::cout.flush();
     return allExist ? 0 : 1;

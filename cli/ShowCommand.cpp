@@ -13,8 +13,8 @@
 
 namespace {
 
-// The reader changes into the file's folder and takes the folder from the path, so a
-// relative path is made full against the starting folder first.
+// The reader takes the checksum file's folder from the path, and a bare name has none, so a
+// relative path is made full against the current folder first.
 std::string FullPath(const std::string& path)
 {
     return JoinedPath(CurrentFolderPath(), path);

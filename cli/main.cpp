@@ -1,4 +1,3 @@
-#include "cli/CliFullPath.h"
 #include "cli/CliHost.h"
 #include "cli/Commands.h"
 #include "program/Program.h"
@@ -17,7 +16,6 @@ int UnknownCommand(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    RememberStartFolder();
     CliHost host;
     Program program(host);
     // Like the desktop program, every command starts with the start-up load.

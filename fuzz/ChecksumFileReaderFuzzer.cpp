@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 // The folder the checksum file lies in, with some of the files it may list.
 class ReaderSetup {
 public:
-    ReaderSetup() : m_startFolder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    ReaderSetup()
     {
         const ScratchFolder& scratch = ScratchFolder::Get();
         for (const char* name : {"data/alpha.bin", "data/Name With Spaces.iso", "data/sub/deep.dat", "data/UPPER.TXT"})
@@ -35,15 +32,12 @@ public:
             NewReadChecksum(m_program, m_path, checkInfo);
         } catch (const FuzzProgramEnded&) {
         }
-        // The read enters the file's folder; crash reports belong where the run started.
-        if (::fchdir(m_startFolder) != 0) __builtin_trap();
         const TChecksumRec& rec = m_program.Run.ChecksumRec;
         if (rec.FileName.size() != rec.Checksum.size()) __builtin_trap();
     }
 
 private:
     Program& m_program = FuzzProgram::Get();
-    int m_startFolder;
     std::string m_path;
 };
 

@@ -10,7 +10,7 @@
 #include "files/FileInfo.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
-#include "platform/CurrentFolder.h"
+#include "platform/FolderHandle.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
@@ -41,32 +41,34 @@ bool NotRecognised(Program& program, const std::string& path)
 
 // A name of the fourth layout written where "\" separates: when the name as written is not
 // there, its "/" form may be.
-std::string ResolveBackslashes(const std::string& name)
+std::string ResolveBackslashes(int folder, const std::string& name)
 {
-    if (name.find('\\') == std::string::npos || FileExists(name)) return name;
+    if (name.find('\\') == std::string::npos || FileExists(name, folder)) return name;
     std::string slashed = ReplaceAll(name, "\\", "/");
     // ".\sub\a.iso" was given its "./" before: "././sub/a.iso" becomes "./sub/a.iso".
     while (slashed.starts_with("././")) slashed.erase(0, 2);
-    return FileExists(slashed) ? slashed : name;
+    return FileExists(slashed, folder) ? slashed : name;
 }
 
 // Whether an entry's file is there: the folder listings answer for the files they hold, each
 // folder that entries name listed once; plain folders, which listings leave out, are looked up.
 class EntryPresence {
   public:
-    explicit EntryPresence(const FolderListing& own) : m_own(own) {}
+    EntryPresence(int folder, const FolderListing& own) : m_folder(folder), m_own(own) {}
 
     bool Exists(const std::string& name)
     {
         const std::size_t slash = name.rfind('/');
-        if (slash == std::string::npos) return m_own.Holds(name) || FileExists(name);
+        if (slash == std::string::npos) return m_own.Holds(name) || FileExists(name, m_folder);
         const std::string folder = name.substr(0, slash + 1);
         auto listing = m_others.find(folder);
-        if (listing == m_others.end()) listing = m_others.emplace(folder, FolderListing(ListFolderFiles(folder))).first;
-        return listing->second.Holds(name.substr(slash + 1)) || FileExists(name);
+        if (listing == m_others.end())
+            listing = m_others.emplace(folder, FolderListing(ListFolderFiles(folder, m_folder))).first;
+        return listing->second.Holds(name.substr(slash + 1)) || FileExists(name, m_folder);
     }
 
   private:
+    int m_folder; // the checksum file's, which relative names start from
     const FolderListing& m_own;
     std::unordered_map<std::string, FolderListing> m_others; // by folder, ending with "/"
 };
@@ -78,21 +80,21 @@ struct LinesAsRead {
     bool Any = false;
 };
 
-void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine,
+void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine, int folderHandle,
                  const FolderListing& folder, const LinesAsRead& asRead)
 {
     TChecksumRec& rec = program.Run.ChecksumRec;
-    EntryPresence presence(folder);
+    EntryPresence presence(folderHandle, folder);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
         program.Host.ProcessEvents();
         std::string name = EntryName(rec.FileType, lines[index]);
-        if (rec.FileType == ChecksumLayout::Md5Tree) name = ResolveBackslashes(name);
+        if (rec.FileType == ChecksumLayout::Md5Tree) name = ResolveBackslashes(folderHandle, name);
         // A name that is not UTF-8 on disk (written by us, or by md5sum, as the folder holds
         // it) is found by its bytes; only a name the folder lacks goes through the encoding.
         if (asRead.Any && !asRead.Lines[index].empty()) {
             std::string bytes = EntryName(rec.FileType, asRead.Lines[index]);
-            if (rec.FileType == ChecksumLayout::Md5Tree) bytes = ResolveBackslashes(bytes);
+            if (rec.FileType == ChecksumLayout::Md5Tree) bytes = ResolveBackslashes(folderHandle, bytes);
             if (presence.Exists(bytes)) name = std::move(bytes);
         }
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
@@ -169,24 +171,28 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
     rec.ChecksumFileFileName = path;
     const std::string name = FileNameOf(path);
 
-    if (!ChangeCurrentFolder(rec.ChecksumFileFilepath)) {
+    // The file's folder is held while it is read: the file and the names it lists are reached
+    // relative to it.
+    FolderHandle held;
+    if (!held.Hold(rec.ChecksumFileFilepath)) {
         rec.IOResult = errno;
         rec.IOMessage = SystemErrorText(rec.IOResult);
         rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFilepath;
         return false;
     }
-    const FolderListing folder(ListFolderFiles(rec.ChecksumFileFilepath));
+    const int folderHandle = held.Descriptor();
+    const FolderListing folder(ListFolderFiles("", folderHandle));
     program.Run.MarkerFreeFolder =
         HoldsMissingMarker(folder.Names()) ? std::string() : IncludeTrailingDelimiter(rec.ChecksumFileFilepath);
 
-    if (!IsTextFile(name)) return NotRecognised(program, path);
-    if (IsFileEmpty(name)) {
+    if (!IsTextFile(name, folderHandle)) return NotRecognised(program, path);
+    if (IsFileEmpty(name, folderHandle)) {
         rec.IOResult = -1;
         rec.IONote = program.Messages.Text(Msg::ErrorZeroFileSize);
         return false;
     }
     std::string content;
-    const FileBytesResult read = ReadFileBytes(name, content);
+    const FileBytesResult read = ReadFileBytes(name, content, folderHandle);
     if (read.OpenError != 0) {
         rec.IOResult = read.OpenError;
         rec.IONote = program.Messages.Text(Msg::ErrorOpenFile) + "  " + SystemErrorText(read.OpenError);
@@ -228,7 +234,7 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         rec.HasComment = comments.HasComment;
         startLine = comments.StartLine;
     }
-    FillEntries(program, lines, startLine, folder, asRead);
+    FillEntries(program, lines, startLine, folderHandle, folder, asRead);
     SetModeFlags(program);
     return true;
 }

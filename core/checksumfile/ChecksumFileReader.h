@@ -15,8 +15,9 @@ void FreeChecksumLists(TChecksumRec& rec);
 void ResetChecksumRec(TChecksumRec& rec);
 
 // Loads the checksum file `path` (best given as a full path) into the program's checksum
-// list: access test, change into its folder, text test, lines through the configured
-// character encoding, layout recognition, entries, comments and missing files. On false the
-// record's IOResult and IONote (and for a failed folder change IOMessage) tell why. The
-// folder's check record is read into `checkInfo` and gives AlreadyChecked.
+// list: access test, its folder held open (the names it lists are relative to that folder),
+// text test, lines through the configured character encoding, layout recognition, entries,
+// comments and missing files. On false the record's IOResult and IONote (and for a folder that
+// cannot be opened IOMessage) tell why. The folder's check record is read into `checkInfo` and
+// gives AlreadyChecked.
 bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo);

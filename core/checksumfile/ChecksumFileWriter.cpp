@@ -32,13 +32,13 @@ struct AppendTarget {
 
 // A checksum file is written only where it lies: a link is not followed (ELOOP), and a FIFO,
 // device or socket is never written to (kNotRegularFile).
-AppendTarget OpenForAppend(const std::string& path)
+AppendTarget OpenForAppend(int folder, const std::string& path)
 {
     constexpr int kFlags = O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     AppendTarget target;
     // Reading too lets the last byte be looked at through the same descriptor.
-    target.Fd = ::open(path.c_str(), O_RDWR | kFlags);
-    if (target.Fd < 0 && errno == EACCES) target.Fd = ::open(path.c_str(), O_WRONLY | kFlags);
+    target.Fd = ::openat(folder, path.c_str(), O_RDWR | kFlags);
+    if (target.Fd < 0 && errno == EACCES) target.Fd = ::openat(folder, path.c_str(), O_WRONLY | kFlags);
     if (target.Fd < 0) {
         target.Error = errno;
         return target;
@@ -73,10 +73,10 @@ int AppendWhole(AppendTarget& target, const std::string& text)
 }
 
 // Why the checksum file could not be opened, in the user's words.
-std::string OpenErrorText(int error, const std::string& path)
+std::string OpenErrorText(int error, int folder, const std::string& path)
 {
     if (error == kNotRegularFile) return "Not a regular file";
-    if (error == ELOOP && IsSymbolicLink(path)) return "Is a symbolic link, which is not followed";
+    if (error == ELOOP && IsSymbolicLink(path, folder)) return "Is a symbolic link, which is not followed";
     return SystemErrorText(error);
 }
 
@@ -108,7 +108,9 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
 
     int writeError = 0;
     while (true) {
-        AppendTarget target = OpenForAppend(path);
+        // A name without a folder lies in the checksum record's folder.
+        const int folder = program.Run.HoldEntryFolder().Descriptor();
+        AppendTarget target = OpenForAppend(folder, path);
         int openError = target.Error;
         if (target.Fd >= 0) {
             // An old file whose last line has no line end would glue the new entry onto it.
@@ -125,14 +127,14 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
                      SfvHeaderLines(now.DateText, now.TimeText, rec.HasComment, rec.Comments))
                     text += header + kLineEnd;
             }
-            const CreateWholeFileResult created = CreateWholeFile(path, text + line);
+            const CreateWholeFileResult created = CreateWholeFile(path, text + line, folder);
             openError = created.OpenError;
             writeError = created.WriteError;
             if (openError == 0) break;
         }
         const std::string question =
             "Failed to write back the checksumfile !\r\nError No :" + std::to_string(openError) + kLineEnd +
-            OpenErrorText(openError, path) + kLineEnd + "Filename : " + path;
+            OpenErrorText(openError, folder, path) + kLineEnd + "Filename : " + path;
         if (!program.Host.AskRetryCancel(question)) {
             program.Run.CheckTypeRec.Message_Request_Cancel = true;
             return ChecksumWriteResult::Cancelled;

@@ -12,9 +12,10 @@ enum class ChecksumWriteResult {
     Failed,      // writing or closing failed after the open; IOResult and IOMessage tell why
 };
 
-// Appends one entry to the checksum file ChecksumFileFileName of the checksum record, in
-// the layout of the job (Mode_SFV / Mode_MD5 and FileType). The file is opened, written and
-// closed for every entry, so it is complete on disk after each one: it only ever gains whole
+// Appends one entry to the checksum file ChecksumFileFileName of the checksum record (a
+// relative name lies in the record's folder, ChecksumFileFilepath), in the layout of the job
+// (Mode_SFV / Mode_MD5 and FileType). The file is opened, written and closed for every
+// entry, so it is complete on disk after each one: it only ever gains whole
 // lines (a write that fails part way is cut back), and a file this call creates appears with
 // its first entry, after the header and comment block for SFV, or not at all. A name the layout
 // cannot hold is never written (the file is not even created for it). When the file cannot be

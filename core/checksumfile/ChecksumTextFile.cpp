@@ -15,10 +15,10 @@ constexpr char kCtrlZ = '\x1A';
 
 } // namespace
 
-bool IsTextFile(const std::string& path)
+bool IsTextFile(const std::string& path, int from)
 {
     std::string block;
-    const RegularFileRead read = ReadRegularFile(path, block, kLongestLine, Links::Follow);
+    const RegularFileRead read = ReadRegularFile(path, block, kLongestLine, Links::Follow, from);
     if (read.OpenError != 0 || read.ReadError != 0) return false;
     const std::size_t lineEnd = block.find_first_of("\r\n");
     if (lineEnd == std::string::npos && block.size() == kLongestLine) return false;
@@ -45,9 +45,9 @@ bool IsTextFile(const std::string& path)
     return true;
 }
 
-FileBytesResult ReadFileBytes(const std::string& path, std::string& content)
+FileBytesResult ReadFileBytes(const std::string& path, std::string& content, int from)
 {
-    const RegularFileRead read = ReadRegularFile(path, content, kWholeFile, Links::Follow);
+    const RegularFileRead read = ReadRegularFile(path, content, kWholeFile, Links::Follow, from);
     return FileBytesResult{read.OpenError, read.ReadError};
 }
 

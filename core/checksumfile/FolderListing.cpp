@@ -7,17 +7,17 @@
 
 #include <dirent.h>
 
-std::vector<std::string> ListFolderFiles(const std::string& folder)
+std::vector<std::string> ListFolderFiles(const std::string& folder, int from)
 {
     std::vector<std::string> names;
-    DIR* listing = OpenFolderListing(folder);
+    DIR* listing = OpenFolderListing(folder, from);
     if (!listing) return names;
     const std::string prefix = IncludeTrailingDelimiter(folder);
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         // A regular file is what the listing says it is; only other kinds need a closer look.
-        if (entry->d_type != DT_REG && LookUpFileEntry(prefix + name).Attributes == kAttrDirectory) continue;
+        if (entry->d_type != DT_REG && LookUpFileEntry(prefix + name, from).Attributes == kAttrDirectory) continue;
         names.push_back(name);
     }
     ::closedir(listing);

@@ -5,9 +5,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include <fcntl.h>
+
 // The names of a folder's entries other than plain folders, in the order the file system
-// gives them: files, special files, and folders that are hidden or not writable.
-std::vector<std::string> ListFolderFiles(const std::string& folder);
+// gives them: files, special files, and folders that are hidden or not writable. A relative
+// folder is taken from the open folder `from` (AT_FDCWD: the current folder; "" is `from`).
+std::vector<std::string> ListFolderFiles(const std::string& folder, int from = AT_FDCWD);
 
 // A folder's listing with the lookups that find the folder's own spelling of a name.
 class FolderListing {

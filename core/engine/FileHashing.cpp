@@ -33,11 +33,11 @@ class HashedFile {
     }
 
     // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
-    bool Open(const std::string& name, TChecksumRec& rec, bool seenRegular)
+    bool Open(int folder, const std::string& name, TChecksumRec& rec, bool seenRegular)
     {
         // Judged before opening, since opening a device can already act on it; judged again on
         // what was opened, in case the name changed hands in between.
-        const PathAt at = ReachPath(name);
+        const PathAt at = ReachPath(name, folder);
         if (!at.Reached) return Fail(rec, errno);
         struct stat st {};
         if (!seenRegular) {
@@ -161,10 +161,10 @@ std::size_t Md5BlockSize(ReadBufferSize setting)
     return IsReadBufferSize(setting) ? sizes[StoredNumber(setting)] : 0;
 }
 
-FileHashResult GetFileCRC32(EngineContext& context, const std::string& fileName, std::string& crcText)
+FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::string& fileName, std::string& crcText)
 {
     HashedFile file;
-    if (!file.Open(fileName, context.Checksum, context.NameSeenRegular)) return FileHashResult::IOError;
+    if (!file.Open(folder, fileName, context.Checksum, context.NameSeenRegular)) return FileHashResult::IOError;
     if (context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
     context.CheckType.CheckingInProgress = true;
 
@@ -190,13 +190,13 @@ FileHashResult GetFileCRC32(EngineContext& context, const std::string& fileName,
     return FileHashResult::Computed;
 }
 
-FileHashResult GetFileMD5(EngineContext& context, const std::string& fileName, std::string& digestText)
+FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string& fileName, std::string& digestText)
 {
     TMD5 md5;
     FileHashResult result = FileHashResult::IOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
-    if (blockSize != 0 && file.Open(fileName, context.Checksum, context.NameSeenRegular)) {
+    if (blockSize != 0 && file.Open(folder, fileName, context.Checksum, context.NameSeenRegular)) {
         const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
         context.CheckType.CheckingInProgress = true;
         while (true) {

@@ -1,7 +1,6 @@
 #include "files/AccessTest.h"
 
 #include "files/PathHelpers.h"
-#include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
 #include "platform/LongPath.h"
 
@@ -22,6 +21,15 @@ bool CanCreateIn(const std::string& folder)
 {
     const PathAt at = ReachPath(folder);
     return at.Reached && ::faccessat(at.Folder, at.Name.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// What changing into the folder would ask: a folder (through links) that the user may search.
+bool CanEnter(const std::string& folder)
+{
+    const PathAt at = ReachPath(folder);
+    struct stat facts {};
+    return at.Reached && ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) == 0 && S_ISDIR(facts.st_mode) &&
+           ::faccessat(at.Folder, at.Name.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 bool CanList(const std::string& folder)
@@ -74,7 +82,7 @@ bool AccessTest(std::string_view path, int mode)
     const std::string folder = IncludeTrailingDelimiter(path);
     if (mode == kAccessChangeInto)
         // An empty path names nothing (and not the root, as "" + "/" would).
-        return !folder.empty() && ChangeCurrentFolder(folder);
+        return !folder.empty() && CanEnter(folder);
     if (mode != kAccessWrite && mode != kAccessRead) return true;
     // One look decides between a folder, a file and nothing at all.
     const std::string file(path);

@@ -5,13 +5,13 @@
 struct FileEntry;
 
 // Modes of AccessTest.
-inline constexpr int kAccessChangeInto = 1; // can the process make this folder its current folder?
+inline constexpr int kAccessChangeInto = 1; // is this a folder that may be entered (searched)?
 inline constexpr int kAccessWrite = 2;      // can a file be created in this folder, or this file be written?
 inline constexpr int kAccessRead = 3;       // can this folder be listed, or this file be read?
 
 // Answers one access question for a folder or a file; a path that does not exist fails every
-// test. The change-into test leaves the process in the folder when it succeeds. The write test
-// writes nothing: for a folder the system is asked whether a file could be made in it.
+// test. No test changes the process's current folder, and the write test writes nothing: for a
+// folder the system is asked whether a file could be made in it.
 // Special files (FIFO, socket, device) are judged by their permission bits and never opened,
 // so a test cannot block on them. Linux has no mandatory locks: a file that another
 // program holds open passes. An unknown mode answers true.

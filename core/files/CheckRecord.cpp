@@ -169,7 +169,8 @@ bool IsFileVerified(Program& program, const std::string& name)
     const std::string path = RecordPath(program);
     if (!FileExists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
     const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
-    const bool verified = value != kNotVerified && LeadsToFile(FolderOf(program) + name);
+    const bool verified =
+        value != kNotVerified && LookUpFileEntry(name, program.Run.HoldEntryFolder().Descriptor()).Found;
     if (verified) program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }

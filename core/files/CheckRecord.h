@@ -14,7 +14,7 @@ struct Program;
 
 // The folder's check record ".checkinfo": when the folder was last verified completely, and
 // which of its files were found good. Names are relative to the folder of the checksum file
-// (ChecksumFileFilepath of the checksum record), which is also the current folder.
+// (ChecksumFileFilepath of the checksum record), reached through the run state's EntryFolder.
 inline constexpr const char* kCheckRecordName = ".checkinfo";
 
 // The record's text, when `path` is a regular file of its folder (not a link) no larger than
@@ -31,9 +31,9 @@ bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoF
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record);
 void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now);
 
-// Whether the record of the current folder may be written; logs why not. The numbers are the
-// messages for a record that cannot be read, cannot be written, and a folder that takes no
-// new file.
+// Whether the record of the checksum file's folder may be written; logs why not. The numbers
+// are the messages for a record that cannot be read, cannot be written, and a folder that
+// takes no new file.
 bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked);
 // Puts `now` as the last complete verification into the record's document and into `record`.
 void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now);

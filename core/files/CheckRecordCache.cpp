@@ -8,6 +8,7 @@
 #include "files/PathHelpers.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderSync.h"
+#include "platform/LongPath.h"
 #include "program/Program.h"
 #include "settings/IniFile.h"
 
@@ -39,7 +40,7 @@ CheckRecordCache::~CheckRecordCache()
     Finish();
 }
 
-void CheckRecordCache::UseCurrentFolder()
+void CheckRecordCache::UseEntryFolder()
 {
     const std::string folder = IncludeTrailingDelimiter(m_program.Run.ChecksumRec.ChecksumFileFilepath);
     if (folder == m_folder) return;
@@ -93,24 +94,24 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
 
 void CheckRecordCache::MarkVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!IsCheckRecordKey(name) || !MayAlterEntryFile(m_program, name)) return;
     SetKey(name, "ok", false);
 }
 
 void CheckRecordCache::UnmarkVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(m_program, name)) return;
     SetKey(name, kNotVerified, true);
 }
 
 bool CheckRecordCache::IsVerified(const std::string& name)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     const auto own = m_exact.find(name);
-    const bool verified =
-        own != m_exact.end() && m_files[own->second].second != kNotVerified && LeadsToFile(m_folder + name);
+    const bool verified = own != m_exact.end() && m_files[own->second].second != kNotVerified &&
+                          LeadsToFile(name, m_program.Run.HoldEntryFolder().Descriptor());
     if (verified) m_program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }
@@ -125,7 +126,7 @@ void CheckRecordCache::FlushIfDue()
 
 void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
 {
-    UseCurrentFolder();
+    UseEntryFolder();
     if (!MayWriteCheckRecord(m_program, LogEvent::VerifiedDateNotSavedUnreadable,
                              LogEvent::VerifiedDateNotSavedUnwritable, LogEvent::CheckRecordFolderUnwritable))
         return;

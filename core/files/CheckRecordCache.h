@@ -31,7 +31,7 @@ public:
 
     // The record of the checksum file's folder (ChecksumFileFilepath); another folder's
     // record is written back first and this one read.
-    void UseCurrentFolder();
+    void UseEntryFolder();
 
     // As MarkFileVerified / UnmarkFileVerified / IsFileVerified, on the record in memory.
     void MarkVerified(const std::string& name);

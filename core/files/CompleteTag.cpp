@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,10 +29,10 @@ std::int64_t RoundHalfEven(double value)
     return result;
 }
 
-bool IsRealFolder(const std::string& path)
+bool IsRealFolder(int folder, const std::string& name)
 {
     struct stat facts {};
-    return ::lstat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+    return ::fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode);
 }
 
 } // namespace
@@ -47,18 +48,20 @@ std::string CompleteTagName(std::string_view siteName, std::int64_t totalBytes, 
 void RemoveCompleteTags(Program& program, bool debugMode)
 {
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    const int held = program.Run.HoldEntryFolder().Descriptor();
     std::vector<std::string> tags;
-    if (DIR* listing = OpenFolderListing(folder)) {
+    if (DIR* listing = OpenFolderListing("", held)) {
         while (const dirent* entry = ::readdir(listing)) {
             const std::string name = entry->d_name;
             if (name.starts_with('.') || !ContainsText("Complete", name)) continue;
-            if (IsRealFolder(folder + name)) tags.push_back(folder + name);
+            if (IsRealFolder(held, name)) tags.push_back(name);
         }
         ::closedir(listing);
     }
-    for (const std::string& path : tags) {
-        if (::rmdir(path.c_str()) == 0) continue;
+    for (const std::string& name : tags) {
+        if (::unlinkat(held, name.c_str(), AT_REMOVEDIR) == 0) continue;
         const int error = errno;
+        const std::string path = folder + name;
         program.Log.LogSubject = path;
         program.Log.LogErrorCode = error;
         program.Log.WriteLog(LogEvent::TagFolderNotRemoved);
@@ -96,11 +99,13 @@ void CreateTagFolder(Program& program)
     const std::string name =
         CompleteTagName(site, program.Run.FileAmountRec.TotalBytes, program.Run.FileAmountRec.GoodSingle);
     program.Log.LogSubject = name;
-    if (LeadsToFolder(name)) {
+    const int held = program.Run.HoldEntryFolder().Descriptor();
+    struct stat facts {};
+    if (::fstatat(held, name.c_str(), &facts, 0) == 0 && S_ISDIR(facts.st_mode)) {
         program.Log.WriteLog(LogEvent::CompleteTagExists);
         return;
     }
-    const bool created = ::mkdir(name.c_str(), 0777) == 0;
+    const bool created = ::mkdirat(held, name.c_str(), 0777) == 0;
     const int error = errno;
     program.Log.WriteLog(LogEvent::CreatingCompleteTag);
     program.Log.LogSubject = name;

@@ -1,6 +1,5 @@
 #include "files/EntryNameGuard.h"
 
-#include "platform/LongPath.h"
 #include "program/Program.h"
 
 #include <climits>
@@ -55,9 +54,9 @@ bool LinkPointsWithin(int folder, const std::string& link, int root)
     return target.starts_with(top);
 }
 
-std::string FolderOf(Program& program)
+int RootOf(Program& program)
 {
-    return program.Run.ChecksumRec.ChecksumFileFilepath;
+    return program.Run.HoldEntryFolder().Descriptor();
 }
 
 void LogRefused(Program& program, std::string_view name)
@@ -71,7 +70,7 @@ void LogRefused(Program& program, std::string_view name)
 
 } // namespace
 
-std::optional<EntryInFolder> ReachEntryInsideFolder(const std::string& root, std::string_view name)
+std::optional<EntryInFolder> ReachEntryInsideFolder(int root, std::string_view name)
 {
     if (name.empty() || name.starts_with('/')) return std::nullopt;
     while (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
@@ -80,28 +79,27 @@ std::optional<EntryInFolder> ReachEntryInsideFolder(const std::string& root, std
     entry.Name = std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
     if (entry.Name.empty() || entry.Name == "." || entry.Name == "..") return std::nullopt;
 
-    FileDescriptor top = OpenFolder(root.empty() ? "." : root);
     struct stat rootFacts {};
-    if (!top || ::fstat(top.Get(), &rootFacts) != 0) return std::nullopt;
+    if (::fstat(root, &rootFacts) != 0) return std::nullopt;
     if (slash == std::string_view::npos) {
-        entry.Folder = FileDescriptor(::fcntl(top.Get(), F_DUPFD_CLOEXEC, 0));
+        entry.Folder = FileDescriptor(::fcntl(root, F_DUPFD_CLOEXEC, 0));
     } else {
         const std::string folder(name.substr(0, slash));
-        entry.Folder = FileDescriptor(::openat(top.Get(), folder.c_str(), kFolderFlags));
+        entry.Folder = FileDescriptor(::openat(root, folder.c_str(), kFolderFlags));
         if (!entry.Folder || !FolderLiesWithin(entry.Folder.Get(), rootFacts)) return std::nullopt;
     }
     if (!entry.Folder) return std::nullopt;
 
     struct stat facts {};
     if (::fstatat(entry.Folder.Get(), entry.Name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode) &&
-        !LinkPointsWithin(entry.Folder.Get(), entry.Name, top.Get()))
+        !LinkPointsWithin(entry.Folder.Get(), entry.Name, root))
         return std::nullopt;
     return entry;
 }
 
 std::optional<EntryInFolder> ReachEntryFile(Program& program, std::string_view name)
 {
-    auto entry = ReachEntryInsideFolder(FolderOf(program), name);
+    auto entry = ReachEntryInsideFolder(RootOf(program), name);
     if (!entry) LogRefused(program, name);
     return entry;
 }
@@ -113,5 +111,5 @@ bool MayAlterEntryFile(Program& program, std::string_view name)
 
 bool LiesInsideEntryFolder(Program& program, std::string_view name)
 {
-    return ReachEntryInsideFolder(FolderOf(program), name).has_value();
+    return ReachEntryInsideFolder(RootOf(program), name).has_value();
 }

@@ -19,14 +19,14 @@ struct EntryInFolder {
     std::string Name;
 };
 
-// Reaches `name` (relative to the folder `root`; "" is the current folder) when the place it
-// names lies in root's tree: the name is relative, the folder holding it (reached through
-// whatever links and "..") is root or lies below it, and a name that is itself a link points
-// into the tree too. The file itself need not exist.
-std::optional<EntryInFolder> ReachEntryInsideFolder(const std::string& root, std::string_view name);
+// Reaches `name` (relative to the open folder `root`) when the place it names lies in root's
+// tree: the name is relative, the folder holding it (reached through whatever links and "..")
+// is root or lies below it, and a name that is itself a link points into the tree too. The
+// file itself need not exist.
+std::optional<EntryInFolder> ReachEntryInsideFolder(int root, std::string_view name);
 
-// The same for the folder of the checksum record (ChecksumFileFilepath); a name that leaves
-// it is logged as refused.
+// The same for the folder of the checksum record (ChecksumFileFilepath), as the run state holds
+// it open; a name that leaves it is logged as refused.
 std::optional<EntryInFolder> ReachEntryFile(Program& program, std::string_view name);
 bool MayAlterEntryFile(Program& program, std::string_view name);
 // As MayAlterEntryFile, without a word in the log.

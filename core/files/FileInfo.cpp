@@ -29,17 +29,17 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
     return settings;
 }
 
-TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings)
+TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, int from)
 {
     FileEntry entry;
-    return GetFileInfo(givenPath, settings, entry);
+    return GetFileInfo(givenPath, settings, entry, from);
 }
 
-TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, FileEntry& entry)
+TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, FileEntry& entry, int from)
 {
     const std::string path(WithoutFileScheme(givenPath));
     TFileInfoRec info;
-    entry = LookUpFileEntry(path);
+    entry = LookUpFileEntry(path, from);
     if (!entry.Found) {
         info.FullName = path;
         return info;
@@ -71,12 +71,12 @@ TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path)
     return GetFileInfo(path, ReadFileFactsSettings(config));
 }
 
-bool FileExists(std::string_view path)
+bool FileExists(std::string_view path, int from)
 {
-    return LookUpFileEntry(std::string(WithoutFileScheme(path))).Found;
+    return LookUpFileEntry(std::string(WithoutFileScheme(path)), from).Found;
 }
 
-bool IsFileEmpty(std::string_view path)
+bool IsFileEmpty(std::string_view path, int from)
 {
-    return GetFileInfo(path, FileFactsSettings{}).Size == 0;
+    return GetFileInfo(path, FileFactsSettings{}, from).Size == 0;
 }

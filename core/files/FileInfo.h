@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+
 class ConfigStore;
 struct FileEntry;
 
@@ -21,15 +23,17 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config);
 // The facts of one path (a leading "file://" is dropped). Never fails: a missing entry gives
 // Exists false, and a time the file system cannot give keeps the placeholders. The time is
 // the modification time in local time with the seconds rounded down to even, as 24-hour
-// "hh:mm:ss"; files before 1980 keep the placeholders, and folders always do.
-TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings);
+// "hh:mm:ss"; files before 1980 keep the placeholders, and folders always do. A relative path
+// is taken from the open folder `from` (AT_FDCWD: the current folder).
+TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, int from = AT_FDCWD);
 TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
 // The same, handing out the entry as looked up, for a caller that asks more of the same path.
-TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry);
+TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry,
+                         int from = AT_FDCWD);
 
 // True when the path names an entry, as GetFileInfo's Exists tells (a leading "file://" is
 // dropped): a link counts, even one that leads nowhere.
-bool FileExists(std::string_view path);
+bool FileExists(std::string_view path, int from = AT_FDCWD);
 
 // True when the path holds no bytes: an empty file, a folder, a special file, or nothing at all.
-bool IsFileEmpty(std::string_view path);
+bool IsFileEmpty(std::string_view path, int from = AT_FDCWD);

@@ -2,10 +2,10 @@
 
 #include "files/AccessTest.h"
 #include "files/EntryNameGuard.h"
-#include "files/FileInfo.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
-#include "platform/CurrentFolder.h"
+#include "platform/FileAttributes.h"
+#include "platform/FolderHandle.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
@@ -46,12 +46,12 @@ FileActionResult NotDoneBy(ErrorDialogAnswer answer)
     return answer == ErrorDialogAnswer::Abort ? FileActionResult::Aborted : FileActionResult::NotDone;
 }
 
-// Deletes `name` in `folder` (-1: a path of its own), asking Retry, Ignore or Stop on failure.
+// Deletes `name` in the open `folder`, asking Retry, Ignore or Stop on failure.
 FileActionResult DeleteWithDialog(Program& program, int folder, const std::string& name, const std::string& shownName,
                                   bool ask)
 {
     while (true) {
-        if (::unlinkat(folder < 0 ? AT_FDCWD : folder, name.c_str(), 0) == 0) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0) {
             program.Log.WriteLog(LogEvent::DeleteDone);
             return FileActionResult::Done;
         }
@@ -68,14 +68,19 @@ FileActionResult DeleteWithDialog(Program& program, int folder, const std::strin
 
 } // namespace
 
-bool ChangeDirectory(Program& program, const std::string& folder)
+bool EnterFolder(Program& program, const std::string& folder)
 {
     if (!AccessTest(folder, kAccessChangeInto)) {
         program.Log.LogFolder = folder;
         program.Log.WriteLog(LogEvent::FolderNotEnterable);
         return false;
     }
-    if (ChangeCurrentFolder(folder)) return true;
+    FolderHandle entered;
+    if (entered.Hold(folder)) {
+        program.Run.EntryFolder = std::move(entered);
+        program.Run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(folder);
+        return true;
+    }
     const int error = errno;
     program.Host.ShowError(ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory") +
                            "\r\n" + folder + "\r\n" + program.Messages.Text(Msg::Errors_Error) + " # " +
@@ -85,7 +90,7 @@ bool ChangeDirectory(Program& program, const std::string& folder)
 
 FileActionResult DeleteFileWithDialog(Program& program, const std::string& name, bool ask)
 {
-    return DeleteWithDialog(program, -1, name, name, ask);
+    return DeleteWithDialog(program, program.Run.HoldEntryFolder().Descriptor(), name, name, ask);
 }
 
 FileActionResult DeleteEntryFileWithDialog(Program& program, const std::string& name, bool ask)
@@ -122,7 +127,7 @@ void RemoveMissingMarker(Program& program, const std::string& name)
     const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
     // The listing taken at reading time answers for the checksum file's own folder only.
     if (folder == program.Run.MarkerFreeFolder && name.find('/') == std::string::npos) return;
-    if (!FileExists(folder + marker)) return;
+    if (!LookUpFileEntry(marker, program.Run.HoldEntryFolder().Descriptor()).Found) return;
     const auto entry = ReachEntryFile(program, marker);
     if (!entry) return;
     program.Log.WriteLog(LogEvent::MissingMarkerFound);

@@ -6,19 +6,21 @@
 
 struct Program;
 
-// Changing folder, deleting and renaming, with the reporting the jobs rely on. Relative names
-// are taken from the current folder.
+// Entering folders, deleting and renaming, with the reporting the jobs rely on. Relative names
+// are taken from the folder of the checksum record (ChecksumFileFilepath), reached through the
+// run state's EntryFolder; the process's current folder never changes.
 
-// Makes `folder` the current folder. A folder that may not be entered is logged; a change
-// that fails anyway is shown in an error box.
-bool ChangeDirectory(Program& program, const std::string& folder);
+// Makes `folder` the folder the job works in: the checksum record's folder, held open as the
+// run state's EntryFolder. A folder that may not be entered is logged; one that cannot be
+// opened anyway is shown in an error box. Either way nothing changes then.
+bool EnterFolder(Program& program, const std::string& folder);
 
 // What became of a delete or a rename: done; not done (no dialog asked for, or Cancel chosen in
 // it); or Abort chosen in the error dialog, which stops the job.
 enum class FileActionResult { Done, NotDone, Aborted };
 
-// Deletes a file. A failure is logged; with `ask` the error dialog offers Retry, Cancel and
-// Abort, and Retry tries again.
+// Deletes a file (a relative name in the checksum record's folder). A failure is logged; with
+// `ask` the error dialog offers Retry, Cancel and Abort, and Retry tries again.
 FileActionResult DeleteFileWithDialog(Program& program, const std::string& name, bool ask);
 // The same for a file named by a checksum file entry: a name leading out of the checksum
 // file's folder is refused (logged, not done).

@@ -13,7 +13,6 @@
 #include "host/FileProgress.h"
 #include "jobs/EngineContextFor.h"
 #include "jobs/JobView.h"
-#include "platform/CurrentFolder.h"
 #include "platform/FileAttributes.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
@@ -88,9 +87,9 @@ bool JobEngine::ProcessEntry(std::size_t index)
     while (true) {
         EntryRead result = EntryRead::None;
         std::string checksum;
-        // Names are relative to the entry's folder: a wrong file must never be read, renamed or
-        // deleted in its place.
-        if (!EnterEntryFolder(node.FilePath)) {
+        // Names are relative to the entry's folder, held open: a wrong file must never be read,
+        // renamed or deleted in its place.
+        if (!HoldEntryFolder()) {
             result = EntryRead::IOError;
         } else if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
             result = EntryRead::RecordedAsVerified;
@@ -100,8 +99,9 @@ bool JobEngine::ProcessEntry(std::size_t index)
             ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord);
             EngineContext context = EngineContextFor(m_program, &progress);
             context.NameSeenRegular = seenRegular;
-            if (checkType.Mode_MD5) result = ReadOf(GetFileMD5(context, node.Name, checksum));
-            if (checkType.Mode_SFV) result = ReadOf(GetFileCRC32(context, node.Name, checksum));
+            const int folder = run.EntryFolder.Descriptor();
+            if (checkType.Mode_MD5) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
+            if (checkType.Mode_SFV) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
         if (result == EntryRead::IOError && checkType.MODE_Verify && !checkType.Mode_Create
@@ -143,16 +143,14 @@ bool JobEngine::ProcessEntry(std::size_t index)
     return !checkType.Message_Request_Cancel;
 }
 
-bool JobEngine::EnterEntryFolder(const std::string& folder)
+bool JobEngine::HoldEntryFolder()
 {
-    if (folder.empty() || (folder == m_currentFolder && CurrentFolderChanges() == m_folderChangesSeen)) return true;
-    const bool entered = ChangeCurrentFolder(folder);
-    if (!entered) {
-        m_program.Run.ChecksumRec.IOResult = errno;
-        m_program.Run.ChecksumRec.IOMessage = SystemErrorText(errno);
-    }
-    EnteredFolder(folder, entered);
-    return entered;
+    RunState& run = m_program.Run;
+    if (run.HoldEntryFolder().Held()) return true;
+    const int error = errno;
+    run.ChecksumRec.IOResult = error;
+    run.ChecksumRec.IOMessage = SystemErrorText(error);
+    return false;
 }
 
 bool JobEngine::ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry)

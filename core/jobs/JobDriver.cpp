@@ -17,6 +17,27 @@ namespace {
 
 enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
 
+// Whether the checksum file of the checksum record is there; a name without a folder lies in
+// the record's folder.
+bool ChecksumFileExists(RunState& run)
+{
+    return GetFileInfo(run.ChecksumRec.ChecksumFileFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor())
+        .Exists;
+}
+
+// A job opens the folders it works in afresh, and lets the last one go when it ends, so that
+// no folder stays busy after the job (a medium it lies on could not be unmounted).
+class EntryFolderForTheJob {
+  public:
+    explicit EntryFolderForTheJob(FolderHandle& folder) : m_folder(folder) { m_folder.Release(); }
+    ~EntryFolderForTheJob() { m_folder.Release(); }
+    EntryFolderForTheJob(const EntryFolderForTheJob&) = delete;
+    EntryFolderForTheJob& operator=(const EntryFolderForTheJob&) = delete;
+
+  private:
+    FolderHandle& m_folder;
+};
+
 } // namespace
 
 JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
@@ -69,8 +90,7 @@ void JobEngine::PrepareQueue(JobTree& tree)
 JobResult JobEngine::RunSingleJob()
 {
     TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
-    // Building the tree may have left the process elsewhere.
-    m_currentFolder.clear();
+    const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
     m_view.ShowPage(WizardPage::Progress);
     if (checkType.MODE_Verify) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
@@ -130,7 +150,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     TChecksumRec& rec = run.ChecksumRec;
     run.LastFolder.clear();
     m_createdFolders.clear();
-    m_currentFolder.clear();
+    const EntryFolderForTheJob folder(run.EntryFolder);
     PrepareQueue(tree);
     m_program.Log.Clear();
     checkType.Mode_Multi = true;
@@ -162,7 +182,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
                                    : Ended(JobEnd::Stopped);
             }
             m_view.ShowPage(WizardPage::Progress);
-        } else if (FileExists(rec.ChecksumFileFileName)) {
+        } else if (ChecksumFileExists(run)) {
             const FileActionResult deleted =
                 DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
@@ -221,11 +241,8 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
 {
     RunState& run = m_program.Run;
     const tNodeInfo& node = *m_queue->Data(index);
-    const bool entered = ChangeDirectory(m_program, node.FilePath);
-    EnteredFolder(node.FilePath, entered);
-    if (!entered) return false;
+    if (!EnterFolder(m_program, node.FilePath)) return false;
     TChecksumRec& rec = run.ChecksumRec;
-    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
     rec.ChecksumFileFileName = node.ChecksumFileFilename;
     const std::string path = JoinedPath(node.FilePath, node.ChecksumFileFilename);
     ChecksumFileLoaded = NewReadChecksum(m_program, path, m_checkInfo);
@@ -245,10 +262,7 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     RunState& run = m_program.Run;
     TChecksumRec& rec = run.ChecksumRec;
     const tNodeInfo& node = *m_queue->Data(index);
-    const bool entered = ChangeDirectory(m_program, node.FilePath);
-    EnteredFolder(node.FilePath, entered);
-    if (!entered) return ReplaceAnswer::Cancel;
-    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
+    if (!EnterFolder(m_program, node.FilePath)) return ReplaceAnswer::Cancel;
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.FileType == ChecksumLayout::Md5Tree) {
         rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
@@ -293,7 +307,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
     const TChecksumRec& rec = run.ChecksumRec;
     run.ReplaceDecision.Decided = false;
     const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != ChecksumLayout::Md5Tree;
-    if (!FileExists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    if (!ChecksumFileExists(run)) return ReplaceAnswer::GoOn;
     m_view.ShowPage(WizardPage::FileExists);
     m_view.SetNavigationVisible(false);
     const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
@@ -320,7 +334,7 @@ ReplaceAnswer JobEngine::CheckExistingChecksumFile()
         m_view.ShowPage(WizardPage::Progress);
         return answer;
     }
-    if (!FileExists(rec.ChecksumFileFileName)) return ReplaceAnswer::GoOn;
+    if (!ChecksumFileExists(m_program.Run)) return ReplaceAnswer::GoOn;
     return ReplaceAnswerOf(
         DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive));
 }

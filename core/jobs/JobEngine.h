@@ -7,7 +7,6 @@
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
 #include "jobs/JobResult.h"
-#include "platform/CurrentFolder.h"
 #include "records/RunRecords.h"
 #include "settings/MessageTexts.h"
 
@@ -21,10 +20,11 @@ class JobView;
 class SoundSink;
 struct Program;
 
-// Runs verify and create jobs over a queue of tree nodes: the driver walks the queue, changes
-// into each entry's folder and names or loads its checksum file; the entry step hashes one
-// file, compares or writes, and records the outcome. Everything happens in the caller's
-// thread; user requests arrive as flags of the run state, which the loops poll.
+// Runs verify and create jobs over a queue of tree nodes: the driver walks the queue, enters
+// each entry's folder (holds it open, see RunState::EntryFolder) and names or loads its
+// checksum file; the entry step hashes one file, compares or writes, and records the outcome.
+// Everything happens in the caller's thread; user requests arrive as flags of the run state,
+// which the loops poll.
 class JobEngine {
 public:
     JobEngine(Program& program, JobView& view, SoundSink& sounds);
@@ -67,14 +67,9 @@ private:
     bool ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry);
     void ShowOutcomeWithNote(EntryOutcome outcome, std::size_t index, Msg note);
     void EndFolder();
-    // Makes the folder the current one unless this job already did; false with the error in
-    // the checksum record when it cannot be entered.
-    bool EnterEntryFolder(const std::string& folder);
-    void EnteredFolder(const std::string& folder, bool entered)
-    {
-        m_currentFolder = entered ? folder : std::string();
-        m_folderChangesSeen = CurrentFolderChanges();
-    }
+    // Holds the checksum record's folder open, unless it is held already; false with the error
+    // in the checksum record when it cannot be opened.
+    bool HoldEntryFolder();
 
     Program& m_program;
     JobView& m_view;
@@ -83,10 +78,6 @@ private:
     CheckRecordCache m_checkRecord;
     JobFileSet m_jobFiles; // the checksum files of the queue
     TCheckInfoFileRec m_checkInfo;
-    // The folder this job last made the current one (empty until it made one), and the count of
-    // folder changes right after: any later change, by anyone, sends the job there again.
-    std::string m_currentFolder;
-    std::uint64_t m_folderChangesSeen = 0;
     std::string m_labelFileName; // LabelFilename
     std::string m_labelSourceDir; // LabelSourceDir
     // Folders a multi-directory create started in this run: the checksum file each writes to,

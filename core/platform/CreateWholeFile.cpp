@@ -29,9 +29,9 @@ enum class Unnamed { Done, NotAvailable };
 
 // The unnamed road; NotAvailable when the system or the file system has no unnamed files or
 // no way to name one, and the named road must serve.
-Unnamed CreateUnnamedFirst(const std::string& path, std::string_view content, CreateWholeFileResult& result)
+Unnamed CreateUnnamedFirst(const std::string& path, std::string_view content, int from, CreateWholeFileResult& result)
 {
-    const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    const int fd = ::openat(from, FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR) return Unnamed::NotAvailable;
         result.OpenError = errno;
@@ -42,7 +42,7 @@ Unnamed CreateUnnamedFirst(const std::string& path, std::string_view content, Cr
     if (result.WriteError == 0) {
         // Naming a descriptor goes through its entry in /proc.
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (::linkat(AT_FDCWD, self.c_str(), from, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             const int error = errno;
             if (error == ENOENT && ::access(self.c_str(), F_OK) != 0) road = Unnamed::NotAvailable;
             else result.OpenError = error;
@@ -54,18 +54,18 @@ Unnamed CreateUnnamedFirst(const std::string& path, std::string_view content, Cr
 
 } // namespace
 
-CreateWholeFileResult CreateWholeFile(const std::string& path, std::string_view content)
+CreateWholeFileResult CreateWholeFile(const std::string& path, std::string_view content, int from)
 {
     CreateWholeFileResult result;
-    if (CreateUnnamedFirst(path, content, result) == Unnamed::Done) return result;
+    if (CreateUnnamedFirst(path, content, from, result) == Unnamed::Done) return result;
 
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    const int fd = ::openat(from, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
     if (fd < 0) {
         result.OpenError = errno;
         return result;
     }
     result.WriteError = WriteWhole(fd, content);
     if (::close(fd) != 0 && result.WriteError == 0) result.WriteError = errno;
-    if (result.WriteError != 0) ::unlink(path.c_str());
+    if (result.WriteError != 0) ::unlinkat(from, path.c_str(), 0);
     return result;
 }

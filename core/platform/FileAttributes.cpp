@@ -18,10 +18,10 @@ bool IsHiddenName(const std::string& path)
     return name.front() == '.' && name != "." && name != "..";
 }
 
-FileEntry LookUpFileEntry(const std::string& path)
+FileEntry LookUpFileEntry(const std::string& path, int from)
 {
     FileEntry entry;
-    const PathAt at = ReachPath(path);
+    const PathAt at = ReachPath(path, from);
     struct stat facts {};
     if (!at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) return entry;
     // A link counts as what it points to; a dangling one is still an entry of its folder.
@@ -44,20 +44,22 @@ FileEntry LookUpFileEntry(const std::string& path)
     return entry;
 }
 
-bool IsSymbolicLink(const std::string& path)
+bool IsSymbolicLink(const std::string& path, int from)
 {
     struct stat facts {};
-    return ::lstat(path.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+    return ::fstatat(from, path.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode);
 }
 
-bool LeadsToFile(const std::string& path)
+bool LeadsToFile(const std::string& path, int from)
 {
+    const PathAt at = ReachPath(path, from);
     struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0 && !S_ISDIR(facts.st_mode);
+    return at.Reached && ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) == 0 && !S_ISDIR(facts.st_mode);
 }
 
-bool LeadsToFolder(const std::string& path)
+bool LeadsToFolder(const std::string& path, int from)
 {
+    const PathAt at = ReachPath(path, from);
     struct stat facts {};
-    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+    return at.Reached && ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) == 0 && S_ISDIR(facts.st_mode);
 }

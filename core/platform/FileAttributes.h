@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include <fcntl.h>
+
 // The attribute bits the program reasons with, mapped from Linux facts:
 // read-only = a folder not writable by this process (files are not asked: no caller reasons
 // with it, and it costs a system call per file), hidden = the name begins with ".",
@@ -27,15 +29,18 @@ struct FileEntry {
     std::uint64_t Inode = 0;
 };
 
-FileEntry LookUpFileEntry(const std::string& path);
+// A relative path is taken from the open folder `from` (AT_FDCWD: the current folder).
+FileEntry LookUpFileEntry(const std::string& path, int from = AT_FDCWD);
 
 // True when the last name of the path begins with "." ("." and ".." themselves do not count).
 bool IsHiddenName(const std::string& path);
 
-// True when the path's last name is a symbolic link (dangling or not).
-bool IsSymbolicLink(const std::string& path);
+// True when the path's last name is a symbolic link (dangling or not); a relative path is
+// taken from the open folder `from`.
+bool IsSymbolicLink(const std::string& path, int from = AT_FDCWD);
 
 // What the path leads to, links followed (a link that leads nowhere leads to nothing): something
-// that is not a folder (a file, or a special file), or a folder.
-bool LeadsToFile(const std::string& path);
-bool LeadsToFolder(const std::string& path);
+// that is not a folder (a file, or a special file), or a folder. A relative path is taken from
+// the open folder `from`.
+bool LeadsToFile(const std::string& path, int from = AT_FDCWD);
+bool LeadsToFolder(const std::string& path, int from = AT_FDCWD);

@@ -38,29 +38,30 @@ FileDescriptor OpenFolderFrom(int base, std::string_view path)
 
 } // namespace
 
-FileDescriptor OpenFolder(const std::string& path)
+FileDescriptor OpenFolder(const std::string& path, int from)
 {
     const std::string_view whole = path.empty() ? std::string_view(".") : std::string_view(path);
-    if (whole.size() < PATH_MAX) return FileDescriptor(::open(std::string(whole).c_str(), kFolderFlags));
-    if (!whole.starts_with('/')) return OpenFolderFrom(AT_FDCWD, whole);
+    if (whole.size() < PATH_MAX) return FileDescriptor(::openat(from, std::string(whole).c_str(), kFolderFlags));
+    if (!whole.starts_with('/')) return OpenFolderFrom(from, whole);
     FileDescriptor root(::open("/", kFolderFlags));
     if (!root) return {};
     return OpenFolderFrom(root.Get(), whole.substr(1));
 }
 
-DIR* OpenFolderListing(const std::string& path)
+DIR* OpenFolderListing(const std::string& path, int from)
 {
-    if (path.size() < PATH_MAX) return ::opendir(path.empty() ? "." : path.c_str());
-    FileDescriptor folder = OpenFolder(path);
+    if (from == AT_FDCWD && path.size() < PATH_MAX) return ::opendir(path.empty() ? "." : path.c_str());
+    FileDescriptor folder = OpenFolder(path, from);
     if (!folder) return nullptr;
     DIR* listing = ::fdopendir(folder.Get());
     if (listing) folder.Release();
     return listing;
 }
 
-PathAt ReachPath(const std::string& path)
+PathAt ReachPath(const std::string& path, int from)
 {
     PathAt at;
+    at.Folder = from;
     if (path.size() < PATH_MAX) {
         at.Name = path;
         return at;
@@ -72,7 +73,7 @@ PathAt ReachPath(const std::string& path)
                                : slash == 0                    ? std::string("/")
                                                                : std::string(rest.substr(0, slash));
     at.Name = std::string(rest.substr(slash + 1));
-    at.Opened = OpenFolder(folder);
+    at.Opened = OpenFolder(folder, from);
     at.Reached = at.Opened.Valid();
     at.Folder = at.Opened.Get();
     if (at.Name.size() >= PATH_MAX || !at.Reached) {

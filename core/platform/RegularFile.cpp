@@ -27,12 +27,12 @@ bool ReadUpTo(int fd, std::string& content, std::size_t limit)
 
 } // namespace
 
-RegularFileRead ReadRegularFile(const std::string& path, std::string& content, std::size_t limit, Links links)
+RegularFileRead ReadRegularFile(const std::string& path, std::string& content, std::size_t limit, Links links, int from)
 {
     RegularFileRead result;
     content.clear();
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
-    const int fd = ::open(path.c_str(), flags);
+    const int fd = ::openat(from, path.c_str(), flags);
     if (fd < 0) {
         result.OpenError = errno;
         return result;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include <fcntl.h>
+
 // Whether a symbolic link as the last name of a path is followed. Files of the folders a job
 // works in (check records, markers) are taken only as they lie there: a link could lead out
 // of the folder or to a device. The user's own files (configuration, language files) may be
@@ -25,7 +27,9 @@ struct RegularFileRead {
 inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
 // Reads at most `limit` bytes from the start of `path` into `content`, when the path names a
-// regular file. The open never waits (a FIFO cannot block it), never makes a terminal the
+// regular file; a relative path is taken from the open folder `from` (AT_FDCWD: the current
+// folder). The open never waits (a FIFO cannot block it), never makes a terminal the
 // controlling one, and what was opened is looked at before a byte is read, so a device that
 // never ends is never read.
-RegularFileRead ReadRegularFile(const std::string& path, std::string& content, std::size_t limit, Links links);
+RegularFileRead ReadRegularFile(const std::string& path, std::string& content, std::size_t limit, Links links,
+                                int from = AT_FDCWD);

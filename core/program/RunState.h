@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FolderHandle.h"
 #include "records/FileInfoRec.h"
 #include "records/JobAnswers.h"
 #include "records/RunRecords.h"
@@ -14,6 +15,17 @@ struct RunState {
     // The node record created or handled last. Not owned: it belongs to its tree node and is
     // only valid while that node lives.
     tNodeInfo* CurrentNodeInfo = nullptr;
+    // The folder of the checksum record (ChecksumRec.ChecksumFileFilepath), held open while the
+    // record names it: the entries of the job, its checksum file and the folder's markers are
+    // reached relative to it. The process's current folder plays no part and never changes.
+    FolderHandle EntryFolder;
+    // EntryFolder for the folder the checksum record names now, opened when it is another one;
+    // not held (errno set) when that folder cannot be opened.
+    const FolderHandle& HoldEntryFolder()
+    {
+        EntryFolder.Hold(ChecksumRec.ChecksumFileFilepath);
+        return EntryFolder;
+    }
     // The folder of the last file entry started; a folder node sets it empty.
     std::string LastFolder;
     Decision<ReplaceAnswer> ReplaceDecision;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The access tests change the current folder, so every path of a scan must be absolute.
+// The trees hold full paths, which mean the same whatever the current folder.
 std::string AbsolutePath(const std::string& path)
 {
     return path.empty() ? path : JoinedPath(CurrentFolderPath(), path);

@@ -10,7 +10,7 @@ struct TCheckInfoFileRec;
 // The job trees built from folders and checksum files. Every builder processes pending events
 // for each directory entry and stops at the next entry once Message_Request_Cancel is set,
 // keeping the nodes added so far (the caller resets the request). Relative folders are taken
-// from the current folder as it is on entry, since the access tests change into folders.
+// from the current folder, and the trees hold them as full paths.
 
 // Adds a root node for `rootFolder` and below it the whole folder tree in the listing order of
 // the file system. Create task (`listChecksumEntries` false): every file but checksum files and

@@ -29,7 +29,7 @@ public:
 
 // A whole program for the parts that take Program&: a configuration of its own holding every
 // default, the built-in English texts, and a log that keeps its lines. The current folder
-// is restored afterwards, since the parts under test change it.
+// is restored afterwards, for the tests that move the process on purpose.
 class TestProgram {
 public:
     TestProgram() : m_startFolder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))

@@ -92,6 +92,8 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
     dir.Write("a.rar", "x");
     dir.Write("sub/a.iso", "x");
     dir.Write("sub/c.iso", "x");
+    // The reader reaches the names from the file's folder; the process stays where it is.
+    const std::filesystem::path start = std::filesystem::current_path();
     for (const Case& c : cases) {
         for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
             for (const bool mark : {false, true}) {
@@ -108,7 +110,7 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
                 EXPECT_EQ(Rec().ChecksumFileFilepath, dir.Path());
                 EXPECT_EQ(app.Prog.Run.CheckTypeRec.Mode_SFV, c.type == ChecksumLayout::Sfv);
                 EXPECT_EQ(app.Prog.Run.CheckTypeRec.Mode_MD5, c.type != ChecksumLayout::Sfv);
-                EXPECT_EQ(std::filesystem::current_path(), dir.Path());
+                EXPECT_EQ(std::filesystem::current_path(), start);
             }
         }
     }
@@ -241,7 +243,8 @@ TEST_F(ReaderTest, FailuresLeaveTheirCodeAndNote)
 
 TEST_F(ReaderTest, FolderThatCannotBeEntered)
 {
-    // A bare name has no folder part, and changing into "" fails.
+    // A bare name has no folder part, and "" names no folder, though the file is there in the
+    // current folder.
     dir.Write("a.sfv", "a.rar 0A1B2C3D\n");
     ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
     EXPECT_FALSE(Read("a.sfv"));

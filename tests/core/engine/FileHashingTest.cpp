@@ -2,6 +2,7 @@
 #include "engine/Crc32.h"
 #include "engine/Md5.h"
 #include "host/FileProgress.h"
+#include "platform/LongPath.h"
 #include "records/RunRecords.h"
 #include "settings/ConfigStore.h"
 #include "support/ConfigEnvironment.h"
@@ -56,13 +57,13 @@ class FileHashingTest : public ::testing::Test {
     std::string Crc(const std::string& path)
     {
         std::string text = "unset";
-        EXPECT_EQ(GetFileCRC32(context, path, text), FileHashResult::Computed);
+        EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, path, text), FileHashResult::Computed);
         return text;
     }
     std::string Md5(const std::string& path)
     {
         std::string text;
-        EXPECT_EQ(GetFileMD5(context, path, text), FileHashResult::Computed);
+        EXPECT_EQ(GetFileMD5(context, AT_FDCWD, path, text), FileHashResult::Computed);
         return text;
     }
 
@@ -208,14 +209,14 @@ TEST_F(FileHashingTest, CancelAndSkipStopTheFile)
         host.Press = &(checkType.*c.flag);
         host.PressAtTurn = 2; // during the second block
         std::string text = "unchanged";
-        EXPECT_EQ(GetFileCRC32(context, path, text), c.expected);
+        EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, path, text), c.expected);
         EXPECT_EQ(text, "unchanged");
         EXPECT_EQ(host.Turns, 2); // no further block was read
 
         checkType = {};
         host.Turns = 0;
         host.Press = &(checkType.*c.flag);
-        EXPECT_EQ(GetFileMD5(context, path, text), c.expected);
+        EXPECT_EQ(GetFileMD5(context, AT_FDCWD, path, text), c.expected);
         EXPECT_FALSE(checkType.CheckingInProgress);
         // The block read during the request is not hashed: only the first 1024 bytes are.
         TMD5 first;
@@ -228,24 +229,40 @@ TEST_F(FileHashingTest, CancelAndSkipStopTheFile)
 TEST_F(FileHashingTest, FailuresFillTheErrorFields)
 {
     std::string text = "unchanged";
-    EXPECT_EQ(GetFileCRC32(context, env.Dir() / "missing", text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, env.Dir() / "missing", text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENOENT);
     EXPECT_EQ(checksum.IOMessage, "No such file or directory");
     EXPECT_TRUE(logged.empty());
-    EXPECT_EQ(GetFileMD5(context, env.Dir().Path(), text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileMD5(context, AT_FDCWD, env.Dir().Path(), text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, EISDIR);
 
     // A FIFO is refused at once instead of waiting for a writer.
     const std::string fifo = env.Dir() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     text = "unchanged";
-    EXPECT_EQ(GetFileCRC32(context, fifo, text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, fifo, text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
     EXPECT_EQ(text, "unchanged");
     // A device is refused without being opened.
-    EXPECT_EQ(GetFileMD5(context, "/dev/null", text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileMD5(context, AT_FDCWD, "/dev/null", text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
     EXPECT_FALSE(checkType.CheckingInProgress);
+}
+
+TEST_F(FileHashingTest, RelativeNamesAreReadInTheFolderGiven)
+{
+    env.Dir().Write("held/sub/f", "hello\n");
+    env.Dir().Write("sub/f", "world\n");
+    const FileDescriptor held = OpenFolder(env.Dir() / "held");
+    ASSERT_TRUE(held.Valid());
+    std::string text;
+    EXPECT_EQ(GetFileCRC32(context, held.Get(), "sub/f", text), FileHashResult::Computed);
+    EXPECT_EQ(text, "363A3020");
+    EXPECT_EQ(GetFileCRC32(context, held.Get(), env.Dir() / "sub/f", text), FileHashResult::Computed);
+    EXPECT_EQ(text, "DD3861A8");
+    // Without a folder a relative name reaches nothing, not the process's current folder.
+    EXPECT_EQ(GetFileMD5(context, -1, "sub/f", text), FileHashResult::IOError);
+    EXPECT_EQ(checksum.IOResult, EBADF);
 }
 
 TEST_F(FileHashingTest, PauseOnlyAfterAComputedFileWithTheFixOnAndTheBarOn)
@@ -261,7 +278,7 @@ TEST_F(FileHashingTest, PauseOnlyAfterAComputedFileWithTheFixOnAndTheBarOn)
     Md5(path);
     std::string text;
     SetSettings(1, true, false);
-    GetFileCRC32(context, env.Dir() / "missing", text);
+    GetFileCRC32(context, AT_FDCWD, env.Dir() / "missing", text);
     EXPECT_EQ(pauses.size(), 2u);
 }
 
@@ -270,14 +287,14 @@ TEST_F(FileHashingTest, BadBlockSizeRaisesNoticeNineteen)
     SetSettings(7);
     const std::string path = env.Dir().Write("f", "data");
     std::string text;
-    EXPECT_THROW(GetFileCRC32(context, path, text), ProgramEnded);
+    EXPECT_THROW(GetFileCRC32(context, AT_FDCWD, path, text), ProgramEnded);
     ASSERT_EQ(host.BugNotices.size(), 1u);
     EXPECT_EQ(host.BugNotices[0].front(), "Fehlernummer : 19");
     EXPECT_EQ(host.BugNotices[0].back(), "ItemIndex Wert von \"Buffersize\" : 7");
 
     // Closed through the window frame, the file counts as unreadable.
     host.BugNoticeAnswerToGive = BugNoticeAnswer::Closed;
-    EXPECT_EQ(GetFileMD5(context, path, text), FileHashResult::IOError);
-    EXPECT_EQ(GetFileCRC32(context, path, text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileMD5(context, AT_FDCWD, path, text), FileHashResult::IOError);
+    EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, path, text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, -1);
 }

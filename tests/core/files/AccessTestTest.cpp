@@ -15,22 +15,6 @@
 
 namespace {
 
-// The change-into test moves the process; each test returns to where it started.
-class AccessTestFixture : public ::testing::Test {
-  protected:
-    void SetUp() override { m_start = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
-    void TearDown() override
-    {
-        if (m_start >= 0) {
-            EXPECT_EQ(::fchdir(m_start), 0);
-            ::close(m_start);
-        }
-    }
-
-  private:
-    int m_start = -1;
-};
-
 std::vector<std::string> Entries(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -64,7 +48,7 @@ int AccessBitsAsNobody(const std::string& reachable, const std::string& path)
     return result.ExitCode;
 }
 
-using AccessTestCases = AccessTestFixture;
+using AccessTestCases = ::testing::Test;
 
 TEST_F(AccessTestCases, FolderWithoutWritePermissionForAnUnprivilegedUser)
 {
@@ -172,11 +156,12 @@ TEST_F(AccessTestCases, MissingPathFailsEveryTest)
     EXPECT_TRUE(Entries(dir.Path()).empty());
 }
 
-TEST_F(AccessTestCases, ChangeIntoStaysInTheFolder)
+TEST_F(AccessTestCases, ChangeIntoLeavesTheProcessWhereItWas)
 {
     TempDir dir;
+    const std::string start = CurrentFolder();
     EXPECT_TRUE(AccessTest(dir.Path(), kAccessChangeInto));
-    EXPECT_EQ(std::filesystem::canonical(CurrentFolder()), std::filesystem::canonical(dir.Path()));
+    EXPECT_EQ(CurrentFolder(), start);
 }
 
 TEST_F(AccessTestCases, SpecialFilesAreNeverOpened)

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,11 +23,7 @@ constexpr DialogCase kDialogCases[] = {{ErrorDialogAnswer::Cancel, FileActionRes
 
 class FileOperationsTest : public ::testing::Test {
 protected:
-    FileOperationsTest()
-    {
-        app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path();
-        EXPECT_EQ(::chdir(dir.Path().c_str()), 0);
-    }
+    FileOperationsTest() { app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path(); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
 
     TestProgram app;
@@ -37,13 +32,17 @@ protected:
 
 } // namespace
 
-TEST_F(FileOperationsTest, ChangeDirectory)
+TEST_F(FileOperationsTest, EnterFolder)
 {
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
-    EXPECT_TRUE(ChangeDirectory(app.Prog, dir / "sub"));
-    EXPECT_EQ(std::filesystem::current_path(), dir / "sub");
-    EXPECT_FALSE(ChangeDirectory(app.Prog, dir / "gone"));
-    EXPECT_EQ(std::filesystem::current_path(), dir / "sub");
+    const std::string start = std::filesystem::current_path();
+    EXPECT_TRUE(EnterFolder(app.Prog, dir / "sub"));
+    EXPECT_EQ(app.Prog.Run.EntryFolder.Path(), dir / "sub");
+    EXPECT_EQ(app.Prog.Run.ChecksumRec.ChecksumFileFilepath, dir / "sub");
+    EXPECT_FALSE(EnterFolder(app.Prog, dir / "gone"));
+    EXPECT_EQ(app.Prog.Run.EntryFolder.Path(), dir / "sub");
+    EXPECT_EQ(app.Prog.Run.ChecksumRec.ChecksumFileFilepath, dir / "sub");
+    EXPECT_EQ(std::filesystem::current_path(), start);
     EXPECT_EQ(app.Log.Lines, std::vector<std::string>{"<ERROR> No permission to change into this directory :" + dir / "gone"});
     EXPECT_TRUE(app.Host.Errors.empty());
 }
@@ -131,7 +130,6 @@ TEST_F(FileOperationsTest, RenameNeverReplacesAFile)
 TEST_F(FileOperationsTest, EntryNamesLeavingTheFolderAreNeverTouched)
 {
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
-    ASSERT_EQ(::chdir((dir / "sub").c_str()), 0);
     app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir / "sub";
     dir.Write("outside.rar", "x");
     const std::string absolute = dir / "outside.rar";

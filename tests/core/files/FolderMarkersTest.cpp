@@ -17,14 +17,10 @@ namespace {
 
 const std::string kRefused = "** Error ** Name leads out of the checksum file's folder, file left untouched : ";
 
-// A folder being completed, which is also the current folder.
+// A folder being completed: the checksum record's folder.
 class FolderTest : public ::testing::Test {
 protected:
-    FolderTest()
-    {
-        app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path();
-        EXPECT_EQ(::chdir(dir.Path().c_str()), 0);
-    }
+    FolderTest() { app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path(); }
     bool IsFolder(const std::string& name) const { return std::filesystem::is_directory(dir / name); }
     void EnableTags(const std::string& site)
     {
@@ -143,7 +139,6 @@ TEST_F(FolderTest, MissingMarkerRemoval)
     app.Log.Lines.clear();
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
     app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir / "sub";
-    ASSERT_EQ(::chdir((dir / "sub").c_str()), 0);
     dir.Write("c.rar-missing", "");
     RemoveMissingMarker(app.Prog, "../c.rar");
     EXPECT_TRUE(std::filesystem::exists(dir / "c.rar-missing"));

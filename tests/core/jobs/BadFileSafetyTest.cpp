@@ -1,5 +1,6 @@
 #include "JobSetup.h"
 #include "files/EntryNameGuard.h"
+#include "platform/LongPath.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST(BadFileSafety, ActionsGoThroughTheFolderThatWasJudged)
     TempDir dir;
     dir.Write("root/sub/x", "inside\n");
     dir.Write("outside/x", "outside\n");
-    auto entry = ReachEntryInsideFolder(dir / "root", "sub/x");
+    const FileDescriptor root = OpenFolder(dir / "root");
+    auto entry = ReachEntryInsideFolder(root.Get(), "sub/x");
     ASSERT_TRUE(entry.has_value());
     fs::rename(dir / "root/sub", dir / "root/moved");
     fs::create_directory_symlink(dir / "outside", dir / "root/sub");
@@ -77,10 +79,40 @@ TEST(BadFileSafety, ActionsGoThroughTheFolderThatWasJudged)
     EXPECT_FALSE(fs::exists(dir / "root/moved/x"));
 
     // Judged afresh, the name now leads outside.
-    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", "sub/x").has_value());
-    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", "../outside/x").has_value());
-    EXPECT_FALSE(ReachEntryInsideFolder(dir / "root", dir / "outside/x").has_value());
-    EXPECT_TRUE(ReachEntryInsideFolder(dir / "root", "moved/../moved/x").has_value());
+    EXPECT_FALSE(ReachEntryInsideFolder(root.Get(), "sub/x").has_value());
+    EXPECT_FALSE(ReachEntryInsideFolder(root.Get(), "../outside/x").has_value());
+    EXPECT_FALSE(ReachEntryInsideFolder(root.Get(), dir / "outside/x").has_value());
+    EXPECT_TRUE(ReachEntryInsideFolder(root.Get(), "moved/../moved/x").has_value());
+}
+
+// The job holds the checksum file's folder itself open: swapped for a link to elsewhere while
+// the job works in it, it still gets the actions, and the place the link leads to gets none.
+TEST(BadFileSafety, AFolderSwappedDuringTheJobKeepsItsActions)
+{
+    JobSetup s;
+    s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Rename);
+    const std::string data = s.dir / "data";
+    for (const char* folder : {"data/", "elsewhere/"}) {
+        s.dir.Write(std::string(folder) + "b.txt", "world\n");
+        s.dir.Write(std::string(folder) + "b.txt-missing", "");
+        s.dir.Write(std::string(folder) + "c.txt", "not world\n");
+    }
+    s.dir.Write("data/a.txt", "hello\n");
+    const std::string list = s.dir.Write("data/set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" +
+                                                             kMd5World + " c.txt\n");
+    s.view.OnProgress = [&](const JobProgressText& text) {
+        if (text.FileName != "b.txt" || fs::exists(s.dir / "moved")) return;
+        fs::rename(data, s.dir / "moved");
+        fs::create_directory_symlink(s.dir / "elsewhere", data);
+    };
+    s.Verify(list);
+    EXPECT_EQ(s.view.Codes(),
+              (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Wrong}));
+    EXPECT_FALSE(JobSetup::Has(s.dir / "moved/b.txt-missing"));
+    EXPECT_TRUE(JobSetup::Has(s.dir / "moved/c.txt.BAD"));
+    EXPECT_TRUE(JobSetup::Has(s.dir / "elsewhere/b.txt-missing"));
+    EXPECT_TRUE(JobSetup::Has(s.dir / "elsewhere/c.txt"));
+    EXPECT_FALSE(JobSetup::Has(s.dir / "elsewhere/c.txt.BAD"));
 }
 
 // A list that names itself ("md5sum * > all.md5" run twice) or another file of the job: that

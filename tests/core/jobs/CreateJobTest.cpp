@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>; // name, content
@@ -31,7 +29,6 @@ void PrepareCreate(JobSetup& s, ChecksumLayout layout, const std::string& name,
     s.engine.FilesTree = &s.tree;
     s.engine.Choices.CustomFileName = name;
     s.engine.Choices.MD5V4Name = name;
-    ASSERT_EQ(::chdir(s.dir.Path().c_str()), 0);
 }
 
 TEST(CreateJob, EachLayoutWritesItsLines)

@@ -1,7 +1,6 @@
 #include "JobSetup.h"
 
 #include "files/CheckRecord.h"
-#include "platform/CurrentFolder.h"
 #include "settings/IniFile.h"
 #include "support/ChildProcess.h"
 
@@ -227,14 +226,16 @@ TEST_F(VerifyJob, ARecordWithItsDateFirstKeepsItsOrder)
     EXPECT_TRUE(record.ends_with("Scanresult=1\n\n[Files]\na.txt=ok\n")) << record;
 }
 
-TEST_F(VerifyJob, AFolderChangeDuringTheJobSendsTheJobBack)
+TEST_F(VerifyJob, AFolderChangeOfTheProcessDuringTheJobLeavesItsFilesAlone)
 {
     dir.Write("a.txt", "hello\n");
     dir.Write("b.txt", "world\n");
     TempDir elsewhere;
     elsewhere.Write("b.txt", "not world\n");
     view.OnProgress = [&](const JobProgressText& text) {
-        if (text.FileName == "b.txt") ChangeCurrentFolder(elsewhere.Path());
+        if (text.FileName == "b.txt") {
+            ASSERT_EQ(::chdir(elsewhere.Path().c_str()), 0);
+        }
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct}));
