@@ -67,7 +67,7 @@ IconSets::IconSets(ConfigStore& config, UiHost& host, const MessageTexts& messag
     InitIconSetResources();
     FillBuiltInSet(ImageListThemeOxygen, QStringLiteral("oxygen"));
     FillBuiltInSet(ImageListThemeTango, QStringLiteral("tango"));
-    FillBuiltInSet(ImageListThemeAstetica, QStringLiteral("aesthetica"));
+    FillBuiltInSet(ImageListThemeAesthetica, QStringLiteral("aesthetica"));
     FillBuiltInSet(ImageListThemeElementary, QStringLiteral("elementary"));
     // The Custom set starts as the Oxygen set; the system set too, until a theme fills it
     // (its checksum-file slot is never filled from a theme).
@@ -101,7 +101,7 @@ ImageList& IconSets::IconList(IconSet choice)
     switch (choice) {
     case IconSet::Oxygen: return ImageListThemeOxygen;
     case IconSet::Tango: return ImageListThemeTango;
-    case IconSet::Aesthetica: return ImageListThemeAstetica;
+    case IconSet::Aesthetica: return ImageListThemeAesthetica;
     case IconSet::Custom: return ImageListThemeCustom;
     case IconSet::Elementary: return ImageListThemeElementary;
     default: return ImageListThemeLinuxSystem;

@@ -27,7 +27,7 @@ public:
 
     ImageList ImageListThemeOxygen;
     ImageList ImageListThemeTango;
-    ImageList ImageListThemeAstetica;
+    ImageList ImageListThemeAesthetica;
     ImageList ImageListThemeCustom;
     ImageList ImageListThemeElementary;
     ImageList ImageListThemeLinuxSystem;

@@ -1,9 +1,9 @@
 #include "QtUiHost.h"
 
+#include "ConfigErrorWindow.h"
+#include "ErrorDialog.h"
 #include "IconSets.h"
-#include "TBugForm.h"
-#include "TErrorDialog.h"
-#include "TFormConfigError.h"
+#include "InternalErrorDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,23 +45,24 @@ void QtUiHost::ShowMessage(const std::string& text)
 
 ConfigErrorAnswer QtUiHost::ShowConfigError(const ConfigErrorReport& report)
 {
-    TFormConfigError form(m_parent);
+    ConfigErrorWindow form(m_parent);
     form.SetReport(report);
     return form.Answer(form.exec());
 }
 
 ErrorDialogAnswer QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
-    TErrorDialog dialog(m_parent);
+    ErrorDialog dialog(m_parent);
     dialog.Fill(request, m_language, m_icons ? &m_icons->CurrentIconList() : nullptr);
-    return TErrorDialog::Answer(dialog.exec());
+    return ErrorDialog::Answer(dialog.exec());
 }
 
 BugNoticeAnswer QtUiHost::ShowBugNotice(const std::vector<std::string>& lines)
 {
-    if (!m_bugForm) m_bugForm = std::make_unique<TBugForm>(m_parent);
-    m_bugForm->AppendLines(lines);
-    return m_bugForm->exec() == TBugForm::ResultOk ? BugNoticeAnswer::Ok : BugNoticeAnswer::Closed;
+    if (!m_internalErrorDialog) m_internalErrorDialog = std::make_unique<InternalErrorDialog>(m_parent);
+    m_internalErrorDialog->AppendLines(lines);
+    return m_internalErrorDialog->exec() == InternalErrorDialog::ResultOk ? BugNoticeAnswer::Ok
+                                                                          : BugNoticeAnswer::Closed;
 }
 
 void QtUiHost::EndProgram(int exitCode)

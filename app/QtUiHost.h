@@ -9,7 +9,7 @@
 class IconSets;
 class Language;
 class QWidget;
-class TBugForm;
+class InternalErrorDialog;
 
 // The desktop program's answers to the core: message boxes, the configuration error window,
 // and the event loop for long work.
@@ -38,6 +38,6 @@ private:
     QWidget* m_parent = nullptr;
     Language* m_language = nullptr;
     IconSets* m_icons = nullptr;
-    std::unique_ptr<TBugForm> m_bugForm; // lives on, so that earlier notices stay in it
+    std::unique_ptr<InternalErrorDialog> m_internalErrorDialog; // lives on, so that earlier notices stay in it
     QElapsedTimer m_sinceEvents;
 };

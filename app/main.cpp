@@ -1,5 +1,5 @@
+#include "MainWindow.h"
 #include "QtUiHost.h"
-#include "TForm1.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -12,10 +12,10 @@ int main(int argc, char** argv)
 
     QtUiHost host;
     Program program(host);
-    TForm1 form(program);
+    MainWindow form(program);
     host.SetParentWindow(&form);
     host.SetLanguage(&program.Lang);
-    QObject::connect(&form, &TForm1::StartupFinished, [&] { host.SetIcons(form.Icons.get()); });
+    QObject::connect(&form, &MainWindow::StartupFinished, [&] { host.SetIcons(form.Icons.get()); });
     form.show();
     return QApplication::exec();
 }

@@ -57,7 +57,7 @@ void BM_Md5_Ours(benchmark::State& state)
 {
     const auto buffer = RandomBuffer(state.range(0));
     for (auto _ : state) {
-        TMD5 md5;
+        Md5Hasher md5;
         md5.Update(buffer.data(), buffer.size());
         benchmark::DoNotOptimize(md5.Final());
     }

@@ -86,9 +86,9 @@ void BM_File(benchmark::State& state)
     Files().UseBlockSize(state.range(0));
     SilentHost host;
     ConfigStore config(host);
-    TCheckTypeRecord checkType;
-    TChecksumRec checksum;
-    EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
+    JobFlags flags;
+    ChecksumList checksum;
+    EngineContext context{config, host, flags, checksum, {}, nullptr, {}};
     std::string text;
     for (auto _ : state) benchmark::DoNotOptimize(Routine(context, AT_FDCWD, Files().file, text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileSize));
@@ -121,7 +121,7 @@ void BM_MemoryMd5(benchmark::State& state)
 {
     const auto& bytes = Files().bytes;
     for (auto _ : state) {
-        TMD5 md5;
+        Md5Hasher md5;
         md5.Update(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(md5.Final());
     }

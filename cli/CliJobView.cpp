@@ -29,7 +29,7 @@ std::string VisibleName(const std::string& name)
 
 CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
 
-void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const tNodeInfo& node)
+void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const JobEntry& node)
 {
     std::string result;
     switch (outcome) {
@@ -49,10 +49,10 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const t
         result = "WRITTEN";
         break;
     case EntryOutcome::IOError:
-        result = "I/O ERROR (" + m_program.Run.ChecksumRec.IOMessage + ")";
+        result = "I/O ERROR (" + m_program.Run.Checksums.IOMessage + ")";
         break;
     case EntryOutcome::NotWritten:
-        result = "NOT WRITTEN (" + m_program.Run.ChecksumRec.IOMessage + ")";
+        result = "NOT WRITTEN (" + m_program.Run.Checksums.IOMessage + ")";
         break;
     case EntryOutcome::InvalidEntry:
         result = "INVALID";
@@ -84,7 +84,7 @@ void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<st
 {
     EndProgress();
     for (const std::string& name : names) std::cout << IncludeTrailingDelimiter(folder) << name << ": MISSING\n";
-    m_program.Run.FileAmountRec.MissingFiles += static_cast<std::int64_t>(names.size());
+    m_program.Run.Counters.MissingFiles += static_cast<std::int64_t>(names.size());
 }
 
 void CliJobView::WaitForDecision(JobWait what)
@@ -97,9 +97,9 @@ void CliJobView::WaitForDecision(JobWait what)
         if (ReplaceExisting)
             PressReplaceFile(m_program);
         else {
-            const TChecksumRec& rec = m_program.Run.ChecksumRec;
-            const std::string& kept = rec.ChecksumFileFileName;
-            KeptFiles.push_back(JoinedPath(rec.ChecksumFileFilepath, kept));
+            const ChecksumList& rec = m_program.Run.Checksums;
+            const std::string& kept = rec.ChecksumFileName;
+            KeptFiles.push_back(JoinedPath(rec.ChecksumFileFolder, kept));
             PressReplaceFileCancel(m_program.Run);
         }
         break;
@@ -109,10 +109,10 @@ void CliJobView::WaitForDecision(JobWait what)
     }
 }
 
-std::string SummaryLine(const TFileAmountRecord& counters)
+std::string SummaryLine(const RunCounters& counters)
 {
-    return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.BAD) + ", Skipped " +
-           std::to_string(counters.Skiped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors " +
+    return "Passed " + std::to_string(counters.Good) + ", Failed " + std::to_string(counters.Bad) + ", Skipped " +
+           std::to_string(counters.Skipped) + ", Missing " + std::to_string(counters.MissingFiles) + ", I/O errors " +
            std::to_string(counters.IOError) +
            (counters.InvalidEntries > 0 ? ", Invalid entries " + std::to_string(counters.InvalidEntries)
                                         : std::string()) +

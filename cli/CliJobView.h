@@ -21,7 +21,7 @@ public:
     // The existing checksum files the job was told to keep.
     std::vector<std::string> KeptFiles;
 
-    void SetOutcome(std::size_t index, EntryOutcome outcome, const tNodeInfo& node) override;
+    void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override;
     void ShowProgress(const JobProgressText& text) override;
     void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override;
     void WaitForDecision(JobWait what) override;
@@ -37,4 +37,4 @@ private:
 
 // "Passed N, Failed N, Skipped N, Missing N, I/O errors N", and ", Not written N" when a
 // create left names out.
-std::string SummaryLine(const TFileAmountRecord& counters);
+std::string SummaryLine(const RunCounters& counters);

@@ -5,7 +5,7 @@
 #include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
 #include "cli/CommandLine.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
 #include "files/FileOperations.h"
@@ -86,8 +86,8 @@ int RunCreateCommand(Program& program, const CliLine& line)
     if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
 
     RunState& run = program.Run;
-    TChecksumRec& rec = run.ChecksumRec;
-    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    ChecksumList& rec = run.Checksums;
+    JobFlags& flags = run.Flags;
     InitChecksumLists(rec);
     const std::string folder = CliFullPath(folderArg);
     if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !EnterFolder(program, folder)) {
@@ -97,24 +97,24 @@ int RunCreateCommand(Program& program, const CliLine& line)
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     if (name.empty())
         name = md5v4 ? "md5sum.txt" : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
-    rec.ChecksumFileFilepath = folder;
-    rec.FileType = layout;
+    rec.ChecksumFileFolder = folder;
+    rec.Layout = layout;
     name = ApplyChecksumExtension(rec, name);
-    rec.ChecksumFileFileName = IncludeTrailingDelimiter(folder) + name;
+    rec.ChecksumFileName = IncludeTrailingDelimiter(folder) + name;
 
     // A checksum file is continued only where it lies, never through a link to elsewhere.
-    if (import && IsSymbolicLink(rec.ChecksumFileFileName)) {
-        std::cerr << "quorvane-cli: " << rec.ChecksumFileFileName << ": is a symbolic link and cannot be continued\n";
+    if (import && IsSymbolicLink(rec.ChecksumFileName)) {
+        std::cerr << "quorvane-cli: " << rec.ChecksumFileName << ": is a symbolic link and cannot be continued\n";
         return 2;
     }
     // Continuing a file: the entries it holds are not written again. An empty one (a kill can
     // leave a new file so) holds none.
     std::unordered_set<std::string> listed;
-    const TFileInfoRec existingFacts = GetFileInfo(rec.ChecksumFileFileName, FileFactsSettings{});
+    const FileFacts existingFacts = GetFileInfo(rec.ChecksumFileName, FileFactsSettings{});
     if (import && existingFacts.Exists && existingFacts.Size > 0) {
-        TCheckInfoFileRec checkInfo;
-        const std::string existing = rec.ChecksumFileFileName;
-        if (!NewReadChecksum(program, existing, checkInfo) || rec.FileType != layout) {
+        CheckRecordInfo checkInfo;
+        const std::string existing = rec.ChecksumFileName;
+        if (!LoadChecksumFile(program, existing, checkInfo) || rec.Layout != layout) {
             std::cerr << "quorvane-cli: " << existing << ": cannot be continued as " << LayoutName(layout) << "\n";
             return 2;
         }
@@ -122,16 +122,16 @@ int RunCreateCommand(Program& program, const CliLine& line)
             while (entry.starts_with("./") || entry.starts_with("/")) entry.erase(0, entry.starts_with("/") ? 1 : 2);
             listed.insert(IncludeTrailingDelimiter(folder) + entry);
         }
-        ResetChecksumRec(rec);
-        rec.ChecksumFileFilepath = folder;
-        rec.ChecksumFileFileName = existing;
+        ResetChecksumList(rec);
+        rec.ChecksumFileFolder = folder;
+        rec.ChecksumFileName = existing;
     }
-    rec.FileType = layout;
-    checkType.Mode_SFV = layout == ChecksumLayout::Sfv;
-    checkType.Mode_MD5 = !checkType.Mode_SFV;
-    checkType.Mode_Create = true;
-    checkType.MODE_Verify = false;
-    checkType.Import_Mode = import;
+    rec.Layout = layout;
+    flags.SfvMode = layout == ChecksumLayout::Sfv;
+    flags.Md5Mode = !flags.SfvMode;
+    flags.CreateMode = true;
+    flags.VerifyMode = false;
+    flags.ImportMode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));
         if (!in) return Usage(line, "cannot read " + commentFile);
@@ -145,11 +145,11 @@ int RunCreateCommand(Program& program, const CliLine& line)
     JobTree tree;
     if (md5v4) BuildDirectoryTree(program, tree, folder, false);
     else ListDirectoryIntoTree(program, tree, folder);
-    LeaveOutChecksumFile(run, tree, rec.ChecksumFileFileName);
+    LeaveOutChecksumFile(run, tree, rec.ChecksumFileName);
     if (!listed.empty()) {
         tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
-            const tNodeInfo* info = node.Data.get();
-            return info && !info->Path && listed.count(info->FilePath + info->Name) > 0;
+            const JobEntry* info = node.Data.get();
+            return info && !info->IsFolder && listed.count(info->FilePath + info->Name) > 0;
         });
     }
 

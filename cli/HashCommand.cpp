@@ -30,7 +30,7 @@ int RunHashCommand(Program& program, const CliLine& line)
         if (result == FileHashResult::Computed) {
             std::cout << checksum << "  " << name << "\n";
         } else {
-            std::cerr << "quorvane-cli: " << name << ": " << program.Run.ChecksumRec.IOMessage << "\n";
+            std::cerr << "quorvane-cli: " << name << ": " << program.Run.Checksums.IOMessage << "\n";
             status = 1;
         }
     }

@@ -22,7 +22,7 @@ int RunInfoCommand(Program& program, const CliLine& line)
     bool allExist = true;
     for (std::size_t index = 0; index < paths.size(); ++index) {
         const std::string& path = paths[index];
-        const TFileInfoRec info = GetFileInfo(path, settings);
+        const FileFacts info = GetFileInfo(path, settings);
         allExist = allExist && info.Exists;
         if (index > 0) std::cout << "\n";
         std::cout << "name: " << FileNameOf(path) << "\n"

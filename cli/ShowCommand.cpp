@@ -4,7 +4,7 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CommandLine.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
 #include "program/Program.h"
@@ -29,14 +29,14 @@ int RunShowCommand(Program& program, const CliLine& line)
         return 2;
     }
 
-    TChecksumRec& rec = program.Run.ChecksumRec;
+    ChecksumList& rec = program.Run.Checksums;
     InitChecksumLists(rec);
-    TCheckInfoFileRec checkInfo;
-    if (!NewReadChecksum(program, FullPath(line.Items.front().Value), checkInfo)) {
+    CheckRecordInfo checkInfo;
+    if (!LoadChecksumFile(program, FullPath(line.Items.front().Value), checkInfo)) {
         std::cerr << ReplaceAll(rec.IONote, "\r\n", "\n") << std::endl;
         return 2;
     }
-    std::cout << LayoutName(rec.FileType) << "\n";
+    std::cout << LayoutName(rec.Layout) << "\n";
     for (std::size_t index = 0; index < rec.FileName.size(); ++index)
         std::cout << rec.Checksum[index] << " " << rec.FileName[index] << "\n";
     for (const std::string& comment : rec.Comments) std::cout << "comment: " << comment << "\n";

@@ -7,7 +7,7 @@
 #include "cli/CliJobView.h"
 #include "cli/CommandLine.h"
 #include "cli/CreateCommand.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
@@ -108,7 +108,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
 
     RunState& run = program.Run;
-    InitChecksumLists(run.ChecksumRec);
+    InitChecksumLists(run.Checksums);
     CliJobView view(program);
     view.PrintFolders = true;
     view.ReplaceExisting = replace;
@@ -124,7 +124,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
     for (const std::vector<std::string>& runFolders : runs) {
         JobTree tree;
         const bool create = taskName == "create";
-        run.CheckTypeRec.MissingFileMode = false;
+        run.Flags.MissingFileMode = false;
         for (const std::string& folder : runFolders) BuildDirectoryTree(program, tree, folder, !create);
         ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
@@ -140,12 +140,12 @@ int RunToolsCommand(Program& program, const CliLine& line)
             engine.Choices.CustomFileName = name;
             engine.Choices.FileExistsOption = replace ? 1 : 0;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
-            run.ChecksumRec.FileType = layout;
-            run.CheckTypeRec.Mode_SFV = layout == ChecksumLayout::Sfv;
-            run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
+            run.Checksums.Layout = layout;
+            run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
+            run.Flags.Md5Mode = !run.Flags.SfvMode;
             if (md5v4) {
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
-                run.CheckTypeRec.MD5V4DestPathanme = destination;
+                run.Flags.MD5V4DestinationFolder = destination;
                 engine.Choices.MD5V4DestinationPath = destination;
                 engine.Choices.MD5v4FileName = name.empty() ? "md5sum.txt" : name;
                 LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
@@ -153,18 +153,18 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         result = engine.RunMultiJob(tree);
         if (result.End != JobEnd::Completed) unusable = true;
-        run.CurrentNodeInfo = nullptr;
+        run.CurrentEntry = nullptr;
     }
     view.EndProgress();
     for (const std::string& kept : view.KeptFiles) {
         std::cerr << "quorvane-cli: " << kept << " exists and was kept; use --replace\n";
         unusable = true;
     }
-    FreeChecksumLists(run.ChecksumRec);
-    const TFileAmountRecord& counters = result.Counters;
+    FreeChecksumLists(run.Checksums);
+    const RunCounters& counters = result.Counters;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;
-    return counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0
+    return counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0
                ? 1
                : 0;
 }

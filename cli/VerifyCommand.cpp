@@ -44,45 +44,45 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     }
 
     RunState& run = program.Run;
-    InitChecksumLists(run.ChecksumRec);
+    InitChecksumLists(run.Checksums);
     CliJobView view(program);
     JobEngine engine(program, view, program.Sounds);
     bool unreadable = false;
     bool empty = false;
     bool stopped = false;
     // The jobs of one run state add up their counters.
-    TFileAmountRecord counters = run.FileAmountRec;
+    RunCounters counters = run.Counters;
     for (const std::string& file : files) {
         // The wizard's road: the tree lists the checksum file's entries below its folder.
-        run.CheckTypeRec.MODE_Verify = true;
-        run.ChecksumRec.ChecksumFileFileName = CliFullPath(file);
+        run.Flags.VerifyMode = true;
+        run.Checksums.ChecksumFileName = CliFullPath(file);
         JobTree tree;
         ListDirectoryIntoTree(program, tree, "");
         if (tree.Empty()) {
-            std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.ChecksumRec.IONote, "\r\n", " ") << "\n";
+            std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.Checksums.IONote, "\r\n", " ") << "\n";
             unreadable = true;
             continue;
         }
-        if (run.ChecksumRec.FileName.empty()) {
+        if (run.Checksums.FileName.empty()) {
             // Nothing was checked: no success to report.
             std::cerr << "quorvane-cli: " << file << ": the checksum file holds no entries\n";
             empty = true;
             continue;
         }
-        run.CheckTypeRec.Mode_Create = false;
-        run.CheckTypeRec.QuickVerifyMode = quick;
-        run.FileAmountRec.GoodSingle = 0;
-        run.FileAmountRec.TotalBytes = 0;
+        run.Flags.CreateMode = false;
+        run.Flags.QuickVerifyMode = quick;
+        run.Counters.GoodSingle = 0;
+        run.Counters.TotalBytes = 0;
         engine.FilesTree = &tree;
         engine.ChecksumFileLoaded = true;
         const JobResult result = engine.RunSingleJob();
         stopped |= result.End != JobEnd::Completed;
         counters = result.Counters;
-        run.CurrentNodeInfo = nullptr;
+        run.CurrentEntry = nullptr;
     }
     view.EndProgress();
-    FreeChecksumLists(run.ChecksumRec);
+    FreeChecksumLists(run.Checksums);
     std::cout << SummaryLine(counters) << std::endl;
     if (unreadable || stopped) return 2;
-    return empty || counters.BAD + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
+    return empty || counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
 }

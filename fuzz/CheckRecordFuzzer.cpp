@@ -1,7 +1,7 @@
 // The check record reader: the date and result as a verify reads them, and the file marks
 // as the job's record in memory and the single lookup read them.
 #include "FuzzProgram.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/CheckRecord.h"
 #include "files/CheckRecordCache.h"
 #include "files/CheckRecordEntries.h"
@@ -23,13 +23,13 @@ public:
     {
         for (const char* name : {"alpha.bin", "Name With Spaces.iso", "sub/deep.dat", "UPPER.TXT"})
             ScratchFolder::Get().Write(std::string("data/") + name, "recorded file\n");
-        m_program.Run.ChecksumRec.ChecksumFileFilepath = m_folder;
+        m_program.Run.Checksums.ChecksumFileFolder = m_folder;
     }
 
     void Read(std::string_view bytes)
     {
         ScratchFolder::Get().Write(std::string("data/") + kCheckRecordName, bytes);
-        TCheckInfoFileRec record;
+        CheckRecordInfo record;
         ReadCheckRecord(m_program.Config, m_folder + "/", record);
 
         const auto entries = CheckRecordFileEntries(bytes);

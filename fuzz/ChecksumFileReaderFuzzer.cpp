@@ -2,7 +2,7 @@
 // ends, encoding, layout, comments, names, and the look for the files it lists.
 #include "FuzzProgram.h"
 #include "checksumfile/ChecksumFileReader.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,18 +21,18 @@ public:
         scratch.Write("data/.checkinfo", "[Files]\nalpha.bin=ok\n\n[quorvane]\nDate_YY=2024\nDate_MM=05\n"
                                          "Date_DD=17\nTime=08:15:00\nScanresult=1\n");
         m_path = scratch / "data/list.sfv";
-        InitChecksumLists(m_program.Run.ChecksumRec);
+        InitChecksumLists(m_program.Run.Checksums);
     }
 
     void Read(std::string_view bytes)
     {
         ScratchFolder::Get().Write("data/list.sfv", bytes);
-        TCheckInfoFileRec checkInfo;
+        CheckRecordInfo checkInfo;
         try {
-            NewReadChecksum(m_program, m_path, checkInfo);
+            LoadChecksumFile(m_program, m_path, checkInfo);
         } catch (const FuzzProgramEnded&) {
         }
-        const TChecksumRec& rec = m_program.Run.ChecksumRec;
+        const ChecksumList& rec = m_program.Run.Checksums;
         if (rec.FileName.size() != rec.Checksum.size()) __builtin_trap();
     }
 

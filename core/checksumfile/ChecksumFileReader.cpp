@@ -30,9 +30,9 @@ bool HoldsMissingMarker(const std::vector<std::string>& names)
 
 bool NotRecognised(Program& program, const std::string& path)
 {
-    TChecksumRec& rec = program.Run.ChecksumRec;
-    rec.FileType = ChecksumLayout::None;
-    rec.IONote = program.Messages.Text(Msg::ErrorUnkownFileType);
+    ChecksumList& rec = program.Run.Checksums;
+    rec.Layout = ChecksumLayout::None;
+    rec.IONote = program.Messages.Text(Msg::ErrorUnknownFileType);
     rec.IOResult = -1;
     program.Log.LogSubject = path;
     program.Log.WriteLog(LogEvent::ChecksumFileNotRecognised);
@@ -83,18 +83,18 @@ struct LinesAsRead {
 void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine, int folderHandle,
                  const FolderListing& folder, const LinesAsRead& asRead)
 {
-    TChecksumRec& rec = program.Run.ChecksumRec;
+    ChecksumList& rec = program.Run.Checksums;
     EntryPresence presence(folderHandle, folder);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
         program.Host.ProcessEvents();
-        std::string name = EntryName(rec.FileType, lines[index]);
-        if (rec.FileType == ChecksumLayout::Md5Tree) name = ResolveBackslashes(folderHandle, name);
+        std::string name = EntryName(rec.Layout, lines[index]);
+        if (rec.Layout == ChecksumLayout::Md5Tree) name = ResolveBackslashes(folderHandle, name);
         // A name that is not UTF-8 on disk (written by us, or by md5sum, as the folder holds
         // it) is found by its bytes; only a name the folder lacks goes through the encoding.
         if (asRead.Any && !asRead.Lines[index].empty()) {
-            std::string bytes = EntryName(rec.FileType, asRead.Lines[index]);
-            if (rec.FileType == ChecksumLayout::Md5Tree) bytes = ResolveBackslashes(folderHandle, bytes);
+            std::string bytes = EntryName(rec.Layout, asRead.Lines[index]);
+            if (rec.Layout == ChecksumLayout::Md5Tree) bytes = ResolveBackslashes(folderHandle, bytes);
             if (presence.Exists(bytes)) name = std::move(bytes);
         }
         // The folder's spelling is the file the entry stands for, so it decides what is missing.
@@ -104,86 +104,86 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
             rec.MissingFileList.push_back(name);
         }
         rec.FileName.push_back(std::move(spelled));
-        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.FileType, lines[index])));
+        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.Layout, lines[index])));
     }
 }
 
 void SetModeFlags(Program& program)
 {
-    TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    const ChecksumLayout fileType = program.Run.ChecksumRec.FileType;
+    JobFlags& flags = program.Run.Flags;
+    const ChecksumLayout fileType = program.Run.Checksums.Layout;
     if (fileType == ChecksumLayout::Sfv) {
-        checkType.Mode_SFV = true;
-        checkType.Mode_MD5 = false;
+        flags.SfvMode = true;
+        flags.Md5Mode = false;
     } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::Md5Tree) {
-        checkType.Mode_MD5 = true;
-        checkType.Mode_SFV = false;
+        flags.Md5Mode = true;
+        flags.SfvMode = false;
     }
 }
 
 } // namespace
 
-void InitChecksumLists(TChecksumRec& rec)
+void InitChecksumLists(ChecksumList& rec)
 {
-    ResetChecksumRec(rec);
+    ResetChecksumList(rec);
     rec.Initialized = true;
 }
 
-void FreeChecksumLists(TChecksumRec& rec)
+void FreeChecksumLists(ChecksumList& rec)
 {
-    ResetChecksumRec(rec);
+    ResetChecksumList(rec);
     rec.Initialized = false;
 }
 
-void ResetChecksumRec(TChecksumRec& rec)
+void ResetChecksumList(ChecksumList& rec)
 {
     rec.FileName.clear();
     rec.Checksum.clear();
     rec.Comments.clear();
     rec.MissingFileList.clear();
-    rec.ChecksumFileFileName.clear();
-    rec.ChecksumFileFilepath.clear();
+    rec.ChecksumFileName.clear();
+    rec.ChecksumFileFolder.clear();
     rec.IOMessage.clear();
     rec.IOResult = 0;
     rec.MissingFiles = false;
     rec.HasComment = false;
     rec.JobFileEntries = 0;
     rec.AlreadyChecked = false;
-    rec.FileType = ChecksumLayout::None;
+    rec.Layout = ChecksumLayout::None;
 }
 
-bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo)
+bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo& checkInfo)
 {
-    TChecksumRec& rec = program.Run.ChecksumRec;
+    ChecksumList& rec = program.Run.Checksums;
     if (!AccessTest(path, kAccessRead)) {
         rec.IOResult = 5;
-        rec.ChecksumFileFileName = path;
-        rec.IONote = program.Messages.Text(Msg::ErrorCbecksumFileOpenDenied);
+        rec.ChecksumFileName = path;
+        rec.IONote = program.Messages.Text(Msg::ErrorChecksumFileOpenDenied);
         program.Log.WriteLog(LogEvent::ChecksumFileDenied);
         return false;
     }
-    ResetChecksumRec(rec);
+    ResetChecksumList(rec);
     if (!rec.Initialized) {
         program.Host.ShowError("Internal Error ! Function NewReadChecksum not initialized !");
         EndProgram(program.Host, 0);
     }
-    rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(FolderOf(path));
-    rec.ChecksumFileFileName = path;
+    rec.ChecksumFileFolder = ExcludeTrailingDelimiter(FolderOf(path));
+    rec.ChecksumFileName = path;
     const std::string name = FileNameOf(path);
 
     // The file's folder is held while it is read: the file and the names it lists are reached
     // relative to it.
     FolderHandle held;
-    if (!held.Hold(rec.ChecksumFileFilepath)) {
+    if (!held.Hold(rec.ChecksumFileFolder)) {
         rec.IOResult = errno;
         rec.IOMessage = SystemErrorText(rec.IOResult);
-        rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFilepath;
+        rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFolder;
         return false;
     }
     const int folderHandle = held.Descriptor();
     const FolderListing folder(ListFolderFiles("", folderHandle));
     program.Run.MarkerFreeFolder =
-        HoldsMissingMarker(folder.Names()) ? std::string() : IncludeTrailingDelimiter(rec.ChecksumFileFilepath);
+        HoldsMissingMarker(folder.Names()) ? std::string() : IncludeTrailingDelimiter(rec.ChecksumFileFolder);
 
     if (!IsTextFile(name, folderHandle)) return NotRecognised(program, path);
     if (IsFileEmpty(name, folderHandle)) {
@@ -221,14 +221,14 @@ bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRe
         asRead.Any = true;
     }
 
-    rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFilepath), checkInfo);
+    rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFolder), checkInfo);
 
-    rec.FileType = RecognizeLayout(lines);
-    if (rec.FileType == ChecksumLayout::None) return NotRecognised(program, path);
+    rec.Layout = RecognizeLayout(lines);
+    if (rec.Layout == ChecksumLayout::None) return NotRecognised(program, path);
     // The bytes as read follow the same layout (a dashed digest loses its dashes there too).
-    if (asRead.Any && rec.FileType == ChecksumLayout::Md5Dashed) RemoveDigestDashes(asRead.Lines);
+    if (asRead.Any && rec.Layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(asRead.Lines);
     std::size_t startLine = 0;
-    if (rec.FileType == ChecksumLayout::Sfv) {
+    if (rec.Layout == ChecksumLayout::Sfv) {
         SfvComments comments = CollectSfvComments(lines);
         rec.Comments = std::move(comments.Comments);
         rec.HasComment = comments.HasComment;

@@ -3,16 +3,16 @@
 #include <string>
 
 struct Program;
-struct TChecksumRec;
-struct TCheckInfoFileRec;
+struct ChecksumList;
+struct CheckRecordInfo;
 
 // The checksum list in memory is usable between these two calls, made at program start and
 // end; a read outside them is an internal error.
-void InitChecksumLists(TChecksumRec& rec);
-void FreeChecksumLists(TChecksumRec& rec);
+void InitChecksumLists(ChecksumList& rec);
+void FreeChecksumLists(ChecksumList& rec);
 
 // Empties the lists and clears the fields of the last read; IONote is kept.
-void ResetChecksumRec(TChecksumRec& rec);
+void ResetChecksumList(ChecksumList& rec);
 
 // Loads the checksum file `path` (best given as a full path) into the program's checksum
 // list: access test, its folder held open (the names it lists are relative to that folder),
@@ -20,4 +20,4 @@ void ResetChecksumRec(TChecksumRec& rec);
 // comments and missing files. On false the record's IOResult and IONote (and for a folder that
 // cannot be opened IOMessage) tell why. The folder's check record is read into `checkInfo` and
 // gives AlreadyChecked.
-bool NewReadChecksum(Program& program, const std::string& path, TCheckInfoFileRec& checkInfo);
+bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo& checkInfo);

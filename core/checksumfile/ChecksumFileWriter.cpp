@@ -80,12 +80,12 @@ std::string OpenErrorText(int error, int folder, const std::string& path)
     return SystemErrorText(error);
 }
 
-// The layout the job writes: SFV, or the MD5 layout of FileType; none without a mode.
+// The layout the job writes: SFV, or the MD5 layout of the checksum list; none without a mode.
 ChecksumLayout JobLayout(const Program& program)
 {
-    const TCheckTypeRecord& checkType = program.Run.CheckTypeRec;
-    if (checkType.Mode_SFV) return ChecksumLayout::Sfv;
-    if (checkType.Mode_MD5) return program.Run.ChecksumRec.FileType;
+    const JobFlags& flags = program.Run.Flags;
+    if (flags.SfvMode) return ChecksumLayout::Sfv;
+    if (flags.Md5Mode) return program.Run.Checksums.Layout;
     return ChecksumLayout::None;
 }
 
@@ -93,10 +93,10 @@ ChecksumLayout JobLayout(const Program& program)
 
 ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& checksum, const std::string& name)
 {
-    TChecksumRec& rec = program.Run.ChecksumRec;
-    const std::string& path = rec.ChecksumFileFileName;
+    ChecksumList& rec = program.Run.Checksums;
+    const std::string& path = rec.ChecksumFileName;
     const ChecksumLayout layout = JobLayout(program);
-    const std::string& destination = program.Run.CheckTypeRec.MD5V4DestPathanme;
+    const std::string& destination = program.Run.Flags.MD5V4DestinationFolder;
     const EntryNameProblem problem = CheckEntryName(layout, name, destination);
     if (problem != EntryNameProblem::None) {
         rec.IOResult = -1;
@@ -120,7 +120,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         if (openError == ENOENT) {
             // A new file appears complete, its header and first entry written at once, or not at all.
             std::string text;
-            if (rec.FileType == ChecksumLayout::Sfv) {
+            if (rec.Layout == ChecksumLayout::Sfv) {
                 DateTimeParts now;
                 GetCurrentDateTime(program.Config, kDateTimeBoth, now);
                 for (const std::string& header :
@@ -136,7 +136,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
             "Failed to write back the checksumfile !\r\nError No :" + std::to_string(openError) + kLineEnd +
             OpenErrorText(openError, folder, path) + kLineEnd + "Filename : " + path;
         if (!program.Host.AskRetryCancel(question)) {
-            program.Run.CheckTypeRec.Message_Request_Cancel = true;
+            program.Run.Flags.CancelRequested = true;
             return ChecksumWriteResult::Cancelled;
         }
     }

@@ -9,8 +9,8 @@
 class ConfigStore;
 class FileProgress;
 class UiHost;
-struct TCheckTypeRecord;
-struct TChecksumRec;
+struct JobFlags;
+struct ChecksumList;
 
 // What the file routines of the checksum engines read and write around the hashing itself:
 // the settings, the user's Cancel and Skip requests, the error fields, the log, the user
@@ -18,8 +18,8 @@ struct TChecksumRec;
 struct EngineContext {
     ConfigStore& Config;
     UiHost& Host;
-    TCheckTypeRecord& CheckType;
-    TChecksumRec& Checksum;
+    JobFlags& Flags;
+    ChecksumList& Checksums;
     std::function<void(LogEvent)> WriteLog;
     FileProgress* Progress = nullptr;
     // The pause after a computed file; replaceable so that a test can see it without waiting.

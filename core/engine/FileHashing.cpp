@@ -33,7 +33,7 @@ class HashedFile {
     }
 
     // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
-    bool Open(int folder, const std::string& name, TChecksumRec& rec, bool seenRegular)
+    bool Open(int folder, const std::string& name, ChecksumList& rec, bool seenRegular)
     {
         // Judged before opening, since opening a device can already act on it; judged again on
         // what was opened, in case the name changed hands in between.
@@ -60,7 +60,7 @@ class HashedFile {
     // continued, and there the file ends without asking it once more, so a file that grows
     // while it is read is judged as it was. A file that tells no size (as some kernel files
     // do) is read until it gives no more.
-    long long Read(std::uint8_t* buffer, std::size_t size, TChecksumRec& rec)
+    long long Read(std::uint8_t* buffer, std::size_t size, ChecksumList& rec)
     {
         if (m_size > 0 && m_position >= m_size) return 0;
         const std::size_t wanted =
@@ -84,7 +84,7 @@ class HashedFile {
 
     int Percent() const { return static_cast<int>(::Percent(m_position, m_size)); }
 
-    static bool IsRegular(const struct stat& st, TChecksumRec& rec)
+    static bool IsRegular(const struct stat& st, ChecksumList& rec)
     {
         if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
         if (S_ISREG(st.st_mode)) return true;
@@ -103,7 +103,7 @@ class HashedFile {
         return "of an unknown kind";
     }
 
-    static bool Fail(TChecksumRec& rec, int code)
+    static bool Fail(ChecksumList& rec, int code)
     {
         rec.IOResult = code;
         rec.IOMessage = SystemErrorText(code);
@@ -128,8 +128,8 @@ ReadBufferSize BlockSizeSetting(EngineContext& context)
     const ReadBufferSize setting = context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize);
     if (!IsReadBufferSize(setting)) {
         ShowBugNotice(context.Host, kBadBlockSizeNotice, StoredNumber(setting));
-        context.Checksum.IOResult = -1;
-        context.Checksum.IOMessage = "Invalid block size setting";
+        context.Checksums.IOResult = -1;
+        context.Checksums.IOMessage = "Invalid block size setting";
     }
     return setting;
 }
@@ -164,27 +164,27 @@ std::size_t Md5BlockSize(ReadBufferSize setting)
 FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::string& fileName, std::string& crcText)
 {
     HashedFile file;
-    if (!file.Open(folder, fileName, context.Checksum, context.NameSeenRegular)) return FileHashResult::IOError;
+    if (!file.Open(folder, fileName, context.Checksums, context.NameSeenRegular)) return FileHashResult::IOError;
     if (context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
-    context.CheckType.CheckingInProgress = true;
+    context.Flags.CheckingInProgress = true;
 
     // One buffer for the whole file, as large as the largest request.
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kLargestBlock);
     std::uint32_t crc = 0;
     while (true) {
         ShowProgress(context, file.Percent(), false);
-        if (context.CheckType.Message_Request_Cancel) return FileHashResult::Cancelled;
-        if (context.CheckType.Message_Request_Skip) return FileHashResult::Skipped;
+        if (context.Flags.CancelRequested) return FileHashResult::Cancelled;
+        if (context.Flags.SkipRequested) return FileHashResult::Skipped;
         const std::size_t blockSize = Crc32BlockSize(BlockSizeSetting(context));
         if (blockSize == 0) return FileHashResult::IOError;
-        const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
+        const long long got = file.Read(buffer.get(), blockSize, context.Checksums);
         if (got < 0) return FileHashResult::IOError;
         crc = Crc32Update(crc, buffer.get(), static_cast<std::size_t>(got));
         context.Host.ProcessEvents();
         if (got == 0) break;
     }
     ShowProgress(context, 100, true);
-    context.CheckType.CheckingInProgress = false;
+    context.Flags.CheckingInProgress = false;
     crcText = CRC32ToHex(crc);
     PauseAfterComputedFile(context);
     return FileHashResult::Computed;
@@ -192,23 +192,23 @@ FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::strin
 
 FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string& fileName, std::string& digestText)
 {
-    TMD5 md5;
+    Md5Hasher md5;
     FileHashResult result = FileHashResult::IOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
-    if (blockSize != 0 && file.Open(folder, fileName, context.Checksum, context.NameSeenRegular)) {
+    if (blockSize != 0 && file.Open(folder, fileName, context.Checksums, context.NameSeenRegular)) {
         const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
-        context.CheckType.CheckingInProgress = true;
+        context.Flags.CheckingInProgress = true;
         while (true) {
             context.Host.ProcessEvents();
             ShowProgress(context, file.Percent(), true);
-            const long long got = file.Read(buffer.get(), blockSize, context.Checksum);
+            const long long got = file.Read(buffer.get(), blockSize, context.Checksums);
             if (got < 0) break;
-            if (context.CheckType.Message_Request_Cancel) {
+            if (context.Flags.CancelRequested) {
                 result = FileHashResult::Cancelled;
                 break;
             }
-            if (context.CheckType.Message_Request_Skip) {
+            if (context.Flags.SkipRequested) {
                 result = FileHashResult::Skipped;
                 break;
             }
@@ -220,7 +220,7 @@ FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string&
             }
         }
     }
-    context.CheckType.CheckingInProgress = false;
+    context.Flags.CheckingInProgress = false;
     digestText = md5.DigestText();
     return result;
 }

@@ -130,9 +130,9 @@ void TransformBlocks(std::array<std::uint32_t, 4>& state, const std::uint8_t* bl
 
 } // namespace
 
-TCustomMD5::TCustomMD5() : m_state{0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u} {}
+Md5Hasher::Md5Hasher() : m_state{0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u} {}
 
-void TCustomMD5::Update(const void* data, std::size_t count)
+void Md5Hasher::Update(const void* data, std::size_t count)
 {
     m_pending = true;
     if (count == 0) return;
@@ -157,7 +157,7 @@ void TCustomMD5::Update(const void* data, std::size_t count)
     m_buffered = count;
 }
 
-const TCustomMD5::TDigest& TCustomMD5::Final()
+const Md5Hasher::Digest& Md5Hasher::Final()
 {
     if (!m_pending) return m_digest;
     // Padding goes into a copy, so that the running state stays as it is.
@@ -175,7 +175,7 @@ const TCustomMD5::TDigest& TCustomMD5::Final()
     return m_digest;
 }
 
-std::string TCustomMD5::DigestText()
+std::string Md5Hasher::DigestText()
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;

@@ -6,18 +6,18 @@
 #include <string>
 
 // MD5 (RFC 1321) over data given in chunks of any size.
-class TCustomMD5 {
+class Md5Hasher {
 public:
-    using TDigest = std::array<std::uint8_t, 16>;
+    using Digest = std::array<std::uint8_t, 16>;
 
-    TCustomMD5();
+    Md5Hasher();
 
     // Whole 64-byte blocks are hashed straight from `data`; only a block split between two
     // calls passes through the engine's own buffer.
     void Update(const void* data, std::size_t count);
     // The digest of everything given so far. The running state is left as it is, so calling
     // it again (with no Update in between) gives the same digest, and Update may go on after it.
-    const TDigest& Final();
+    const Digest& Final();
     // Final as 32 upper-case hex digits.
     std::string DigestText();
 
@@ -25,12 +25,10 @@ public:
     std::uint64_t FileSize = 0;
 
 private:
-    TDigest m_digest{};
+    Digest m_digest{};
     std::array<std::uint32_t, 4> m_state;
     std::uint64_t m_bitCount = 0; // modulo 2^64, as the padding stores it
     std::array<std::uint8_t, 64> m_buffer{};
     std::size_t m_buffered = 0;
     bool m_pending = true;
 };
-
-class TMD5 : public TCustomMD5 {};

@@ -22,6 +22,6 @@ bool AccessTest(std::string_view path, int mode);
 // look); a file that opens for both at once needs a single open.
 struct ReadWriteAccess {
     bool Readable = false;
-    bool Writeable = false;
+    bool Writable = false;
 };
 ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entry);

@@ -22,7 +22,7 @@ constexpr const char* kNotVerified = "-1";
 
 std::string FolderOf(const Program& program)
 {
-    return IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    return IncludeTrailingDelimiter(program.Run.Checksums.ChecksumFileFolder);
 }
 
 std::string RecordPath(const Program& program)
@@ -93,15 +93,15 @@ bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwrita
     return true;
 }
 
-void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now)
+void SetCheckRecordDate(IniDocument& document, CheckRecordInfo& record, const LocalDateTime& now)
 {
-    record.Date_YY = std::to_string(now.Year);
-    record.Date_MM = TwoDigits(now.Month);
-    record.Date_DD = TwoDigits(now.Day);
+    record.Year = std::to_string(now.Year);
+    record.Month = TwoDigits(now.Month);
+    record.Day = TwoDigits(now.Day);
     record.Time = TimeLayoutText(now.Hour, now.Minute, now.Second);
-    document.SetValue(kSectionDates, "Date_YY", record.Date_YY);
-    document.SetValue(kSectionDates, "Date_MM", record.Date_MM);
-    document.SetValue(kSectionDates, "Date_DD", record.Date_DD);
+    document.SetValue(kSectionDates, "Date_YY", record.Year);
+    document.SetValue(kSectionDates, "Date_MM", record.Month);
+    document.SetValue(kSectionDates, "Date_DD", record.Day);
     document.SetValue(kSectionDates, "Time", record.Time);
     document.SetValue(kSectionDates, "Scanresult", "1");
 }
@@ -113,28 +113,28 @@ bool IsCheckRecordKey(std::string_view name)
     return name.find_first_of("=\r\n") == std::string_view::npos;
 }
 
-bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record)
+bool ReadCheckRecord(ConfigStore& config, const std::string& folder, CheckRecordInfo& record)
 {
     const std::string path = folder + kCheckRecordName;
     if (!FileExists(path) || !AccessTest(path, kAccessRead)) return false;
     IniFile file(path, Links::Refuse);
     const IniDocument& document = file.Load();
     if (!file.Readable()) return false;
-    record.Date_YY = document.Value(kSectionDates, "Date_YY").value_or(kNotVerified);
-    record.Date_MM = document.Value(kSectionDates, "Date_MM").value_or(kNotVerified);
-    record.Date_DD = document.Value(kSectionDates, "Date_DD").value_or(kNotVerified);
+    record.Year = document.Value(kSectionDates, "Date_YY").value_or(kNotVerified);
+    record.Month = document.Value(kSectionDates, "Date_MM").value_or(kNotVerified);
+    record.Day = document.Value(kSectionDates, "Date_DD").value_or(kNotVerified);
     record.Time = document.Value(kSectionDates, "Time").value_or(kNotVerified);
-    record.Scanresult = document.Value(kSectionDates, "Scanresult").value_or("").starts_with('1');
-    if (auto date = CheckInfoDateText(ReadDateFormatSetting(config), record)) record.DateText = *date;
-    return record.Scanresult;
+    record.Verified = document.Value(kSectionDates, "Scanresult").value_or("").starts_with('1');
+    if (auto date = CheckRecordDateText(ReadDateFormatSetting(config), record)) record.DateText = *date;
+    return record.Verified;
 }
 
-void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record)
+void WriteCheckRecordDate(Program& program, CheckRecordInfo& record)
 {
     WriteCheckRecordDate(program, record, CurrentLocalDateTime());
 }
 
-void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now)
+void WriteCheckRecordDate(Program& program, CheckRecordInfo& record, const LocalDateTime& now)
 {
     if (!MayWriteCheckRecord(program, LogEvent::VerifiedDateNotSavedUnreadable,
                              LogEvent::VerifiedDateNotSavedUnwritable, LogEvent::CheckRecordFolderUnwritable))

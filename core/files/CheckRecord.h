@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "platform/LocalClock.h"
 #include "records/LogEvent.h"
 
@@ -14,7 +14,7 @@ struct Program;
 
 // The folder's check record ".checkinfo": when the folder was last verified completely, and
 // which of its files were found good. Names are relative to the folder of the checksum file
-// (ChecksumFileFilepath of the checksum record), reached through the run state's EntryFolder.
+// (ChecksumFileFolder of the checksum record), reached through the run state's EntryFolder.
 inline constexpr const char* kCheckRecordName = ".checkinfo";
 
 // The record's text, when `path` is a regular file of its folder (not a link) no larger than
@@ -22,21 +22,21 @@ inline constexpr const char* kCheckRecordName = ".checkinfo";
 bool ReadCheckRecordText(const std::string& path, std::string& content);
 
 // Reads the record of `folder` (ending with "/") into `record`: the date parts and time
-// ("-1" when absent), DateText in the configured date layout, Scanresult. False when the
-// file is missing or unreadable (the record is then left as it was), else Scanresult.
-bool ReadCheckRecord(ConfigStore& config, const std::string& folder, TCheckInfoFileRec& record);
+// ("-1" when absent), DateText in the configured date layout, Verified. False when the
+// file is missing or unreadable (the record is then left as it was), else Verified.
+bool ReadCheckRecord(ConfigStore& config, const std::string& folder, CheckRecordInfo& record);
 
 // Stores the current local date and time as the folder's last complete verification, keeping
 // everything else in the file; the parts and Time also go into `record`.
-void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record);
-void WriteCheckRecordDate(Program& program, TCheckInfoFileRec& record, const LocalDateTime& now);
+void WriteCheckRecordDate(Program& program, CheckRecordInfo& record);
+void WriteCheckRecordDate(Program& program, CheckRecordInfo& record, const LocalDateTime& now);
 
 // Whether the record of the checksum file's folder may be written; logs why not. The numbers
 // are the messages for a record that cannot be read, cannot be written, and a folder that
 // takes no new file.
 bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked);
 // Puts `now` as the last complete verification into the record's document and into `record`.
-void SetCheckRecordDate(IniDocument& document, TCheckInfoFileRec& record, const LocalDateTime& now);
+void SetCheckRecordDate(IniDocument& document, CheckRecordInfo& record, const LocalDateTime& now);
 
 // Records the file as found good ("ok").
 void MarkFileVerified(Program& program, const std::string& name);

@@ -42,7 +42,7 @@ CheckRecordCache::~CheckRecordCache()
 
 void CheckRecordCache::UseEntryFolder()
 {
-    const std::string folder = IncludeTrailingDelimiter(m_program.Run.ChecksumRec.ChecksumFileFilepath);
+    const std::string folder = IncludeTrailingDelimiter(m_program.Run.Checksums.ChecksumFileFolder);
     if (folder == m_folder) return;
     Release();
     Load(folder);
@@ -124,7 +124,7 @@ void CheckRecordCache::FlushIfDue()
     if (!m_unsyncedFolders.empty() && now - m_oldestUnsynced >= kWriteInterval) SyncFolders();
 }
 
-void CheckRecordCache::WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now)
+void CheckRecordCache::WriteDate(CheckRecordInfo& record, const LocalDateTime& now)
 {
     UseEntryFolder();
     if (!MayWriteCheckRecord(m_program, LogEvent::VerifiedDateNotSavedUnreadable,

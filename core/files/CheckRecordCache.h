@@ -13,7 +13,7 @@
 #include <vector>
 
 struct Program;
-struct TCheckInfoFileRec;
+struct CheckRecordInfo;
 
 // The check record of the folder being worked on, kept in memory so that marking or looking
 // up one file costs the same in a folder of 20,000 files as in one of three. Changes are
@@ -29,7 +29,7 @@ public:
     CheckRecordCache(const CheckRecordCache&) = delete;
     CheckRecordCache& operator=(const CheckRecordCache&) = delete;
 
-    // The record of the checksum file's folder (ChecksumFileFilepath); another folder's
+    // The record of the checksum file's folder (ChecksumFileFolder); another folder's
     // record is written back first and this one read.
     void UseEntryFolder();
 
@@ -40,7 +40,7 @@ public:
 
     // As WriteCheckRecordDate, on the record in memory, which is then written back: the folder
     // is complete, and its marks and its date reach the disk in one write.
-    void WriteDate(TCheckInfoFileRec& record, const LocalDateTime& now);
+    void WriteDate(CheckRecordInfo& record, const LocalDateTime& now);
 
     // Writes pending changes now, or when the last write is a second old (called during long
     // reads, so that marks made before a large file reach the disk while it is read).

@@ -47,7 +47,7 @@ std::string CompleteTagName(std::string_view siteName, std::int64_t totalBytes, 
 
 void RemoveCompleteTags(Program& program, bool debugMode)
 {
-    const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    const std::string folder = IncludeTrailingDelimiter(program.Run.Checksums.ChecksumFileFolder);
     const int held = program.Run.HoldEntryFolder().Descriptor();
     std::vector<std::string> tags;
     if (DIR* listing = OpenFolderListing("", held)) {
@@ -71,14 +71,14 @@ void RemoveCompleteTags(Program& program, bool debugMode)
     }
 }
 
-void CreateCompleteTag(Program& program, TCheckInfoFileRec& checkInfo, bool debugMode)
+void CreateCompleteTag(Program& program, CheckRecordInfo& checkInfo, bool debugMode)
 {
     RemoveCompleteTags(program, debugMode);
     WriteCheckRecordDate(program, checkInfo);
     CreateTagFolder(program);
 }
 
-void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFileRec& checkInfo, bool debugMode)
+void CreateCompleteTag(Program& program, CheckRecordCache& record, CheckRecordInfo& checkInfo, bool debugMode)
 {
     RemoveCompleteTags(program, debugMode);
     record.WriteDate(checkInfo, CurrentLocalDateTime());
@@ -87,7 +87,7 @@ void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFil
 
 void CreateTagFolder(Program& program)
 {
-    if (program.Run.ChecksumRec.MissingFiles) {
+    if (program.Run.Checksums.MissingFiles) {
         program.Log.WriteLog(LogEvent::CompleteTagFilesMissing);
         return;
     }
@@ -96,8 +96,7 @@ void CreateTagFolder(Program& program)
         return;
     }
     const std::string site = program.Config.Get<std::string>(Setting::CompleteTagSiteName);
-    const std::string name =
-        CompleteTagName(site, program.Run.FileAmountRec.TotalBytes, program.Run.FileAmountRec.GoodSingle);
+    const std::string name = CompleteTagName(site, program.Run.Counters.TotalBytes, program.Run.Counters.GoodSingle);
     program.Log.LogSubject = name;
     const int held = program.Run.HoldEntryFolder().Descriptor();
     struct stat facts {};

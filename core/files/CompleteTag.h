@@ -6,7 +6,7 @@
 
 class CheckRecordCache;
 struct Program;
-struct TCheckInfoFileRec;
+struct CheckRecordInfo;
 
 // The "Complete" tag: an empty folder inside a folder whose files were all found good,
 // named after the site name and the size and number of those files.
@@ -23,8 +23,8 @@ void RemoveCompleteTags(Program& program, bool debugMode);
 // Replaces old tags by a new one for the counters of the folder just verified and stores the
 // date of this complete verification in the check record (`checkInfo` gets it too). No tag
 // while files are missing or when the setting switches tags off.
-void CreateCompleteTag(Program& program, TCheckInfoFileRec& checkInfo, bool debugMode);
+void CreateCompleteTag(Program& program, CheckRecordInfo& checkInfo, bool debugMode);
 // The same with the date stored through the folder's check record held in memory.
-void CreateCompleteTag(Program& program, CheckRecordCache& record, TCheckInfoFileRec& checkInfo, bool debugMode);
+void CreateCompleteTag(Program& program, CheckRecordCache& record, CheckRecordInfo& checkInfo, bool debugMode);
 // The tag folder alone, after the date is stored.
 void CreateTagFolder(Program& program);

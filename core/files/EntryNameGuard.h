@@ -25,7 +25,7 @@ struct EntryInFolder {
 // file itself need not exist.
 std::optional<EntryInFolder> ReachEntryInsideFolder(int root, std::string_view name);
 
-// The same for the folder of the checksum record (ChecksumFileFilepath), as the run state holds
+// The same for the folder of the checksum record (ChecksumFileFolder), as the run state holds
 // it open; a name that leaves it is logged as refused.
 std::optional<EntryInFolder> ReachEntryFile(Program& program, std::string_view name);
 bool MayAlterEntryFile(Program& program, std::string_view name);

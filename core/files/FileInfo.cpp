@@ -29,16 +29,16 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
     return settings;
 }
 
-TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, int from)
+FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, int from)
 {
     FileEntry entry;
     return GetFileInfo(givenPath, settings, entry, from);
 }
 
-TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, FileEntry& entry, int from)
+FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, FileEntry& entry, int from)
 {
     const std::string path(WithoutFileScheme(givenPath));
-    TFileInfoRec info;
+    FileFacts info;
     entry = LookUpFileEntry(path, from);
     if (!entry.Found) {
         info.FullName = path;
@@ -66,7 +66,7 @@ TFileInfoRec GetFileInfo(std::string_view givenPath, const FileFactsSettings& se
     return info;
 }
 
-TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path)
+FileFacts GetFileInfo(ConfigStore& config, std::string_view path)
 {
     return GetFileInfo(path, ReadFileFactsSettings(config));
 }

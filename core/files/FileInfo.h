@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/FileInfoRec.h"
+#include "records/FileFacts.h"
 #include "settings/SettingChoices.h"
 
 #include <cstdint>
@@ -25,11 +25,10 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config);
 // the modification time in local time with the seconds rounded down to even, as 24-hour
 // "hh:mm:ss"; files before 1980 keep the placeholders, and folders always do. A relative path
 // is taken from the open folder `from` (AT_FDCWD: the current folder).
-TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, int from = AT_FDCWD);
-TFileInfoRec GetFileInfo(ConfigStore& config, std::string_view path);
+FileFacts GetFileInfo(std::string_view path, const FileFactsSettings& settings, int from = AT_FDCWD);
+FileFacts GetFileInfo(ConfigStore& config, std::string_view path);
 // The same, handing out the entry as looked up, for a caller that asks more of the same path.
-TFileInfoRec GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry,
-                         int from = AT_FDCWD);
+FileFacts GetFileInfo(std::string_view path, const FileFactsSettings& settings, FileEntry& entry, int from = AT_FDCWD);
 
 // True when the path names an entry, as GetFileInfo's Exists tells (a leading "file://" is
 // dropped): a link counts, even one that leads nowhere.

@@ -58,11 +58,11 @@ std::string ChecksumExtension(ChecksumLayout layout)
     }
 }
 
-std::string ApplyChecksumExtension(TChecksumRec& checksumRec, std::string_view name)
+std::string ApplyChecksumExtension(ChecksumList& checksums, std::string_view name)
 {
-    const std::string extension = ChecksumExtension(checksumRec.FileType);
+    const std::string extension = ChecksumExtension(checksums.Layout);
     if (ExtensionOf(name) == extension) return std::string(name);
     std::string result = NameWithoutExtension(name) + extension;
-    checksumRec.ChecksumFileFileName = IncludeTrailingDelimiter(checksumRec.ChecksumFileFilepath) + result;
+    checksums.ChecksumFileName = IncludeTrailingDelimiter(checksums.ChecksumFileFolder) + result;
     return result;
 }

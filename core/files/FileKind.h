@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct TChecksumRec;
+struct ChecksumList;
 
 // File kinds by extension; each number is also the file's icon slot in a tree.
 inline constexpr int kKindOrdinary = 2;
@@ -22,11 +22,11 @@ inline constexpr int kKindChecksumFile = 20;
 // ".r0" to ".r99" count as archives; unknown extensions are ordinary files.
 int FileKind(std::string_view name);
 
-// The extension that a checksum file of the current layout (FileType of the record) carries:
+// The extension that a checksum file of the current layout (Layout of the checksum list) carries:
 // ".sfv", ".md5", ".txt" for the fourth MD5 layout, or nothing.
 std::string ChecksumExtension(ChecksumLayout layout);
 
 // The name with the extension of the current layout. A name that has it already comes back
 // unchanged; otherwise the result is the bare name (its folder dropped) with the new extension,
-// and the record's ChecksumFileFileName becomes that name inside ChecksumFileFilepath.
-std::string ApplyChecksumExtension(TChecksumRec& checksumRec, std::string_view name);
+// and the record's ChecksumFileName becomes that name inside ChecksumFileFolder.
+std::string ApplyChecksumExtension(ChecksumList& checksums, std::string_view name);

@@ -61,7 +61,7 @@ FileActionResult DeleteWithDialog(Program& program, int folder, const std::strin
         if (!ask) return FileActionResult::NotDone;
         const ErrorDialogAnswer answer = program.Host.ShowErrorDialog(
             ErrorDialogRequest{ErrorsText(program, "DeleteError", "Could not delete the following file : "), shownName,
-                               program.Run.ChecksumRec.ChecksumFileFilepath, CodeLine(error)});
+                               program.Run.Checksums.ChecksumFileFolder, CodeLine(error)});
         if (answer != ErrorDialogAnswer::Retry) return NotDoneBy(answer);
     }
 }
@@ -78,7 +78,7 @@ bool EnterFolder(Program& program, const std::string& folder)
     FolderHandle entered;
     if (entered.Hold(folder)) {
         program.Run.EntryFolder = std::move(entered);
-        program.Run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(folder);
+        program.Run.Checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(folder);
         return true;
     }
     const int error = errno;
@@ -124,7 +124,7 @@ FileActionResult RenameFileWithDialog(Program& program, const std::string& oldNa
 void RemoveMissingMarker(Program& program, const std::string& name)
 {
     const std::string marker = name + std::string(kMissingMarkerSuffix);
-    const std::string folder = IncludeTrailingDelimiter(program.Run.ChecksumRec.ChecksumFileFilepath);
+    const std::string folder = IncludeTrailingDelimiter(program.Run.Checksums.ChecksumFileFolder);
     // The listing taken at reading time answers for the checksum file's own folder only.
     if (folder == program.Run.MarkerFreeFolder && name.find('/') == std::string::npos) return;
     if (!LookUpFileEntry(marker, program.Run.HoldEntryFolder().Descriptor()).Found) return;

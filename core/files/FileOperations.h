@@ -7,7 +7,7 @@
 struct Program;
 
 // Entering folders, deleting and renaming, with the reporting the jobs rely on. Relative names
-// are taken from the folder of the checksum record (ChecksumFileFilepath), reached through the
+// are taken from the folder of the checksum record (ChecksumFileFolder), reached through the
 // run state's EntryFolder; the process's current folder never changes.
 
 // Makes `folder` the folder the job works in: the checksum record's folder, held open as the

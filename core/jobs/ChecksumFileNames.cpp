@@ -24,15 +24,15 @@ std::string Stem(const std::string& name)
 } // namespace
 
 std::string DefaultChecksumFileName(int mode, const std::string& path, bool radioSFV,
-                                    const std::string& checksumFileFilepath)
+                                    const std::string& checksumFileFolder)
 {
     const std::string extension = radioSFV ? ".sfv" : ".md5";
     if (mode == 1) return Stem(LastName(path)) + extension;
-    if (mode == 2) return Stem(LastName(checksumFileFilepath)) + extension;
+    if (mode == 2) return Stem(LastName(checksumFileFolder)) + extension;
     return {};
 }
 
-std::string MultiChecksumFileName(int option, const JobChoices& choices, const tNodeInfo& node)
+std::string MultiChecksumFileName(int option, const JobChoices& choices, const JobEntry& node)
 {
     if (choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Md5Tree))
         return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;

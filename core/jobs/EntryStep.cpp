@@ -61,16 +61,16 @@ private:
 bool JobEngine::ProcessEntry(std::size_t index)
 {
     RunState& run = m_program.Run;
-    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    JobFlags& flags = run.Flags;
     m_view.SetNextEnabled(false);
     MakeCurrent(index);
-    tNodeInfo& node = CurrentNode();
+    JobEntry& node = CurrentNode();
     run.LastFolder = node.FilePath;
-    run.ChecksumRec.ChecksumFileFilepath = ExcludeTrailingDelimiter(node.FilePath);
+    run.Checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(node.FilePath);
 
     const std::string fullPath = JoinedPath(node.FilePath, node.Name);
     FileEntry entry;
-    run.FileInfoRec = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
+    run.LastFileFacts = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
     bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
     ShowProgress();
     m_program.Log.WriteLog(LogEvent::ReadingFile);
@@ -78,11 +78,11 @@ bool JobEngine::ProcessEntry(std::size_t index)
     // The node of a checksum file that cannot be read stands for no entry: never hash it,
     // judge it or act on it.
     if (!node.ChecksumFileReadable) {
-        run.FileAmountRec.RemainingFiles -= 1;
-        return !checkType.Message_Request_Cancel;
+        run.Counters.RemainingFiles -= 1;
+        return !flags.CancelRequested;
     }
-    if (checkType.MODE_Verify && !checkType.Mode_Create && ShowUnjudgedEntry(index, fullPath, entry))
-        return !checkType.Message_Request_Cancel;
+    if (flags.VerifyMode && !flags.CreateMode && ShowUnjudgedEntry(index, fullPath, entry))
+        return !flags.CancelRequested;
 
     while (true) {
         EntryRead result = EntryRead::None;
@@ -91,7 +91,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
         // renamed or deleted in its place.
         if (!HoldEntryFolder()) {
             result = EntryRead::IOError;
-        } else if (!checkType.Mode_Create && checkType.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
+        } else if (!flags.CreateMode && flags.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
             result = EntryRead::RecordedAsVerified;
         } else if (node.FileMissing) {
             result = EntryRead::Missing;
@@ -100,24 +100,24 @@ bool JobEngine::ProcessEntry(std::size_t index)
             EngineContext context = EngineContextFor(m_program, &progress);
             context.NameSeenRegular = seenRegular;
             const int folder = run.EntryFolder.Descriptor();
-            if (checkType.Mode_MD5) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
-            if (checkType.Mode_SFV) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
+            if (flags.Md5Mode) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
+            if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
-        if (result == EntryRead::IOError && checkType.MODE_Verify && !checkType.Mode_Create
-            && run.ChecksumRec.IOResult == ENOENT)
+        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode
+            && run.Checksums.IOResult == ENOENT)
             result = EntryRead::Missing;
         // A retry looks at the file afresh.
         seenRegular = false;
-        if (!checksum.empty()) node.CRC_New = checksum;
+        if (!checksum.empty()) node.ComputedChecksum = checksum;
 
         if (result == EntryRead::Cancelled) {
-            checkType.CheckingInProgress = false;
+            flags.CheckingInProgress = false;
             return false;
         }
-        if (result == EntryRead::Computed && checkType.Mode_Create) {
-            const std::string& entryName = run.ChecksumRec.FileType == ChecksumLayout::Md5Tree ? fullPath : node.Name;
-            const ChecksumWriteResult written = WriteChecksumLine(m_program, node.CRC_New, entryName);
+        if (result == EntryRead::Computed && flags.CreateMode) {
+            const std::string& entryName = run.Checksums.Layout == ChecksumLayout::Md5Tree ? fullPath : node.Name;
+            const ChecksumWriteResult written = WriteChecksumLine(m_program, node.ComputedChecksum, entryName);
             if (written == ChecksumWriteResult::Cancelled) return false;
             // A line that did not reach the file is no written entry: ask like a read error.
             if (written == ChecksumWriteResult::Failed) result = EntryRead::IOError;
@@ -132,15 +132,15 @@ bool JobEngine::ProcessEntry(std::size_t index)
             if (answer == IOErrorAnswer::Retry) continue;
         }
         if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
-        if (result == EntryRead::Computed && checkType.MODE_Verify)
-            ShowOutcome(node.CRC_New == node.CRC_Old ? EntryOutcome::Correct : EntryOutcome::Wrong, index);
+        if (result == EntryRead::Computed && flags.VerifyMode)
+            ShowOutcome(node.ComputedChecksum == node.ExpectedChecksum ? EntryOutcome::Correct : EntryOutcome::Wrong, index);
         if (result == EntryRead::Skipped) ShowOutcome(EntryOutcome::Skipped, index);
         if (result == EntryRead::Missing) ShowOutcome(EntryOutcome::Missing, index);
         break;
     }
 
-    if (checkType.MODE_Verify) MaybeCreateCompleteTag();
-    return !checkType.Message_Request_Cancel;
+    if (flags.VerifyMode) MaybeCreateCompleteTag();
+    return !flags.CancelRequested;
 }
 
 bool JobEngine::HoldEntryFolder()
@@ -148,21 +148,21 @@ bool JobEngine::HoldEntryFolder()
     RunState& run = m_program.Run;
     if (run.HoldEntryFolder().Held()) return true;
     const int error = errno;
-    run.ChecksumRec.IOResult = error;
-    run.ChecksumRec.IOMessage = SystemErrorText(error);
+    run.Checksums.IOResult = error;
+    run.Checksums.IOMessage = SystemErrorText(error);
     return false;
 }
 
 bool JobEngine::ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry)
 {
     RunState& run = m_program.Run;
-    if (!IsWellFormedChecksum(CurrentNode().CRC_Old, run.CheckTypeRec.Mode_MD5)) {
+    if (!IsWellFormedChecksum(CurrentNode().ExpectedChecksum, run.Flags.Md5Mode)) {
         ShowOutcomeWithNote(EntryOutcome::InvalidEntry, index, Msg::EntryWithoutChecksum);
         return true;
     }
     // "md5sum * > all.md5", run twice, lists all.md5 itself: judging it would condemn it.
     if (m_jobFiles.Holds(entry) || IsMarkerFile(fullPath)) {
-        run.ChecksumRec.JobFileEntries += 1;
+        run.Checksums.JobFileEntries += 1;
         ShowOutcomeWithNote(EntryOutcome::Skipped, index, Msg::EntryIsJobFile);
         MaybeCreateCompleteTag();
         return true;
@@ -183,20 +183,20 @@ void JobEngine::ShowOutcomeWithNote(EntryOutcome outcome, std::size_t index, Msg
 
 void JobEngine::MaybeCreateCompleteTag()
 {
-    const TChecksumRec& rec = m_program.Run.ChecksumRec;
+    const ChecksumList& rec = m_program.Run.Checksums;
     // Only a loaded checksum file with entries, every one of them good, completes a folder.
     if (!ChecksumFileLoaded || rec.FileName.empty()) return;
     const auto judged = static_cast<std::int64_t>(rec.FileName.size() - std::min(rec.JobFileEntries, rec.FileName.size()));
-    if (judged != m_program.Run.FileAmountRec.GoodSingle) return;
-    CreateCompleteTag(m_program, m_checkRecord, m_checkInfo, Choices.DebugMode);
+    if (judged != m_program.Run.Counters.GoodSingle) return;
+    CreateCompleteTag(m_program, m_checkRecord, m_checkRecordInfo, Choices.DebugMode);
 }
 
 void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
 {
     RunState& run = m_program.Run;
-    TFileAmountRecord& counters = run.FileAmountRec;
+    RunCounters& counters = run.Counters;
     MakeCurrent(index);
-    tNodeInfo& node = CurrentNode();
+    JobEntry& node = CurrentNode();
     m_view.SetOutcome(index, outcome, node);
     switch (outcome) {
     case EntryOutcome::Correct:
@@ -208,26 +208,26 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         m_program.Log.WriteLog(LogEvent::FileCorrect);
         RemoveMissingMarker(m_program, node.Name);
         m_sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);
-        m_view.AddComputedChecksum(index, node.CRC_New);
+        m_view.AddComputedChecksum(index, node.ComputedChecksum);
         break;
     case EntryOutcome::Wrong:
-        counters.BAD += 1;
+        counters.Bad += 1;
         counters.RemainingFiles -= 1;
-        counters.TotalBytes += run.FileInfoRec.Size;
+        counters.TotalBytes += run.LastFileFacts.Size;
         // A quick verify must read a file found wrong again.
         m_checkRecord.UnmarkVerified(node.Name);
-        m_view.AddBadFile(JoinedPath(run.ChecksumRec.ChecksumFileFilepath, node.Name));
+        m_view.AddBadFile(JoinedPath(run.Checksums.ChecksumFileFolder, node.Name));
         m_program.Log.WriteLog(LogEvent::FileWrong);
-        m_view.AddComputedChecksum(index, node.CRC_New);
+        m_view.AddComputedChecksum(index, node.ComputedChecksum);
         HandleBadFile();
         break;
     case EntryOutcome::Skipped:
-        counters.Skiped += 1;
+        counters.Skipped += 1;
         counters.RemainingFiles -= 1;
-        counters.TotalBytes += run.FileInfoRec.Size;
+        counters.TotalBytes += run.LastFileFacts.Size;
         m_program.Log.WriteLog(LogEvent::FileSkipped);
         m_sounds.PlaySoundEvent(SoundEvent::FileSkipped, false);
-        run.CheckTypeRec.Message_Request_Skip = false;
+        run.Flags.SkipRequested = false;
         break;
     case EntryOutcome::Written:
         if (!IsValidUtf8(node.Name)) counters.NamesNotUtf8 += 1;
@@ -236,7 +236,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         counters.RemainingFiles -= 1;
         m_program.Log.WriteLog(LogEvent::ChecksumWritten);
         m_sounds.PlaySoundEvent(SoundEvent::ChecksumWritten, false);
-        m_view.AddComputedChecksum(index, node.CRC_New);
+        m_view.AddComputedChecksum(index, node.ComputedChecksum);
         break;
     case EntryOutcome::IOError:
         m_program.Log.WriteLog(LogEvent::IOError);
@@ -250,7 +250,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
     case EntryOutcome::NotWritten:
         counters.NotWritten += 1;
         counters.RemainingFiles -= 1;
-        m_program.Log.LogSubject = run.ChecksumRec.IOMessage;
+        m_program.Log.LogSubject = run.Checksums.IOMessage;
         m_program.Log.WriteLog(LogEvent::ChecksumNotWritten);
         m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
@@ -269,11 +269,11 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
 void JobEngine::ShowProgress()
 {
     const RunState& run = m_program.Run;
-    const TFileAmountRecord& counters = run.FileAmountRec;
+    const RunCounters& counters = run.Counters;
     JobProgressText text;
     text.RemainingFiles = m_program.Messages.Text(Msg::LabelRemaining) + " " + std::to_string(counters.RemainingFiles);
-    text.FileName = run.CurrentNodeInfo ? run.CurrentNodeInfo->Name : std::string();
-    text.SourceDir = run.ChecksumRec.ChecksumFileFilepath;
+    text.FileName = run.CurrentEntry ? run.CurrentEntry->Name : std::string();
+    text.SourceDir = run.Checksums.ChecksumFileFolder;
     text.QueuePercent = Percent(counters.TotalFiles - counters.RemainingFiles, counters.TotalFiles);
     m_labelFileName = text.FileName;
     m_labelSourceDir = text.SourceDir;
@@ -284,43 +284,43 @@ void JobEngine::ShowProgress()
 IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
 {
     RunState& run = m_program.Run;
-    TCheckTypeRecord& checkType = run.CheckTypeRec;
+    JobFlags& flags = run.Flags;
     // Nobody knows how long the user takes: what is recorded so far goes to disk now.
     m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(BottomPage::IOError);
     const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " "
-                              + std::to_string(run.ChecksumRec.IOResult) + " (" + run.ChecksumRec.IOMessage + ")";
-    m_view.ShowIOErrorPanel(caption, m_labelFileName, run.ChecksumRec.ChecksumFileFilepath);
+                              + std::to_string(run.Checksums.IOResult) + " (" + run.Checksums.IOMessage + ")";
+    m_view.ShowIOErrorPanel(caption, m_labelFileName, run.Checksums.ChecksumFileFolder);
     ShowOutcome(EntryOutcome::IOError, index);
     std::optional<IOErrorAnswer> answer;
     while (!answer) {
-        if (checkType.Message_Request_Cancel) answer = IOErrorAnswer::Cancel;
-        else if (checkType.Message_Request_Retry) answer = IOErrorAnswer::Retry;
-        else if (checkType.Message_Request_Skip) answer = IOErrorAnswer::Ignore;
+        if (flags.CancelRequested) answer = IOErrorAnswer::Cancel;
+        else if (flags.RetryRequested) answer = IOErrorAnswer::Retry;
+        else if (flags.SkipRequested) answer = IOErrorAnswer::Ignore;
         else m_view.WaitForDecision(JobWait::IOError);
     }
     m_view.ShowBottomPage(BottomPage::Buttons);
-    checkType.Message_Request_Cancel = false;
-    checkType.Message_Request_Retry = false;
-    checkType.Message_Request_Skip = false;
+    flags.CancelRequested = false;
+    flags.RetryRequested = false;
+    flags.SkipRequested = false;
     return *answer;
 }
 
 void JobEngine::HandleBadFile()
 {
-    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    JobFlags& flags = m_program.Run.Flags;
     m_sounds.PlaySoundEvent(SoundEvent::WrongChecksum, false);
-    const BadFileAction action = checkType.TimerMenuActive
+    const BadFileAction action = flags.TimerMenuActive
                                      ? m_program.Config.Get<BadFileAction>(Setting::TimerBadFileAction)
                                      : m_program.Config.Get<BadFileAction>(Setting::BadFileAction);
     // Nobody watches a timer run: it never asks, and never gets the confirming delete.
-    const bool ask = !checkType.TimerMenuActive;
+    const bool ask = !flags.TimerMenuActive;
     const std::string name = m_labelFileName;
     FileActionResult result = FileActionResult::NotDone;
     if (action == BadFileAction::Rename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
     else if (action == BadFileAction::Delete) result = DeleteEntryFileWithDialog(m_program, name, ask);
     else if (action == BadFileAction::ConfirmDelete && ask) ConfirmDeleteBadFile(name);
-    if (result == FileActionResult::Aborted) checkType.Message_Request_Cancel = true;
+    if (result == FileActionResult::Aborted) flags.CancelRequested = true;
 }
 
 void JobEngine::ConfirmDeleteBadFile(const std::string& name)
@@ -334,7 +334,7 @@ void JobEngine::ConfirmDeleteBadFile(const std::string& name)
     while (!run.DeleteDecision.Decided) m_view.WaitForDecision(JobWait::DeleteBadFile);
     if (run.DeleteDecision.Value == DeleteAnswer::Yes
         && DeleteEntryFileWithDialog(m_program, name, true) == FileActionResult::Aborted) {
-        run.CheckTypeRec.Message_Request_Cancel = true;
+        run.Flags.CancelRequested = true;
         return;
     }
     m_view.ShowBottomPage(BottomPage::Buttons);

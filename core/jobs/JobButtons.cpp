@@ -16,35 +16,35 @@ void Decide(Decision<Answer>& decision, Answer value)
 
 void PressScanCancel(RunState& run)
 {
-    run.CheckTypeRec.Message_Request_Cancel = true;
+    run.Flags.CancelRequested = true;
 }
 
 void PressSkipFile(RunState& run)
 {
-    run.CheckTypeRec.Message_Request_Skip = true;
-    run.CheckTypeRec.Message_Request_Cancel = false;
+    run.Flags.SkipRequested = true;
+    run.Flags.CancelRequested = false;
 }
 
 void PressIOErrorCancel(RunState& run)
 {
-    run.CheckTypeRec.Message_Request_Cancel = true;
+    run.Flags.CancelRequested = true;
 }
 
 void PressIOErrorIgnore(RunState& run)
 {
-    run.CheckTypeRec.Message_Request_Skip = true;
-    run.FileAmountRec.IOError += 1;
-    run.FileAmountRec.RemainingFiles -= 1;
+    run.Flags.SkipRequested = true;
+    run.Counters.IOError += 1;
+    run.Counters.RemainingFiles -= 1;
 }
 
 void PressIOErrorRetry(RunState& run)
 {
-    run.CheckTypeRec.Message_Request_Retry = true;
+    run.Flags.RetryRequested = true;
 }
 
 void PressReplaceFile(Program& program)
 {
-    const FileActionResult deleted = DeleteFileWithDialog(program, program.Run.ChecksumRec.ChecksumFileFileName, true);
+    const FileActionResult deleted = DeleteFileWithDialog(program, program.Run.Checksums.ChecksumFileName, true);
     Decide(program.Run.ReplaceDecision, ReplaceAnswerOf(deleted));
 }
 

@@ -21,7 +21,7 @@ enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissin
 // the record's folder.
 bool ChecksumFileExists(RunState& run)
 {
-    return GetFileInfo(run.ChecksumRec.ChecksumFileFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor())
+    return GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor())
         .Exists;
 }
 
@@ -47,40 +47,40 @@ JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
 
 JobResult JobEngine::Ended(JobEnd end, JobNotStartedReason reason) const
 {
-    return JobResult{end, reason, m_program.Run.FileAmountRec};
+    return JobResult{end, reason, m_program.Run.Counters};
 }
 
-tNodeInfo& JobEngine::CurrentNode() const
+JobEntry& JobEngine::CurrentNode() const
 {
-    return *m_program.Run.CurrentNodeInfo;
+    return *m_program.Run.CurrentEntry;
 }
 
 void JobEngine::MakeCurrent(std::size_t index)
 {
-    m_program.Run.CurrentNodeInfo = m_queue->Data(index);
+    m_program.Run.CurrentEntry = m_queue->Data(index);
 }
 
 void JobEngine::PrepareQueue(JobTree& tree)
 {
-    TFileAmountRecord& counters = m_program.Run.FileAmountRec;
+    RunCounters& counters = m_program.Run.Counters;
     m_queue = &tree;
     m_view.ShowPage(WizardPage::Preparations);
     counters.TotalFiles = 0;
     counters.RemainingFiles = 0;
     m_jobFiles.Clear();
-    m_jobFiles.Add(m_program.Run.ChecksumRec.ChecksumFileFileName);
+    m_jobFiles.Add(m_program.Run.Checksums.ChecksumFileName);
     m_view.BeginQueue();
     const auto last = static_cast<std::int64_t>(tree.Count()) - 1;
     std::string lastJobFile;
     for (std::size_t index = 0; index < tree.Count(); ++index) {
-        const tNodeInfo* node = tree.Data(index);
+        const JobEntry* node = tree.Data(index);
         if (!node) continue;
-        if (!node->Path) counters.TotalFiles += 1;
-        if (!node->ChecksumFileFilename.empty() && node->ChecksumFileFilename != lastJobFile) {
-            lastJobFile = node->ChecksumFileFilename;
-            m_jobFiles.Add(node->ChecksumFileFilename);
+        if (!node->IsFolder) counters.TotalFiles += 1;
+        if (!node->ChecksumFileName.empty() && node->ChecksumFileName != lastJobFile) {
+            lastJobFile = node->ChecksumFileName;
+            m_jobFiles.Add(node->ChecksumFileName);
         }
-        m_view.AddQueueRow(*node, node->Path ? -1 : FileKind(node->Name));
+        m_view.AddQueueRow(*node, node->IsFolder ? -1 : FileKind(node->Name));
         m_view.SetPreparationProgress(Percent(static_cast<std::int64_t>(index), last));
     }
     counters.RemainingFiles = counters.TotalFiles;
@@ -89,12 +89,12 @@ void JobEngine::PrepareQueue(JobTree& tree)
 
 JobResult JobEngine::RunSingleJob()
 {
-    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    JobFlags& flags = m_program.Run.Flags;
     const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
     m_view.ShowPage(WizardPage::Progress);
-    if (checkType.MODE_Verify) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
-    if (checkType.Mode_Create) {
+    if (flags.VerifyMode) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
+    if (flags.CreateMode) {
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
@@ -102,7 +102,7 @@ JobResult JobEngine::RunSingleJob()
         m_program.Host.ProcessEvents();
         if (!m_queue->Data(index)) continue;
         MakeCurrent(index);
-        if (CurrentNode().Path) continue;
+        if (CurrentNode().IsFolder) continue;
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
             m_view.ShowPage(WizardPage::Start);
@@ -117,23 +117,23 @@ JobResult JobEngine::RunSingleJob()
 
 JobResult JobEngine::StartCreateJob()
 {
-    TChecksumRec& rec = m_program.Run.ChecksumRec;
-    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
+    ChecksumList& rec = m_program.Run.Checksums;
+    JobFlags& flags = m_program.Run.Flags;
     Choices.CustomFileName = ApplyChecksumExtension(rec, Choices.CustomFileName);
-    if (rec.FileType == ChecksumLayout::Md5Tree) {
+    if (rec.Layout == ChecksumLayout::Md5Tree) {
         Choices.MultiSelectTask = TaskCreate;
         Choices.FileExistsOption = 0;
         Choices.FileTypeBox = LayoutChoiceIndex(ChecksumLayout::Md5Tree);
         const std::string destination =
             FilesTree->Empty() ? std::string() : IncludeTrailingDelimiter((*FilesTree)[0].Text);
         Choices.MD5V4DestinationPath = destination;
-        checkType.MD5V4DestPathanme = destination;
+        flags.MD5V4DestinationFolder = destination;
         Choices.MD5v4FileName = Choices.MD5V4Name;
         const JobResult result = RunMultiJob(*FilesTree);
-        checkType.Mode_Multi = false;
+        flags.MultiMode = false;
         return result;
     }
-    if (checkType.Import_Mode) return RunSingleJob();
+    if (flags.ImportMode) return RunSingleJob();
     const ReplaceAnswer answer = ConfirmReplace();
     if (answer == ReplaceAnswer::GoOn) return RunSingleJob();
     if (answer == ReplaceAnswer::Cancel) {
@@ -146,34 +146,34 @@ JobResult JobEngine::StartCreateJob()
 JobResult JobEngine::RunMultiJob(JobTree& tree)
 {
     RunState& run = m_program.Run;
-    TCheckTypeRecord& checkType = run.CheckTypeRec;
-    TChecksumRec& rec = run.ChecksumRec;
+    JobFlags& flags = run.Flags;
+    ChecksumList& rec = run.Checksums;
     run.LastFolder.clear();
     m_createdFolders.clear();
     const EntryFolderForTheJob folder(run.EntryFolder);
     PrepareQueue(tree);
     m_program.Log.Clear();
-    checkType.Mode_Multi = true;
-    checkType.Message_Request_Cancel = false;
+    flags.MultiMode = true;
+    flags.CancelRequested = false;
 
     const int task = Choices.MultiSelectTask;
-    checkType.MissingFileMode = task == TaskMissingFiles;
+    flags.MissingFileMode = task == TaskMissingFiles;
     if (task == TaskVerify || task == TaskTimerVerify) {
-        checkType.MODE_Verify = true;
-        checkType.Mode_Create = false;
+        flags.VerifyMode = true;
+        flags.CreateMode = false;
         m_view.ShowPage(WizardPage::Progress);
     } else if (task == TaskCreate) {
-        checkType.Mode_Create = true;
-        checkType.MODE_Verify = false;
+        flags.CreateMode = true;
+        flags.VerifyMode = false;
         m_view.ShowPage(WizardPage::Progress);
     } else {
         m_view.ShowPage(WizardPage::MissingFiles);
     }
 
-    const bool oneFile = rec.FileType == ChecksumLayout::Md5Tree && task == TaskCreate;
-    if (oneFile) rec.ChecksumFileFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
+    const bool oneFile = rec.Layout == ChecksumLayout::Md5Tree && task == TaskCreate;
+    if (oneFile) rec.ChecksumFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
     // A file continued by import keeps what it holds.
-    if (oneFile && !checkType.Import_Mode) {
+    if (oneFile && !flags.ImportMode) {
         if (Choices.FileExistsOption == 0) {
             const ReplaceAnswer answer = ConfirmReplace();
             if (answer != ReplaceAnswer::GoOn) {
@@ -184,7 +184,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             m_view.ShowPage(WizardPage::Progress);
         } else if (ChecksumFileExists(run)) {
             const FileActionResult deleted =
-                DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !checkType.TimerMenuActive);
+                DeleteFileWithDialog(m_program, rec.ChecksumFileName, !flags.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
             // Appending to the old file would mix old entries into the new one.
             if (deleted != FileActionResult::Done) {
@@ -199,12 +199,12 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         m_program.Host.ProcessEvents();
         if (!tree.Data(index)) continue;
         MakeCurrent(index);
-        const tNodeInfo& node = CurrentNode();
+        const JobEntry& node = CurrentNode();
         if (task == TaskMissingFiles) {
             ScanMissingFiles(index);
             continue;
         }
-        if (node.Path) {
+        if (node.IsFolder) {
             run.LastFolder = node.FilePath;
             continue;
         }
@@ -226,13 +226,13 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         }
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
-            if (!checkType.TimerMenuActive) m_view.ShowPage(WizardPage::ToolsMenu);
+            if (!flags.TimerMenuActive) m_view.ShowPage(WizardPage::ToolsMenu);
             return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
-    if (checkType.MissingFileMode) m_view.ShowPage(WizardPage::MissingFiles);
+    if (flags.MissingFileMode) m_view.ShowPage(WizardPage::MissingFiles);
     else ShowSummary();
     return Ended(JobEnd::Completed);
 }
@@ -240,19 +240,19 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
 bool JobEngine::VerifyFolderStart(std::size_t index)
 {
     RunState& run = m_program.Run;
-    const tNodeInfo& node = *m_queue->Data(index);
+    const JobEntry& node = *m_queue->Data(index);
     if (!EnterFolder(m_program, node.FilePath)) return false;
-    TChecksumRec& rec = run.ChecksumRec;
-    rec.ChecksumFileFileName = node.ChecksumFileFilename;
-    const std::string path = JoinedPath(node.FilePath, node.ChecksumFileFilename);
-    ChecksumFileLoaded = NewReadChecksum(m_program, path, m_checkInfo);
+    ChecksumList& rec = run.Checksums;
+    rec.ChecksumFileName = node.ChecksumFileName;
+    const std::string path = JoinedPath(node.FilePath, node.ChecksumFileName);
+    ChecksumFileLoaded = LoadChecksumFile(m_program, path, m_checkRecordInfo);
     if (!ChecksumFileLoaded) {
         // The entries still carry their expected checksums; their length tells the engine.
-        run.CheckTypeRec.Mode_SFV = node.CRC_Old.size() == 8;
-        run.CheckTypeRec.Mode_MD5 = !run.CheckTypeRec.Mode_SFV;
+        run.Flags.SfvMode = node.ExpectedChecksum.size() == 8;
+        run.Flags.Md5Mode = !run.Flags.SfvMode;
     }
-    run.FileAmountRec.GoodSingle = 0;
-    run.FileAmountRec.TotalBytes = 0;
+    run.Counters.GoodSingle = 0;
+    run.Counters.TotalBytes = 0;
     m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
     return true;
 }
@@ -260,12 +260,12 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
 ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
 {
     RunState& run = m_program.Run;
-    TChecksumRec& rec = run.ChecksumRec;
-    const tNodeInfo& node = *m_queue->Data(index);
+    ChecksumList& rec = run.Checksums;
+    const JobEntry& node = *m_queue->Data(index);
     if (!EnterFolder(m_program, node.FilePath)) return ReplaceAnswer::Cancel;
     // The fourth MD5 layout writes the one file that the start of the run handled.
-    if (rec.FileType == ChecksumLayout::Md5Tree) {
-        rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+    if (rec.Layout == ChecksumLayout::Md5Tree) {
+        rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
         return ReplaceAnswer::GoOn;
@@ -274,47 +274,47 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     const auto started = m_createdFolders.find(node.FilePath);
     if (started != m_createdFolders.end()) {
         if (started->second.empty()) return ReplaceAnswer::Cancel;
-        rec.ChecksumFileFileName = started->second;
+        rec.ChecksumFileName = started->second;
         return ReplaceAnswer::GoOn;
     }
-    rec.ChecksumFileFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+    rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
     m_program.Log.WriteLog(LogEvent::CreateJobStarted);
     m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     const ReplaceAnswer answer = CheckExistingChecksumFile();
-    m_createdFolders[node.FilePath] = answer == ReplaceAnswer::GoOn ? rec.ChecksumFileFileName : std::string();
+    m_createdFolders[node.FilePath] = answer == ReplaceAnswer::GoOn ? rec.ChecksumFileName : std::string();
     return answer;
 }
 
 void JobEngine::ScanMissingFiles(std::size_t index)
 {
-    const tNodeInfo& node = *m_queue->Data(index);
-    const std::string& name = node.ChecksumFileFilename;
+    const JobEntry& node = *m_queue->Data(index);
+    const std::string& name = node.ChecksumFileName;
     if (name.empty()) return;
     if (m_processed.size() != ProcessedChecksumFiles.size())
         m_processed = {ProcessedChecksumFiles.begin(), ProcessedChecksumFiles.end()};
     if (!m_processed.insert(name).second) return;
     ProcessedChecksumFiles.push_back(name);
     const std::string path = JoinedPath(node.FilePath, name);
-    TCheckInfoFileRec checkInfo;
-    NewReadChecksum(m_program, path, checkInfo);
-    const std::vector<std::string>& missing = m_program.Run.ChecksumRec.MissingFileList;
+    CheckRecordInfo checkInfo;
+    LoadChecksumFile(m_program, path, checkInfo);
+    const std::vector<std::string>& missing = m_program.Run.Checksums.MissingFileList;
     if (!missing.empty()) m_view.AddMissingFiles(node.FilePath, missing);
 }
 
 ReplaceAnswer JobEngine::ConfirmReplace()
 {
     RunState& run = m_program.Run;
-    const TChecksumRec& rec = run.ChecksumRec;
+    const ChecksumList& rec = run.Checksums;
     run.ReplaceDecision.Decided = false;
-    const bool stopVisible = run.CheckTypeRec.Mode_Multi && rec.FileType != ChecksumLayout::Md5Tree;
+    const bool stopVisible = run.Flags.MultiMode && rec.Layout != ChecksumLayout::Md5Tree;
     if (!ChecksumFileExists(run)) return ReplaceAnswer::GoOn;
     m_view.ShowPage(WizardPage::FileExists);
     m_view.SetNavigationVisible(false);
-    const std::size_t slash = rec.ChecksumFileFileName.rfind('/');
+    const std::size_t slash = rec.ChecksumFileName.rfind('/');
     const std::string fileName =
-        slash == std::string::npos ? rec.ChecksumFileFileName : rec.ChecksumFileFileName.substr(slash + 1);
+        slash == std::string::npos ? rec.ChecksumFileName : rec.ChecksumFileName.substr(slash + 1);
     const std::string filePath =
-        rec.FileType == ChecksumLayout::Md5Tree ? Choices.MD5V4DestinationPath : rec.ChecksumFileFilepath;
+        rec.Layout == ChecksumLayout::Md5Tree ? Choices.MD5V4DestinationPath : rec.ChecksumFileFolder;
     m_view.ShowFileExists(fileName, filePath, stopVisible);
     m_program.Log.WriteLog(LogEvent::ChecksumFileExists);
     while (!run.ReplaceDecision.Decided) m_view.WaitForDecision(JobWait::Replace);
@@ -328,7 +328,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
 
 ReplaceAnswer JobEngine::CheckExistingChecksumFile()
 {
-    TChecksumRec& rec = m_program.Run.ChecksumRec;
+    ChecksumList& rec = m_program.Run.Checksums;
     if (Choices.FileExistsOption == 0) {
         const ReplaceAnswer answer = ConfirmReplace();
         m_view.ShowPage(WizardPage::Progress);
@@ -336,15 +336,15 @@ ReplaceAnswer JobEngine::CheckExistingChecksumFile()
     }
     if (!ChecksumFileExists(m_program.Run)) return ReplaceAnswer::GoOn;
     return ReplaceAnswerOf(
-        DeleteFileWithDialog(m_program, rec.ChecksumFileFileName, !m_program.Run.CheckTypeRec.TimerMenuActive));
+        DeleteFileWithDialog(m_program, rec.ChecksumFileName, !m_program.Run.Flags.TimerMenuActive));
 }
 
 void JobEngine::ShowSummary()
 {
-    TCheckTypeRecord& checkType = m_program.Run.CheckTypeRec;
-    m_view.ShowSummary(m_program.Run.FileAmountRec);
-    checkType.MODE_Verify = false;
-    checkType.Mode_Create = false;
+    JobFlags& flags = m_program.Run.Flags;
+    m_view.ShowSummary(m_program.Run.Counters);
+    flags.VerifyMode = false;
+    flags.CreateMode = false;
     m_view.SetScanButtonsEnabled(false);
     m_view.ShowPage(WizardPage::Summary);
 }

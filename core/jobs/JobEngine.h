@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/CheckRecordCache.h"
 #include "jobs/EntryOutcome.h"
 #include "records/JobAnswers.h"
@@ -56,7 +56,7 @@ public:
 
 private:
     JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
-    tNodeInfo& CurrentNode() const;
+    JobEntry& CurrentNode() const;
     void MakeCurrent(std::size_t index);
     bool VerifyFolderStart(std::size_t index);
     ReplaceAnswer CreateFolderStart(std::size_t index);
@@ -77,7 +77,7 @@ private:
     JobTree* m_queue = nullptr;
     CheckRecordCache m_checkRecord;
     JobFileSet m_jobFiles; // the checksum files of the queue
-    TCheckInfoFileRec m_checkInfo;
+    CheckRecordInfo m_checkRecordInfo;
     std::string m_labelFileName; // LabelFilename
     std::string m_labelSourceDir; // LabelSourceDir
     // Folders a multi-directory create started in this run: the checksum file each writes to,

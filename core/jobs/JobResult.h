@@ -23,5 +23,5 @@ struct JobResult {
     JobEnd End = JobEnd::Completed;
     JobNotStartedReason Reason = JobNotStartedReason::None;
     // The run counters as the job left them; they add up over the jobs of one run state.
-    TFileAmountRecord Counters;
+    RunCounters Counters;
 };

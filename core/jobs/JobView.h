@@ -51,12 +51,12 @@ public:
     // The queue list: rows appended in queue order while the preparation bar moves, then the
     // progress tree copied from the queue. Row i and node i belong to queue node i.
     virtual void BeginQueue() {}
-    virtual void AddQueueRow(const tNodeInfo& /*node*/, int /*stateIcon*/) {}
+    virtual void AddQueueRow(const JobEntry& /*node*/, int /*stateIcon*/) {}
     virtual void SetPreparationProgress(std::int64_t /*percent*/) {}
     virtual void EndQueue(const JobTree& /*tree*/) {}
 
     // The outcome picture of queue entry `index`, with the entry's record.
-    virtual void SetOutcome(std::size_t /*index*/, EntryOutcome /*outcome*/, const tNodeInfo& /*node*/) {}
+    virtual void SetOutcome(std::size_t /*index*/, EntryOutcome /*outcome*/, const JobEntry& /*node*/) {}
     virtual void AddComputedChecksum(std::size_t /*index*/, const std::string& /*checksum*/) {}
     virtual void FocusEntry(std::size_t /*index*/) {}
     virtual void ShowProgress(const JobProgressText& /*text*/) {}
@@ -71,7 +71,7 @@ public:
     virtual void ShowFileExists(const std::string& /*fileName*/, const std::string& /*filePath*/,
                                 bool /*stopVisible*/) {}
 
-    virtual void ShowSummary(const TFileAmountRecord& /*counters*/) {}
+    virtual void ShowSummary(const RunCounters& /*counters*/) {}
     virtual void SetScanButtonsEnabled(bool /*enabled*/) {}
     // A folder of the missing-file scan and the names its checksum file misses.
     virtual void AddMissingFiles(const std::string& /*folder*/, const std::vector<std::string>& /*names*/) {}

@@ -5,34 +5,34 @@
 void LoadPermissionStatusTexts(Language& language, PermissionStatusTexts& texts)
 {
     if (language.LanguageLoaded) {
-        texts.NotAccessable = language.LangText("FormViewPermissionDirectorys", "StatusNotAccessable");
+        texts.NotAccessible = language.LangText("FormViewPermissionDirectorys", "StatusNotAccessable");
         texts.NotReadable = language.LangText("FormViewPermissionDirectorys", "StatusNotReadable");
-        texts.NotWriteable = language.LangText("FormViewPermissionDirectorys", "StatusNotWriteable");
-        texts.ChkFileNotReadable = language.LangText("FormViewPermissionDirectorys", "StatusChkFileNotReadable");
+        texts.NotWritable = language.LangText("FormViewPermissionDirectorys", "StatusNotWriteable");
+        texts.ChecksumFileNotReadable = language.LangText("FormViewPermissionDirectorys", "StatusChkFileNotReadable");
         return;
     }
     const PermissionStatusTexts defaults;
-    texts.NotAccessable = defaults.NotAccessable;
+    texts.NotAccessible = defaults.NotAccessible;
     texts.NotReadable = defaults.NotReadable;
-    texts.NotWriteable = defaults.NotWriteable;
+    texts.NotWritable = defaults.NotWritable;
 }
 
-std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const TCheckTypeRecord& checkType,
+std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const JobFlags& flags,
                                                          const PermissionStatusTexts& texts)
 {
     std::vector<PermissionProblemRow> rows;
     for (const auto& node : tree) {
-        const tNodeInfo* record = node.Data.get();
+        const JobEntry* record = node.Data.get();
         if (!record) continue;
-        if (checkType.Mode_Create && record->Path) {
-            if (!record->Writeable) rows.push_back({record->Name, texts.NotWriteable});
+        if (flags.CreateMode && record->IsFolder) {
+            if (!record->Writable) rows.push_back({record->Name, texts.NotWritable});
             if (!record->Readable) rows.push_back({record->Name, texts.NotReadable});
-            if (!record->Execute) rows.push_back({record->Name, texts.NotAccessable});
+            if (!record->Enterable) rows.push_back({record->Name, texts.NotAccessible});
         }
-        if (checkType.MODE_Verify) {
-            if (record->Path && !record->Readable) rows.push_back({record->Name, "(Not Readable)"});
-            if (record->Path && !record->Execute) rows.push_back({record->Name, "(Not Accessable)"});
-            if (!record->ChecksumFileReadable) rows.push_back({record->Name, texts.ChkFileNotReadable});
+        if (flags.VerifyMode) {
+            if (record->IsFolder && !record->Readable) rows.push_back({record->Name, "(Not Readable)"});
+            if (record->IsFolder && !record->Enterable) rows.push_back({record->Name, "(Not Accessable)"});
+            if (!record->ChecksumFileReadable) rows.push_back({record->Name, texts.ChecksumFileNotReadable});
         }
     }
     return rows;

@@ -10,10 +10,10 @@ class Language;
 // The status texts of the permission window. They stay between showings: without a language
 // file the first three are set to their defaults, and the fourth keeps what it had.
 struct PermissionStatusTexts {
-    std::string NotAccessable = "Not accessable";
+    std::string NotAccessible = "Not accessable";
     std::string NotReadable = "Not readable";
-    std::string NotWriteable = "Not writeable";
-    std::string ChkFileNotReadable = "Checksum file not readable";
+    std::string NotWritable = "Not writeable";
+    std::string ChecksumFileNotReadable = "Checksum file not readable";
 };
 
 void LoadPermissionStatusTexts(Language& language, PermissionStatusTexts& texts);
@@ -27,5 +27,5 @@ struct PermissionProblemRow {
 // The rows for every problem of the tree's nodes, in index order, one row per problem.
 // Creating: folders not writable, not readable, not enterable. Verifying: folders not
 // readable or not enterable, and any node whose checksum file cannot be read.
-std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const TCheckTypeRecord& checkType,
+std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const JobFlags& flags,
                                                          const PermissionStatusTexts& texts);

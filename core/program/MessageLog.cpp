@@ -79,18 +79,18 @@ std::string MessageLog::CodeLine() const
 std::string MessageLog::BuiltInLine(LogEvent event) const
 {
     using enum LogEvent;
-    const TChecksumRec& rec = m_run.ChecksumRec;
-    const std::string& filePath = m_run.FileInfoRec.FullName;
+    const ChecksumList& rec = m_run.Checksums;
+    const std::string& filePath = m_run.LastFileFacts.FullName;
     switch (event) {
     case Separator: return std::string(118, '-');
-    case NewChecksumFileName: return "Filename for new checksumfile : " + rec.ChecksumFileFileName;
+    case NewChecksumFileName: return "Filename for new checksumfile : " + rec.ChecksumFileName;
     case Error: return "** Error ** " + LogSubject + " " + LogFolder;
     case FolderCheckedBefore:
         return "This directory was already scanned before." + CheckRecordDate + " " + CheckRecordTime;
-    case DeletingChecksumFile: return "<Info > Deleting checksumfile :" + rec.ChecksumFileFileName;
+    case DeletingChecksumFile: return "<Info > Deleting checksumfile :" + rec.ChecksumFileName;
     case DeleteFailed: return "<Error> Delete file failed !" + LogSubject;
     case DeleteDone: return "<Info> Delete OK";
-    case ChecksumFileExists: return "Checksum file exists !" + rec.ChecksumFileFileName;
+    case ChecksumFileExists: return "Checksum file exists !" + rec.ChecksumFileName;
     case OverwriteAllowed: return "Overwriting of exiting file allowed by user";
     case OverwriteRefused: return "Overwriting not permitted by user, skipping directory";
     case ProcessAborted: return "Process aborted by user";
@@ -122,7 +122,7 @@ std::string MessageLog::BuiltInLine(LogEvent event) const
     case LinkNotRemoved: return "Error : Unable to remove link " + LogSubject;
     case NoLinkFound: return "No (incomplete) link found " + LogSubject;
     case DuplicateChecksumFile:
-        return "Note : Duplicate checksumfile found !\r\n" + rec.ChecksumFileFileName + kCrLf + rec.ChecksumFileFilepath;
+        return "Note : Duplicate checksumfile found !\r\n" + rec.ChecksumFileName + kCrLf + rec.ChecksumFileFolder;
     case FolderNotEnterable: return "<ERROR> No permission to change into this directory :" + LogFolder;
     case TagFolderNotRemoved: return "<ERROR> Error removing directory " + LogSubject + kCrLf + CodeLine();
     case CheckRecordUnreadable: return "<Info> Permission prevents reading quick scan file";
@@ -136,7 +136,7 @@ std::string MessageLog::BuiltInLine(LogEvent event) const
         return "<Info> Verification date&time information can not be saved , since quick info file can not be "
                "opened (read permission denied)";
     case ChecksumFileDenied:
-        return "<Error> Checksum file can not be opened (Permission denied) \r\n" + rec.ChecksumFileFileName;
+        return "<Error> Checksum file can not be opened (Permission denied) \r\n" + rec.ChecksumFileName;
     case ChecksumFileNotRecognised: return "<Error> Unknown or not supported SFV/MD5 file detected : " + LogSubject;
     default: return {};
     }
@@ -145,12 +145,12 @@ std::string MessageLog::BuiltInLine(LogEvent event) const
 std::string MessageLog::LanguageLine(LogEvent event, const std::string& text) const
 {
     using enum LogEvent;
-    const TChecksumRec& rec = m_run.ChecksumRec;
+    const ChecksumList& rec = m_run.Checksums;
     switch (event) {
     case Separator: return std::string(118, '-');
     case NewChecksumFileName:
     case DeletingChecksumFile:
-    case ChecksumFileExists: return text + " " + rec.ChecksumFileFileName;
+    case ChecksumFileExists: return text + " " + rec.ChecksumFileName;
     case Error: return text + " " + LogSubject + " " + LogFolder;
     case FolderCheckedBefore: return text + " " + CheckRecordDate + " " + CheckRecordTime;
     case DeleteFailed:
@@ -163,12 +163,12 @@ std::string MessageLog::LanguageLine(LogEvent event, const std::string& text) co
     case NoLinkFound:
     case ChecksumFileNotRecognised: return text + " " + LogSubject;
     case ReadingFile:
-    case FileMissing: return text + " " + m_run.FileInfoRec.FullName;
+    case FileMissing: return text + " " + m_run.LastFileFacts.FullName;
     case CompleteTagIOError: return text + kCrLf + LogSubject + kCrLf + CodeLine();
-    case DuplicateChecksumFile: return text + " " + kCrLf + rec.ChecksumFileFileName + kCrLf + rec.ChecksumFileFilepath;
+    case DuplicateChecksumFile: return text + " " + kCrLf + rec.ChecksumFileName + kCrLf + rec.ChecksumFileFolder;
     case FolderNotEnterable: return text + " " + LogFolder;
     case TagFolderNotRemoved: return text + " " + LogSubject + kCrLf + CodeLine();
-    case ChecksumFileDenied: return text + " " + kCrLf + rec.ChecksumFileFileName;
+    case ChecksumFileDenied: return text + " " + kCrLf + rec.ChecksumFileName;
     default: return text;
     }
 }

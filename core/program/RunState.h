@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FolderHandle.h"
-#include "records/FileInfoRec.h"
+#include "records/FileFacts.h"
 #include "records/JobAnswers.h"
 #include "records/RunRecords.h"
 
@@ -9,13 +9,13 @@
 
 // The shared state of the running program's jobs; one per Program, so each test starts fresh.
 struct RunState {
-    TCheckTypeRecord CheckTypeRec;
-    TFileAmountRecord FileAmountRec;
-    TChecksumRec ChecksumRec;
+    JobFlags Flags;
+    RunCounters Counters;
+    ChecksumList Checksums;
     // The node record created or handled last. Not owned: it belongs to its tree node and is
     // only valid while that node lives.
-    tNodeInfo* CurrentNodeInfo = nullptr;
-    // The folder of the checksum record (ChecksumRec.ChecksumFileFilepath), held open while the
+    JobEntry* CurrentEntry = nullptr;
+    // The folder of the checksum record (Checksums.ChecksumFileFolder), held open while the
     // record names it: the entries of the job, its checksum file and the folder's markers are
     // reached relative to it. The process's current folder plays no part and never changes.
     FolderHandle EntryFolder;
@@ -23,7 +23,7 @@ struct RunState {
     // not held (errno set) when that folder cannot be opened.
     const FolderHandle& HoldEntryFolder()
     {
-        EntryFolder.Hold(ChecksumRec.ChecksumFileFilepath);
+        EntryFolder.Hold(Checksums.ChecksumFileFolder);
         return EntryFolder;
     }
     // The folder of the last file entry started; a folder node sets it empty.
@@ -31,7 +31,7 @@ struct RunState {
     Decision<ReplaceAnswer> ReplaceDecision;
     Decision<DeleteAnswer> DeleteDecision;
     // The file facts that a caller took last and other parts read (the log's file name).
-    TFileInfoRec FileInfoRec;
+    FileFacts LastFileFacts;
     // A folder (ending with "/") whose listing, taken when its checksum file was read, held no
     // "-missing" marker, so that a good file there needs no look for one.
     std::string MarkerFreeFolder;

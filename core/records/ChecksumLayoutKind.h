@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The layouts of checksum files (FileType of the checksum record), numbered as the layout
+// The layouts of checksum files (Layout of the checksum list), numbered as the layout
 // codes 0 to 5.
 enum class ChecksumLayout : std::uint8_t {
     None = 0,

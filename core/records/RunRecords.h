@@ -11,32 +11,32 @@
 // scanners and the windows share. Plain data with public fields, read and written in place.
 
 // What kind of task runs and which user requests are pending.
-struct TCheckTypeRecord {
-    bool Mode_SFV = false;
-    bool Mode_MD5 = false;
-    bool MODE_Verify = false;
-    bool Mode_Create = false;
-    bool Mode_Multi = false;
-    bool Message_Request_Cancel = false;
-    bool Message_Request_Skip = false;
+struct JobFlags {
+    bool SfvMode = false;
+    bool Md5Mode = false;
+    bool VerifyMode = false;
+    bool CreateMode = false;
+    bool MultiMode = false;
+    bool CancelRequested = false;
+    bool SkipRequested = false;
     bool CheckingInProgress = false;
-    bool Import_Mode = false;
-    bool Message_Request_Retry = false;
+    bool ImportMode = false;
+    bool RetryRequested = false;
     bool ReturnToTimerPage = false;
     bool QuickVerifyMode = false;
     bool MissingFileMode = false;
-    std::string MD5V4DestPathanme; // always ends with a path delimiter once set
+    std::string MD5V4DestinationFolder; // always ends with a path delimiter once set
     bool TimerMenuActive = false;
     bool FilesDropped = false;
     bool ShowHiddenEntries = false;
 };
 
 // The run counters.
-struct TFileAmountRecord {
+struct RunCounters {
     std::int64_t Good = 0;
     std::int64_t GoodSingle = 0; // since the current checksum file was loaded
-    std::int64_t BAD = 0;
-    std::int64_t Skiped = 0;
+    std::int64_t Bad = 0;
+    std::int64_t Skipped = 0;
     std::int64_t IOError = 0;
     std::int64_t TotalBytes = 0; // bytes of the files handled (good, bad, skipped)
     std::int64_t RemainingFiles = 0;
@@ -50,13 +50,13 @@ struct TFileAmountRecord {
 
 // The checksum list in memory and the error fields every failing file operation fills.
 // FileName[i] and Checksum[i] form entry i: both lists always have the same count.
-struct TChecksumRec {
+struct ChecksumList {
     std::vector<std::string> FileName;
     std::vector<std::string> Checksum; // upper case
     std::vector<std::string> Comments;
     std::vector<std::string> MissingFileList;
-    std::string ChecksumFileFileName;
-    std::string ChecksumFileFilepath; // no trailing delimiter, except for the root
+    std::string ChecksumFileName;
+    std::string ChecksumFileFolder; // no trailing delimiter, except for the root
     bool MissingFiles = false;
     int IOResult = 0;                 // 0 none, an errno, 5 refused access, -1 detected by the program
     std::string IOMessage;            // the system's text for IOResult
@@ -66,32 +66,32 @@ struct TChecksumRec {
     // so a folder completes without them.
     std::size_t JobFileEntries = 0;
     bool AlreadyChecked = false;
-    ChecksumLayout FileType = ChecksumLayout::None;
+    ChecksumLayout Layout = ChecksumLayout::None;
     bool Initialized = false;
 };
 
 // The record every node of a job tree carries.
-struct tNodeInfo {
-    bool Path = false;        // true: a folder
+struct JobEntry {
+    bool IsFolder = false;    // true: a folder
     std::string Name;         // a file's name, or a folder's full path
     std::string FilePath;     // a file's folder ending with a delimiter; empty for a folder
     bool ImportRemove = false;
     bool Readable = false;
-    bool Writeable = false;
-    bool Execute = false;     // folders: may be entered; files: false
-    std::string ChecksumFileFilename;
+    bool Writable = false;
+    bool Enterable = false;   // folders: may be entered; files: false
+    std::string ChecksumFileName;
     bool ChecksumFileReadable = true; // false only on the node of an unreadable checksum file
     std::string SizeText;
     std::string DateText;
     std::string TimeText;
     std::int64_t Size = 0;
     bool FileMissing = false;
-    std::string CRC_Old;
-    std::string CRC_New;
+    std::string ExpectedChecksum;
+    std::string ComputedChecksum;
 };
 
-// A job tree: one tNodeInfo per node, owned by the node.
-using JobTree = NodeTree<tNodeInfo>;
+// A job tree: one JobEntry per node, owned by the node.
+using JobTree = NodeTree<JobEntry>;
 
 // An answer the job waits for: the job clears Decided, shows the question and processes
 // events until a button has set Value and Decided.

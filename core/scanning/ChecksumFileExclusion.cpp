@@ -23,8 +23,8 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
     const bool exists = ::stat(checksumFile.c_str(), &target) == 0;
     const std::string targetName = LastName(checksumFile);
     return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
-        const tNodeInfo* record = node.Data.get();
-        if (record == nullptr || record->Path) return false;
+        const JobEntry* record = node.Data.get();
+        if (record == nullptr || record->IsFolder) return false;
         const std::string path = JoinedPath(record->FilePath, record->Name);
         if (LastName(path) != targetName) return false;
         if (path == checksumFile) return true;
@@ -36,7 +36,7 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
 std::size_t LeaveOutChecksumFileInEveryFolder(RunState& run, JobTree& tree, const std::string& name)
 {
     return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
-        const tNodeInfo* record = node.Data.get();
-        return record != nullptr && !record->Path && record->Name == name;
+        const JobEntry* record = node.Data.get();
+        return record != nullptr && !record->IsFolder && record->Name == name;
     });
 }

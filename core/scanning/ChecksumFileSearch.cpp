@@ -4,9 +4,9 @@
 #include "host/UiHost.h"
 #include "scanning/FolderEntries.h"
 
-bool FindChecksumFiles(UiHost& host, const std::string& folder, TImportrec& result)
+bool FindChecksumFiles(UiHost& host, const std::string& folder, ChecksumFilesFound& result)
 {
-    result = TImportrec{};
+    result = ChecksumFilesFound{};
     int sfvCount = 0;
     int md5Count = 0;
     for (const FolderEntry& entry : ListFolderEntries(IncludeTrailingDelimiter(folder))) {

@@ -5,7 +5,7 @@
 class UiHost;
 
 // The checksum files found directly in one folder.
-struct TImportrec {
+struct ChecksumFilesFound {
     bool SfvAndMd5 = false;  // exactly one SFV file and exactly one MD5 file
     std::string SfvFileName; // the last SFV file listed (no folder), empty if none
     std::string Md5FileName; // the last MD5 file listed (no folder), empty if none
@@ -16,4 +16,4 @@ struct TImportrec {
 
 // Looks for SFV and MD5 files (by lower-case extension) in `folder` itself, not below it;
 // hidden entries and special files are never looked at. True when at least one was found.
-bool FindChecksumFiles(UiHost& host, const std::string& folder, TImportrec& result);
+bool FindChecksumFiles(UiHost& host, const std::string& folder, ChecksumFilesFound& result);

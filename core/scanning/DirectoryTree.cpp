@@ -1,14 +1,14 @@
 #include "scanning/DirectoryTree.h"
 
 #include "checksumfile/ChecksumFileReader.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/FileKind.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
 #include "program/Program.h"
 #include "scanning/FolderEntries.h"
-#include "scanning/NodeInfoFactory.h"
+#include "scanning/JobEntryFactory.h"
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
 
@@ -48,9 +48,9 @@ public:
 
     void Run(const std::string& root)
     {
-        m_run.FileAmountRec.RemainingFiles = 0;
+        m_run.Counters.RemainingFiles = 0;
         const std::size_t rootNode =
-            m_tree.Append(JobTree::NoParent, root, CreateNodeInfo(m_program, true, root, "", "", m_facts));
+            m_tree.Append(JobTree::NoParent, root, CreateJobEntry(m_program, true, root, "", "", m_facts));
         std::vector<FolderScan> stack;
         stack.push_back(Begin(root, rootNode));
         while (!stack.empty()) {
@@ -60,14 +60,14 @@ public:
                 continue;
             }
             const FolderEntry entry = std::move(scan.Entries[scan.Next++]);
-            if (entry.Hidden && !m_run.CheckTypeRec.ShowHiddenEntries) continue;
+            if (entry.Hidden && !m_run.Flags.ShowHiddenEntries) continue;
             if (entry.Type == EntryType::Special || entry.Type == EntryType::FolderLink) continue;
             m_program.Host.ProcessEvents();
-            if (m_run.CheckTypeRec.Message_Request_Cancel) return;
+            if (m_run.Flags.CancelRequested) return;
             if (entry.Type == EntryType::Folder) {
                 const std::string path = scan.Folder + entry.Name;
                 const std::size_t node =
-                    m_tree.Append(scan.Node, entry.Name, CreateNodeInfo(m_program, true, path, "", "", m_facts));
+                    m_tree.Append(scan.Node, entry.Name, CreateJobEntry(m_program, true, path, "", "", m_facts));
                 stack.push_back(Begin(path, node)); // `scan` is not used past this point
             } else {
                 AddFile(scan, entry.Name);
@@ -78,8 +78,8 @@ public:
 private:
     FolderScan Begin(const std::string& folder, std::size_t node)
     {
-        m_run.FileAmountRec.RemainingFiles = 0;
-        m_run.ChecksumRec.MissingFileList.clear();
+        m_run.Counters.RemainingFiles = 0;
+        m_run.Checksums.MissingFileList.clear();
         FolderScan scan;
         scan.Folder = IncludeTrailingDelimiter(folder);
         scan.Node = node;
@@ -91,33 +91,33 @@ private:
     {
         if (!IsChecksumFileName(name)) {
             if (m_list || IsMarkerFile(scan.Folder + name)) return;
-            m_tree.Append(scan.Node, name, CreateNodeInfo(m_program, false, name, scan.Folder, "", m_facts));
+            m_tree.Append(scan.Node, name, CreateJobEntry(m_program, false, name, scan.Folder, "", m_facts));
             return;
         }
-        TChecksumRec& rec = m_run.ChecksumRec;
+        ChecksumList& rec = m_run.Checksums;
         if (scan.ChecksumFileSeen) {
-            rec.ChecksumFileFileName = name;
-            rec.ChecksumFileFilepath = ExcludeTrailingDelimiter(scan.Folder);
+            rec.ChecksumFileName = name;
+            rec.ChecksumFileFolder = ExcludeTrailingDelimiter(scan.Folder);
             m_program.Log.WriteLog(LogEvent::DuplicateChecksumFile);
             return;
         }
         scan.ChecksumFileSeen = true;
         if (!m_list) return;
         const std::string checksumFile = scan.Folder + name;
-        if (!NewReadChecksum(m_program, checksumFile, m_checkInfo)) {
-            auto record = CreateNodeInfo(m_program, false, name, scan.Folder, "", m_facts);
+        if (!LoadChecksumFile(m_program, checksumFile, m_checkRecordInfo)) {
+            auto record = CreateJobEntry(m_program, false, name, scan.Folder, "", m_facts);
             record->ChecksumFileReadable = false;
             m_tree.Append(scan.Node, name, std::move(record));
             return;
         }
-        const bool missingOnly = m_run.CheckTypeRec.MissingFileMode;
+        const bool missingOnly = m_run.Flags.MissingFileMode;
         for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
             m_program.Host.ProcessEvents();
             const std::string entryName = rec.FileName[i];
-            auto record = CreateNodeInfo(m_program, false, entryName, scan.Folder, rec.Checksum[i], m_facts);
-            record->ChecksumFileFilename = checksumFile;
+            auto record = CreateJobEntry(m_program, false, entryName, scan.Folder, rec.Checksum[i], m_facts);
+            record->ChecksumFileName = checksumFile;
             if (missingOnly && !record->FileMissing) {
-                m_run.CurrentNodeInfo = nullptr; // the record is dropped here
+                m_run.CurrentEntry = nullptr; // the record is dropped here
                 continue;
             }
             if (missingOnly) rec.MissingFileList.push_back(entryName);
@@ -130,7 +130,7 @@ private:
     JobTree& m_tree;
     const bool m_list;
     const FileFactsSettings m_facts;
-    TCheckInfoFileRec m_checkInfo;
+    CheckRecordInfo m_checkRecordInfo;
 };
 
 void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string& folder)
@@ -139,33 +139,33 @@ void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string&
     std::vector<FolderEntry> files;
     for (FolderEntry& entry : ListFolderEntries(AbsolutePath(folder))) {
         if (entry.Type == EntryType::Folder || entry.Type == EntryType::FolderLink) continue;
-        if (entry.Hidden && !run.CheckTypeRec.ShowHiddenEntries) continue;
+        if (entry.Hidden && !run.Flags.ShowHiddenEntries) continue;
         files.push_back(std::move(entry));
     }
     if (files.empty()) return;
     const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
-    const std::string root = AbsolutePath(run.ChecksumRec.ChecksumFileFilepath);
-    const std::size_t rootNode = tree.Append(JobTree::NoParent, root, CreateNodeInfo(program, true, root, "", "", facts));
+    const std::string root = AbsolutePath(run.Checksums.ChecksumFileFolder);
+    const std::size_t rootNode = tree.Append(JobTree::NoParent, root, CreateJobEntry(program, true, root, "", "", facts));
     const std::string filesFolder = IncludeTrailingDelimiter(root);
     for (const FolderEntry& entry : files) {
         program.Host.ProcessEvents();
-        if (run.CheckTypeRec.Message_Request_Cancel) return;
+        if (run.Flags.CancelRequested) return;
         if (FileKind(entry.Name) == kKindChecksumFile || IsMarkerFile(filesFolder + entry.Name)) continue;
-        tree.Append(rootNode, entry.Name, CreateNodeInfo(program, false, entry.Name, filesFolder, "", facts));
+        tree.Append(rootNode, entry.Name, CreateJobEntry(program, false, entry.Name, filesFolder, "", facts));
     }
 }
 
-void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, TCheckInfoFileRec& checkInfo)
+void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInfo& checkInfo)
 {
-    TChecksumRec& rec = program.Run.ChecksumRec;
-    if (!NewReadChecksum(program, AbsolutePath(rec.ChecksumFileFileName), checkInfo)) return;
+    ChecksumList& rec = program.Run.Checksums;
+    if (!LoadChecksumFile(program, AbsolutePath(rec.ChecksumFileName), checkInfo)) return;
     const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
-    const std::size_t rootNode = tree.Append(JobTree::NoParent, rec.ChecksumFileFilepath,
-                                             CreateNodeInfo(program, true, rec.ChecksumFileFilepath, "", "", facts));
-    const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFilepath);
+    const std::size_t rootNode = tree.Append(JobTree::NoParent, rec.ChecksumFileFolder,
+                                             CreateJobEntry(program, true, rec.ChecksumFileFolder, "", "", facts));
+    const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFolder);
     for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
         program.Host.ProcessEvents();
-        tree.Append(rootNode, rec.FileName[i], CreateNodeInfo(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
+        tree.Append(rootNode, rec.FileName[i], CreateJobEntry(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
     }
 }
 
@@ -178,17 +178,17 @@ void BuildDirectoryTree(Program& program, JobTree& tree, const std::string& root
     MarkTreeNodes(program, tree);
 }
 
-void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, TCheckInfoFileRec& checkInfo)
+void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, CheckRecordInfo& checkInfo)
 {
     ClearTree(program.Run, tree);
     program.Host.ProcessEvents();
-    if (program.Run.CheckTypeRec.MODE_Verify) ListChecksumEntriesIntoTree(program, tree, checkInfo);
+    if (program.Run.Flags.VerifyMode) ListChecksumEntriesIntoTree(program, tree, checkInfo);
     else ListFolderFilesIntoTree(program, tree, folder);
     MarkTreeNodes(program, tree);
 }
 
 void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder)
 {
-    TCheckInfoFileRec checkInfo;
+    CheckRecordInfo checkInfo;
     ListDirectoryIntoTree(program, tree, folder, checkInfo);
 }

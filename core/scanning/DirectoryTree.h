@@ -5,10 +5,10 @@
 #include <string>
 
 struct Program;
-struct TCheckInfoFileRec;
+struct CheckRecordInfo;
 
 // The job trees built from folders and checksum files. Every builder processes pending events
-// for each directory entry and stops at the next entry once Message_Request_Cancel is set,
+// for each directory entry and stops at the next entry once CancelRequested is set,
 // keeping the nodes added so far (the caller resets the request). Relative folders are taken
 // from the current folder, and the trees hold them as full paths.
 
@@ -24,11 +24,11 @@ struct TCheckInfoFileRec;
 void BuildDirectoryTree(Program& program, JobTree& tree, const std::string& rootFolder, bool listChecksumEntries);
 
 // Clears the tree and fills it with one root and one level of children. Create task
-// (MODE_Verify clear): the files of `folder` (no folders; special files included; hidden ones
+// (VerifyMode clear): the files of `folder` (no folders; special files included; hidden ones
 // only with ShowHiddenEntries; never checksum files or marker files) below a root named
-// ChecksumFileFilepath, which the caller has made name the same folder; an empty folder gives
-// an empty tree. Verify task: the entries of the checksum file ChecksumFileFileName, read into
-// ChecksumRec (its check record into `checkInfo`); a failed read leaves the tree empty.
+// ChecksumFileFolder, which the caller has made name the same folder; an empty folder gives
+// an empty tree. Verify task: the entries of the checksum file ChecksumFileName, read into
+// Checksums (its check record into `checkInfo`); a failed read leaves the tree empty.
 // Ends with MarkTreeNodes.
-void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, TCheckInfoFileRec& checkInfo);
+void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, CheckRecordInfo& checkInfo);
 void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder);

@@ -5,24 +5,24 @@
 
 namespace {
 
-int FolderState(const tNodeInfo& record)
+int FolderState(const JobEntry& record)
 {
     // Later rules override earlier ones.
     int state = kNoStateImage;
     if (!record.Readable) state = kStateNoReadOrWrite;
-    if (!record.Writeable) state = kStateNoReadOrWrite;
-    if (!record.Execute) state = kStateLocked;
-    if (record.Execute && record.Readable && record.Writeable) state = kNoStateImage;
+    if (!record.Writable) state = kStateNoReadOrWrite;
+    if (!record.Enterable) state = kStateLocked;
+    if (record.Enterable && record.Readable && record.Writable) state = kNoStateImage;
     return state;
 }
 
-int FileState(const tNodeInfo& record, bool showWritePermission)
+int FileState(const JobEntry& record, bool showWritePermission)
 {
     int state = kNoStateImage;
     if (!record.Readable) state = kStateNoReadOrWrite;
-    if (!record.Writeable) state = showWritePermission ? kStateNoReadOrWrite : kNoStateImage;
-    if (record.Readable && record.Writeable) state = kNoStateImage;
-    if (!record.Readable && !record.Writeable) state = kStateLocked;
+    if (!record.Writable) state = showWritePermission ? kStateNoReadOrWrite : kNoStateImage;
+    if (record.Readable && record.Writable) state = kNoStateImage;
+    if (!record.Readable && !record.Writable) state = kStateLocked;
     if (record.FileMissing) state = kStateMissing;
     return state;
 }
@@ -31,14 +31,14 @@ int FileState(const tNodeInfo& record, bool showWritePermission)
 
 void MarkTreeNodes(Program& program, JobTree& tree)
 {
-    program.Run.FileAmountRec.TotalDirs = 0;
+    program.Run.Counters.TotalDirs = 0;
     const bool showWritePermission = program.Config.Get<bool>(Setting::ShowWritePermission);
     for (JobTree::Node& node : tree) {
         program.Host.ProcessEvents();
-        const tNodeInfo* record = node.Data.get();
+        const JobEntry* record = node.Data.get();
         if (record == nullptr) continue;
-        if (record->Path) {
-            ++program.Run.FileAmountRec.TotalDirs;
+        if (record->IsFolder) {
+            ++program.Run.Counters.TotalDirs;
             node.ImageIndex = kImageClosedFolder;
             node.StateIndex = FolderState(*record);
         } else {
@@ -50,6 +50,6 @@ void MarkTreeNodes(Program& program, JobTree& tree)
 
 int SelectedImageIndex(const JobTree::Node& node)
 {
-    if (node.Data != nullptr && node.Data->Path) return kImageOpenFolder;
+    if (node.Data != nullptr && node.Data->IsFolder) return kImageOpenFolder;
     return node.ImageIndex;
 }

@@ -1,6 +1,6 @@
 #include "scanning/TreeRemoval.h"
 
-bool TreeHoldsRecord(const JobTree& tree, const tNodeInfo* record)
+bool TreeHoldsRecord(const JobTree& tree, const JobEntry* record)
 {
     for (const JobTree::Node& node : tree)
         if (node.Data.get() == record) return true;
@@ -9,6 +9,6 @@ bool TreeHoldsRecord(const JobTree& tree, const tNodeInfo* record)
 
 void ClearTree(RunState& run, JobTree& tree)
 {
-    if (run.CurrentNodeInfo != nullptr && TreeHoldsRecord(tree, run.CurrentNodeInfo)) run.CurrentNodeInfo = nullptr;
+    if (run.CurrentEntry != nullptr && TreeHoldsRecord(tree, run.CurrentEntry)) run.CurrentEntry = nullptr;
     tree.Clear();
 }

@@ -9,14 +9,14 @@ std::string GermanLanguageFilePath()
     return ProgramDataFolder(kGermanLanguageFileName) + kGermanLanguageFileName;
 }
 
-std::vector<SettingsRec> BuildSettingsCatalogue()
+std::vector<CatalogueEntry> BuildSettingsCatalogue()
 {
-    std::vector<SettingsRec> catalogue;
+    std::vector<CatalogueEntry> catalogue;
     for (const SettingRow& row : kSettingsTable) {
         if (!row.Default.WrittenAtStart()) continue;
         const std::string value = row.Default.Value();
         for (int number = 0; number < row.Count; ++number)
-            catalogue.push_back(SettingsRec{SettingSection(row, number), SettingKeyName(row, number), value});
+            catalogue.push_back(CatalogueEntry{SettingSection(row, number), SettingKeyName(row, number), value});
     }
     return catalogue;
 }

@@ -10,7 +10,7 @@ void SoundEvents::LoadSoundEvents()
     // None of these keys is in the start-up catalogue: a fresh configuration has none.
     ConfigCheckOff checkOff(m_config);
     for (int n = 0; n < kSoundEventCount; ++n) {
-        SoundEventRec& event = SoundEventTable[static_cast<std::size_t>(n)];
+        SoundEventSetting& event = SoundEventTable[static_cast<std::size_t>(n)];
         event.FileName = m_config.Find<std::string>(Setting::SoundEventFile, n).value_or("");
         event.Enabled = m_config.Find<bool>(Setting::SoundEventEnabled, n).value_or(false);
     }
@@ -33,7 +33,7 @@ void SoundEvents::PlaySoundEvent(SoundEvent event, bool fromSettings)
 {
     const auto number = static_cast<int>(event);
     if (Muted || number < 0 || number >= kSoundEventCount) return;
-    const SoundEventRec& entry = SoundEventTable[static_cast<std::size_t>(number)];
+    const SoundEventSetting& entry = SoundEventTable[static_cast<std::size_t>(number)];
     if (!entry.Enabled) return;
     // An empty file name or a missing player plays nothing; the job goes on either way.
     m_player.Start(PlayerProgram(fromSettings ? SoundPlayerChoice : PlayerIndex), entry.FileName);

@@ -10,7 +10,7 @@
 class ConfigStore;
 
 // One sound event: the file to play and whether it plays.
-struct SoundEventRec {
+struct SoundEventSetting {
     std::string FileName;
     bool Enabled = false;
 };
@@ -22,7 +22,7 @@ class SoundEvents : public SoundSink {
 public:
     explicit SoundEvents(ConfigStore& config) : m_config(config) {}
 
-    std::array<SoundEventRec, kSoundEventCount> SoundEventTable{};
+    std::array<SoundEventSetting, kSoundEventCount> SoundEventTable{};
 
     // The player for the job's sounds (LinuxSoundPlayer / Index) and the one the settings
     // dialog's radio buttons choose for its play button.

@@ -61,7 +61,7 @@ void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState
     bool changed = false;
     state.Updated = false;
     state.ConfigUpdateRows.clear();
-    for (const SettingsRec& rec : BuildSettingsCatalogue()) {
+    for (const CatalogueEntry& rec : BuildSettingsCatalogue()) {
         const std::string present = document.Value(rec.Section, rec.Ident).value_or(kMissing);
         if (present != kMissing) {
             state.ConfigUpdateRows.push_back(ConfigUpdateRow{rec.Section, rec.Ident, rec.Value, false, 14});

@@ -8,7 +8,7 @@ class ConfigStore;
 class Language;
 
 // One catalogue entry: where a setting lives and its default as text.
-struct SettingsRec {
+struct CatalogueEntry {
     std::string Section;
     std::string Ident;
     std::string Value;
@@ -34,7 +34,7 @@ struct StartupState {
 };
 
 // Every setting that a first start writes, with its default, in the order it is written.
-std::vector<SettingsRec> BuildSettingsCatalogue();
+std::vector<CatalogueEntry> BuildSettingsCatalogue();
 // The shipped German language file where the program finds it.
 std::string GermanLanguageFilePath();
 

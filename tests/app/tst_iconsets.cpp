@@ -89,7 +89,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const std::vector<std::pair<QString, const ImageList*>> named{
             {"0-oxygen", &sets.ImageListThemeOxygen},         {"1-tango", &sets.ImageListThemeTango},
-            {"2-aesthetica", &sets.ImageListThemeAstetica},   {"3-custom", &sets.ImageListThemeCustom},
+            {"2-aesthetica", &sets.ImageListThemeAesthetica},   {"3-custom", &sets.ImageListThemeCustom},
             {"4-elementary", &sets.ImageListThemeElementary}, {"5-system-Adwaita", &sets.ImageListThemeLinuxSystem},
         };
         for (const auto& [name, list] : named) {
@@ -147,7 +147,7 @@ private slots:
 
         for (const auto& [choice, list] : std::vector<std::pair<IconSet, ImageList*>>{
                  {IconSet::Oxygen, &sets.ImageListThemeOxygen},
-                 {IconSet::Aesthetica, &sets.ImageListThemeAstetica},
+                 {IconSet::Aesthetica, &sets.ImageListThemeAesthetica},
                  {IconSet::Elementary, &sets.ImageListThemeElementary},
                  {IconSet::DesktopTheme, &sets.ImageListThemeLinuxSystem},
                  {static_cast<IconSet>(9), &sets.ImageListThemeLinuxSystem}}) {

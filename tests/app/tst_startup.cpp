@@ -1,7 +1,7 @@
 #include "support/RecordingQtHost.h"
 #include "IconSets.h"
-#include "TForm1.h"
-#include "TFormConfigError.h"
+#include "MainWindow.h"
+#include "ConfigErrorWindow.h"
 #include "program/Program.h"
 
 #include <QGroupBox>
@@ -29,7 +29,7 @@ private slots:
         for (int start = 1; start <= 2; ++start) {
             RecordingQtHost host;
             Program program(host);
-            TForm1 form(program);
+            MainWindow form(program);
             QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
             form.show();
             QTRY_VERIFY(!program.Startup.ConfigUpdateRows.empty());
@@ -52,7 +52,7 @@ private slots:
         RecordingQtHost host;
         Program program(host);
         {
-            TForm1 form(program);
+            MainWindow form(program);
             form.show();
             QTRY_VERIFY(!program.Startup.ConfigUpdateRows.empty());
             form.resize(640, 480);
@@ -64,24 +64,24 @@ private slots:
 
     void configErrorWindowShowsTheMissingEntry()
     {
-        TFormConfigError form;
+        ConfigErrorWindow form;
         form.SetReport({"/some/quorvane.cfg", "rgBuffers", "ItemIndex"});
         QCOMPARE(form.windowTitle(), QStringLiteral("Error"));
         QCOMPARE(form.size(), QSize(369, 276));
-        QCOMPARE(form.Label1->text(), QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."));
-        QCOMPARE(form.GroupBox1->title(), QStringLiteral("Requested was :"));
+        QCOMPARE(form.MessageLabel->text(), QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."));
+        QCOMPARE(form.RequestedBox->title(), QStringLiteral("Requested was :"));
         QCOMPARE(form.LabelFileName->text(), QStringLiteral("/some/quorvane.cfg"));
         QCOMPARE(form.LabelSection->text(), QStringLiteral("rgBuffers"));
         QCOMPARE(form.LabelIdent->text(), QStringLiteral("ItemIndex"));
-        QCOMPARE(form.Button1->text(), QStringLiteral("&Ok"));
-        QVERIFY(form.Button1->isDefault());
+        QCOMPARE(form.OkButton->text(), QStringLiteral("&Ok"));
+        QVERIFY(form.OkButton->isDefault());
 
-        QTimer::singleShot(0, form.ButtonRetry, &QPushButton::click);
-        QCOMPARE(TFormConfigError::Answer(form.exec()), ConfigErrorAnswer::Retry);
-        QTimer::singleShot(0, form.Button1, &QPushButton::click);
-        QCOMPARE(TFormConfigError::Answer(form.exec()), ConfigErrorAnswer::Ok);
+        QTimer::singleShot(0, form.RetryButton, &QPushButton::click);
+        QCOMPARE(ConfigErrorWindow::Answer(form.exec()), ConfigErrorAnswer::Retry);
+        QTimer::singleShot(0, form.OkButton, &QPushButton::click);
+        QCOMPARE(ConfigErrorWindow::Answer(form.exec()), ConfigErrorAnswer::Ok);
         QTimer::singleShot(0, &form, &QDialog::reject);
-        QCOMPARE(TFormConfigError::Answer(form.exec()), ConfigErrorAnswer::Closed);
+        QCOMPARE(ConfigErrorWindow::Answer(form.exec()), ConfigErrorAnswer::Closed);
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "support/RecordingQtHost.h"
-#include "TBugForm.h"
-#include "TErrorDialog.h"
-#include "TFormMessagelog.h"
-#include "TFormViewPermissionDirectorys.h"
+#include "InternalErrorDialog.h"
+#include "ErrorDialog.h"
+#include "MessageLogWindow.h"
+#include "PermissionProblemsWindow.h"
 #include "program/Program.h"
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
@@ -44,52 +44,52 @@ private slots:
         RecordingQtHost host;
         ConfigStore config(host);
         {
-            TFormMessagelog log(config);
+            MessageLogWindow log(config);
             log.show();
             // Without saved geometry the tabs stay visible, even outside debug mode.
-            QVERIFY(log.DebugNotebook->tabBar()->isVisible());
+            QVERIFY(log.Tabs->tabBar()->isVisible());
             log.resize(520, 310);
             log.move(40, 50);
             log.close();
         }
         QCOMPARE(config.Get<long long>(Setting::LogWindowWidth), 520LL);
         QCOMPARE(config.Get<long long>(Setting::LogWindowHeight), 310LL);
-        TFormMessagelog again(config);
-        again.DebugNotebook->setCurrentIndex(1);
+        MessageLogWindow again(config);
+        again.Tabs->setCurrentIndex(1);
         again.show();
         QCOMPARE(again.size(), QSize(520, 310));
-        QVERIFY(!again.DebugNotebook->tabBar()->isVisible());
-        QCOMPARE(again.DebugNotebook->currentWidget(), again.Page_0_Log);
+        QVERIFY(!again.Tabs->tabBar()->isVisible());
+        QCOMPARE(again.Tabs->currentWidget(), again.LogPage);
     }
 
     void logWindowShowsLinesAndSplitsLineBreaks()
     {
         RecordingQtHost host;
         ConfigStore config(host);
-        TFormMessagelog log(config);
+        MessageLogWindow log(config);
         log.AppendLine("Current File : /a\r\nFile is missing");
         log.AppendLine("*** BAD File ***");
-        QCOMPARE(log.Memo1->toPlainText(), QStringLiteral("Current File : /a\nFile is missing\n*** BAD File ***"));
+        QCOMPARE(log.LogText->toPlainText(), QStringLiteral("Current File : /a\nFile is missing\n*** BAD File ***"));
         log.Clear();
-        QVERIFY(log.Memo1->toPlainText().isEmpty());
+        QVERIFY(log.LogText->toPlainText().isEmpty());
     }
 
     void errorDialogAnswersAndTakesLanguageTexts()
     {
         RecordingQtHost host;
         ConfigStore config(host);
-        TErrorDialog dialog;
+        ErrorDialog dialog;
         const ErrorDialogRequest request{"Could not delete the following file : ", "a.bin", "/data/", "Code : 13 (Permission denied)"};
         dialog.Fill(request, nullptr);
         QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Could not delete the following file : "));
-        QVERIFY(dialog.BitBtnAbort->isHidden());
-        QTimer::singleShot(0, dialog.BitBtnRetry, &QPushButton::click);
-        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Retry);
-        QTimer::singleShot(0, dialog.BitBtnCancel, &QPushButton::click);
-        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
+        QVERIFY(dialog.AbortButton->isHidden());
+        QTimer::singleShot(0, dialog.RetryButton, &QPushButton::click);
+        QCOMPARE(ErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Retry);
+        QTimer::singleShot(0, dialog.CancelButton, &QPushButton::click);
+        QCOMPARE(ErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
         // Closing the window is Cancel too.
         QTimer::singleShot(0, &dialog, &QDialog::reject);
-        QCOMPARE(TErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
+        QCOMPARE(ErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
 
         const QString nls = m_home->path() + "/l.nls";
         WriteFile(nls, "[Info]\nVersion=2.2\n[ErrorDlg]\nCaption=Fehler\nMessage=Geht nicht\n[Controls]\nBtnRetry=&Nochmal\n"
@@ -102,8 +102,8 @@ private slots:
         dialog.Fill(request, &language);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Fehler"));
         QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Geht nicht"));
-        QCOMPARE(dialog.BitBtnRetry->text(), QStringLiteral("&Nochmal"));
-        QCOMPARE(dialog.BitBtnCancel->toolTip(), QStringLiteral("h2"));
+        QCOMPARE(dialog.RetryButton->text(), QStringLiteral("&Nochmal"));
+        QCOMPARE(dialog.CancelButton->toolTip(), QStringLiteral("h2"));
     }
 
     void bugNoticeKeepsEarlierLines()
@@ -111,14 +111,14 @@ private slots:
         RecordingQtHost host;
         QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TBugForm*>(w); form && form->isVisible()) form->reject();
+                if (auto* form = qobject_cast<InternalErrorDialog*>(w); form && form->isVisible()) form->reject();
         });
         QCOMPARE(host.ShowBugNotice({"Fehlernummer : 3"}), BugNoticeAnswer::Closed);
         QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TBugForm*>(w); form && form->isVisible()) {
-                    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("Fehlernummer : 3\nFehlernummer : 19"));
-                    form->Button1->click();
+                if (auto* form = qobject_cast<InternalErrorDialog*>(w); form && form->isVisible()) {
+                    QCOMPARE(form->NoticeText->toPlainText(), QStringLiteral("Fehlernummer : 3\nFehlernummer : 19"));
+                    form->OkButton->click();
                 }
         });
         QCOMPARE(host.ShowBugNotice({"Fehlernummer : 19"}), BugNoticeAnswer::Ok);
@@ -129,28 +129,28 @@ private slots:
         RecordingQtHost host;
         Program program(host);
         JobTree tree;
-        auto locked = std::make_unique<tNodeInfo>();
-        locked->Path = true;
+        auto locked = std::make_unique<JobEntry>();
+        locked->IsFolder = true;
         locked->Name = "/data/locked";
         const std::size_t folder = tree.Append(JobTree::NoParent, "locked", std::move(locked));
-        auto fine = std::make_unique<tNodeInfo>();
+        auto fine = std::make_unique<JobEntry>();
         fine->Name = "a.bin";
-        fine->Readable = fine->Writeable = true;
+        fine->Readable = fine->Writable = true;
         tree.Append(folder, "a.bin", std::move(fine));
-        program.Run.CheckTypeRec.Mode_Create = true;
+        program.Run.Flags.CreateMode = true;
 
-        TFormViewPermissionDirectorys form(program);
+        PermissionProblemsWindow form(program);
         form.SourceTree = &tree;
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Directory Permissions"));
-        QCOMPARE(form.ListView1->topLevelItemCount(), 3);
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(0), QStringLiteral("/data/locked"));
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QStringLiteral("Not writeable"));
-        QCOMPARE(form.ListView1->topLevelItem(1)->text(1), QStringLiteral("Not readable"));
-        QCOMPARE(form.ListView1->topLevelItem(2)->text(1), QStringLiteral("Not accessable"));
+        QCOMPARE(form.ProblemList->topLevelItemCount(), 3);
+        QCOMPARE(form.ProblemList->topLevelItem(0)->text(0), QStringLiteral("/data/locked"));
+        QCOMPARE(form.ProblemList->topLevelItem(0)->text(1), QStringLiteral("Not writeable"));
+        QCOMPARE(form.ProblemList->topLevelItem(1)->text(1), QStringLiteral("Not readable"));
+        QCOMPARE(form.ProblemList->topLevelItem(2)->text(1), QStringLiteral("Not accessable"));
         form.hide();
         form.show(); // a second showing does not add rows twice
-        QCOMPARE(form.ListView1->topLevelItemCount(), 3);
+        QCOMPARE(form.ProblemList->topLevelItemCount(), 3);
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "checksumfile/ChecksumTextFile.h"
 #include "engine/Crc32.h"
 #include "engine/Md5.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "support/TestProgram.h"
@@ -35,16 +35,16 @@ class ReaderTest : public ::testing::Test {
 protected:
     ReaderTest() { InitChecksumLists(Rec()); }
 
-    TChecksumRec& Rec() { return app.Prog.Run.ChecksumRec; }
+    ChecksumList& Rec() { return app.Prog.Run.Checksums; }
     void SetEncoding(long long setting)
     {
         app.Prog.Config.Set<CharacterEncoding>(Setting::CharacterEncoding, static_cast<CharacterEncoding>(setting));
     }
-    bool Read(const std::string& path) { return NewReadChecksum(app.Prog, path, checkInfo); }
+    bool Read(const std::string& path) { return LoadChecksumFile(app.Prog, path, checkInfo); }
     Entries ReadEntries() const
     {
         Entries entries;
-        const TChecksumRec& rec = app.Prog.Run.ChecksumRec;
+        const ChecksumList& rec = app.Prog.Run.Checksums;
         for (std::size_t i = 0; i < rec.FileName.size(); ++i) entries.emplace_back(rec.FileName[i], rec.Checksum[i]);
         return entries;
     }
@@ -56,7 +56,7 @@ protected:
 
     TestProgram app;
     TempDir dir;
-    TCheckInfoFileRec checkInfo;
+    CheckRecordInfo checkInfo;
 };
 
 } // namespace
@@ -100,16 +100,16 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
                 SCOPED_TRACE(std::string(c.why) + (mark ? ", with mark" : "") + ", line end " + std::to_string(lineEnd[0] + lineEnd[1]));
                 const std::string path = dir.Write("list.chk", (mark ? "\xEF\xBB\xBF" : "") + Join(c.lines, lineEnd));
                 ASSERT_TRUE(Read(path)) << Rec().IONote;
-                EXPECT_EQ(Rec().FileType, c.type);
+                EXPECT_EQ(Rec().Layout, c.type);
                 EXPECT_EQ(ReadEntries(), c.entries);
                 EXPECT_EQ(Rec().Comments, c.comments);
                 EXPECT_EQ(Rec().HasComment, !c.comments.empty());
                 EXPECT_EQ(Rec().MissingFileList, c.missing);
                 EXPECT_EQ(Rec().MissingFiles, !c.missing.empty());
-                EXPECT_EQ(Rec().ChecksumFileFileName, path);
-                EXPECT_EQ(Rec().ChecksumFileFilepath, dir.Path());
-                EXPECT_EQ(app.Prog.Run.CheckTypeRec.Mode_SFV, c.type == ChecksumLayout::Sfv);
-                EXPECT_EQ(app.Prog.Run.CheckTypeRec.Mode_MD5, c.type != ChecksumLayout::Sfv);
+                EXPECT_EQ(Rec().ChecksumFileName, path);
+                EXPECT_EQ(Rec().ChecksumFileFolder, dir.Path());
+                EXPECT_EQ(app.Prog.Run.Flags.SfvMode, c.type == ChecksumLayout::Sfv);
+                EXPECT_EQ(app.Prog.Run.Flags.Md5Mode, c.type != ChecksumLayout::Sfv);
                 EXPECT_EQ(std::filesystem::current_path(), start);
             }
         }
@@ -168,7 +168,7 @@ TEST_F(ReaderTest, CodePagesAndByteOrderMarks)
         SCOPED_TRACE(std::string(c.fixture) + " setting " + std::to_string(c.setting));
         SetEncoding(c.setting);
         ASSERT_TRUE(Read(dir / c.fixture)) << Rec().IONote;
-        EXPECT_EQ(Rec().FileType, c.type);
+        EXPECT_EQ(Rec().Layout, c.type);
         EXPECT_EQ(ReadEntries(), c.entries);
     }
     // With the UTF-8 setting code-page bytes arrive unchanged.
@@ -181,7 +181,7 @@ TEST_F(ReaderTest, FilesOfOtherTools)
 {
     CopyData("tools");
     const auto md5Of = [&](const std::string& name) {
-        TMD5 md5;
+        Md5Hasher md5;
         const std::string bytes = ReadFileText(dir / name);
         md5.Update(bytes.data(), bytes.size());
         return md5.DigestText();
@@ -205,7 +205,7 @@ TEST_F(ReaderTest, FilesOfOtherTools)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         ASSERT_TRUE(Read(dir / c.fixture)) << Rec().IONote;
-        EXPECT_EQ(Rec().FileType, c.type);
+        EXPECT_EQ(Rec().Layout, c.type);
         EXPECT_EQ(ReadEntries(), c.entries);
         EXPECT_TRUE(Rec().MissingFileList.empty());
         EXPECT_FALSE(Rec().HasComment);
@@ -234,7 +234,7 @@ TEST_F(ReaderTest, FailuresLeaveTheirCodeAndNote)
         EXPECT_FALSE(Read(path));
         EXPECT_EQ(Rec().IOResult, c.ioResult);
         EXPECT_EQ(Rec().IONote, c.note);
-        EXPECT_EQ(Rec().FileType, ChecksumLayout::None);
+        EXPECT_EQ(Rec().Layout, ChecksumLayout::None);
         EXPECT_TRUE(Rec().FileName.empty());
         EXPECT_EQ(app.Log.Lines, c.logged ? std::vector<std::string>{"<Error> Unknown or not supported SFV/MD5 file detected : " + path}
                                           : std::vector<std::string>{});
@@ -251,7 +251,7 @@ TEST_F(ReaderTest, FolderThatCannotBeEntered)
     EXPECT_EQ(Rec().IOResult, ENOENT);
     EXPECT_EQ(Rec().IOMessage, "No such file or directory");
     EXPECT_EQ(Rec().IONote, "Can not change into the specified directory\r\nDirectory : No such file or directory\r\n");
-    EXPECT_EQ(Rec().ChecksumFileFileName, "a.sfv");
+    EXPECT_EQ(Rec().ChecksumFileName, "a.sfv");
 }
 
 TEST_F(ReaderTest, RefusedAccessKeepsThePreviousList)
@@ -264,7 +264,7 @@ TEST_F(ReaderTest, RefusedAccessKeepsThePreviousList)
     const ChildResult result = RunInChild(
         [&] {
             if (Read(path)) return 1;
-            if (Rec().IOResult != 5 || Rec().ChecksumFileFileName != path || Rec().FileName.size() != 1) return 2;
+            if (Rec().IOResult != 5 || Rec().ChecksumFileName != path || Rec().FileName.size() != 1) return 2;
             if (Rec().IONote != "Error : You do not have the required permission to access this SFV/MD5 file") return 3;
             if (app.Log.Lines != std::vector<std::string>{"<Error> Checksum file can not be opened (Permission denied) \r\n" + path})
                 return 4;

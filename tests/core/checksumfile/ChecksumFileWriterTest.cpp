@@ -1,7 +1,7 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumFileWriter.h"
 #include "checksumfile/ChecksumLayout.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "support/TestProgram.h"
@@ -25,15 +25,15 @@ class WriterTest : public ::testing::Test {
 protected:
     WriterTest() { InitChecksumLists(Rec()); }
 
-    TChecksumRec& Rec() { return app.Prog.Run.ChecksumRec; }
-    TCheckTypeRecord& Job() { return app.Prog.Run.CheckTypeRec; }
+    ChecksumList& Rec() { return app.Prog.Run.Checksums; }
+    JobFlags& Job() { return app.Prog.Run.Flags; }
     void UseLayout(ChecksumLayout fileType, const std::string& fileName)
     {
-        Rec().FileType = fileType;
-        Job().Mode_SFV = fileType == ChecksumLayout::Sfv;
-        Job().Mode_MD5 = fileType != ChecksumLayout::Sfv;
-        Job().MD5V4DestPathanme = dir.Path() + "/";
-        Rec().ChecksumFileFileName = dir / fileName;
+        Rec().Layout = fileType;
+        Job().SfvMode = fileType == ChecksumLayout::Sfv;
+        Job().Md5Mode = fileType != ChecksumLayout::Sfv;
+        Job().MD5V4DestinationFolder = dir.Path() + "/";
+        Rec().ChecksumFileName = dir / fileName;
     }
     // The file's text with the SFV header line checked and cut off.
     std::string WithoutHeader(const std::string& text)
@@ -65,11 +65,11 @@ TEST_F(WriterTest, ExactBytesOfEveryLayout)
     for (const Case& c : cases) {
         SCOPED_TRACE(LayoutName(c.type));
         UseLayout(c.type, "new.chk");
-        ::unlink(Rec().ChecksumFileFileName.c_str());
+        ::unlink(Rec().ChecksumFileName.c_str());
         for (const std::string& name : c.names)
             EXPECT_EQ(WriteChecksumLine(app.Prog, c.type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest, name),
                       ChecksumWriteResult::Written);
-        const std::string text = ReadFileText(Rec().ChecksumFileFileName);
+        const std::string text = ReadFileText(Rec().ChecksumFileName);
         EXPECT_EQ(c.type == ChecksumLayout::Sfv ? WithoutHeader(text) : text, c.expected);
     }
     EXPECT_TRUE(app.Host.RetryCancelQuestions.empty());
@@ -81,7 +81,7 @@ TEST_F(WriterTest, NewSfvFileCarriesItsCommentBlock)
     Rec().HasComment = true;
     Rec().Comments = {"first line", "; second line"};
     WriteChecksumLine(app.Prog, "0A1B2C3D", "a.rar");
-    EXPECT_EQ(WithoutHeader(ReadFileText(Rec().ChecksumFileFileName)),
+    EXPECT_EQ(WithoutHeader(ReadFileText(Rec().ChecksumFileName)),
               ";!SFV_COMMENT_START\r\nfirst line\r\n; second line\r\n;!SFV_COMMENT_END\r\na.rar 0A1B2C3D\r\n");
 }
 
@@ -113,17 +113,17 @@ TEST_F(WriterTest, EveryLayoutWrittenIsReadBackTheSame)
                                       ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree}) {
         SCOPED_TRACE(LayoutName(type));
         UseLayout(type, "round.chk");
-        ::unlink(Rec().ChecksumFileFileName.c_str());
+        ::unlink(Rec().ChecksumFileName.c_str());
         Rec().HasComment = type == ChecksumLayout::Sfv;
         Rec().Comments = {"a comment"};
         const std::string sum = type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest;
         const bool paths = type == ChecksumLayout::Md5Tree;
         WriteChecksumLine(app.Prog, sum, paths ? dir / "a b.rar" : "a b.rar");
         if (paths) WriteChecksumLine(app.Prog, sum, dir / "sub/c.iso");
-        const std::string file = Rec().ChecksumFileFileName;
-        TCheckInfoFileRec checkInfo;
-        ASSERT_TRUE(NewReadChecksum(app.Prog, file, checkInfo)) << Rec().IONote;
-        EXPECT_EQ(Rec().FileType, type);
+        const std::string file = Rec().ChecksumFileName;
+        CheckRecordInfo checkInfo;
+        ASSERT_TRUE(LoadChecksumFile(app.Prog, file, checkInfo)) << Rec().IONote;
+        EXPECT_EQ(Rec().Layout, type);
         const std::vector<std::string> names = paths ? std::vector<std::string>{"./a b.rar", "./sub/c.iso"}
                                                      : std::vector<std::string>{"a b.rar"};
         EXPECT_EQ(Rec().FileName, names);
@@ -141,7 +141,7 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
     ASSERT_EQ(::mkdir((dir / "locked").c_str(), 0555), 0);
     ASSERT_TRUE(HandToChildUser(dir / "locked"));
     UseLayout(ChecksumLayout::Md5Plain, "locked/new.md5");
-    const std::string file = Rec().ChecksumFileFileName;
+    const std::string file = Rec().ChecksumFileName;
     const std::string question = "Failed to write back the checksumfile !\r\nError No :13\r\nPermission denied\r\nFilename : " + file;
     for (const bool mend : {false, true}) {
         SCOPED_TRACE(mend ? "mended, Retry" : "Retry, then Cancel");
@@ -153,11 +153,11 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
                 };
                 const ChecksumWriteResult written = WriteChecksumLine(app.Prog, kDigest, "a.iso");
                 if (mend) {
-                    if (written != ChecksumWriteResult::Written || Job().Message_Request_Cancel) return 1;
+                    if (written != ChecksumWriteResult::Written || Job().CancelRequested) return 1;
                     if (ReadFileText(file) != kDigest + "  a.iso\r\n") return 2;
                     return app.Host.RetryCancelQuestions == std::vector<std::string>{question} ? 0 : 3;
                 }
-                if (written != ChecksumWriteResult::Cancelled || !Job().Message_Request_Cancel) return 4;
+                if (written != ChecksumWriteResult::Cancelled || !Job().CancelRequested) return 4;
                 if (::access(file.c_str(), F_OK) == 0) return 5;
                 return app.Host.RetryCancelQuestions == std::vector<std::string>(2, question) ? 0 : 6;
             },
@@ -185,7 +185,7 @@ TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         UseLayout(c.type, "list.chk");
-        const std::string file = Rec().ChecksumFileFileName;
+        const std::string file = Rec().ChecksumFileName;
         ::unlink(file.c_str());
         if (c.before) dir.Write("list.chk", *c.before);
         const ChildResult result = RunInChild(

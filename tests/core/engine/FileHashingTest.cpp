@@ -70,12 +70,12 @@ class FileHashingTest : public ::testing::Test {
     ConfigEnvironment env;
     EventHost host;
     ConfigStore config{host};
-    TCheckTypeRecord checkType;
-    TChecksumRec checksum;
+    JobFlags flags;
+    ChecksumList checksum;
     RecordingProgress progress;
     std::vector<LogEvent> logged;
     std::vector<std::uint32_t> pauses;
-    EngineContext context{config, host, checkType, checksum, {}, nullptr, {}};
+    EngineContext context{config, host, flags, checksum, {}, nullptr, {}};
 };
 
 std::string RandomBytes(std::size_t size, unsigned seed)
@@ -100,7 +100,7 @@ TEST_F(FileHashingTest, KnownValuesAtEveryBlockSize)
         EXPECT_EQ(Md5(abc), "900150983CD24FB0D6963F7D28E17F72");
         EXPECT_EQ(Md5(empty), "D41D8CD98F00B204E9800998ECF8427E");
     }
-    EXPECT_FALSE(checkType.CheckingInProgress);
+    EXPECT_FALSE(flags.CheckingInProgress);
 }
 
 TEST_F(FileHashingTest, MillionTimesA)
@@ -125,7 +125,7 @@ TEST_F(FileHashingTest, LengthsAroundBlockBoundariesMatchTheOneShotResult)
             const std::string data = RandomBytes(size, static_cast<unsigned>(size));
             const std::string path = env.Dir().Write("data", data);
             EXPECT_EQ(Crc(path), CRC32ToHex(Crc32Update(0, data.data(), data.size()))) << size;
-            TMD5 oneShot;
+            Md5Hasher oneShot;
             oneShot.Update(data.data(), data.size());
             EXPECT_EQ(Md5(path), oneShot.DigestText()) << size;
         }
@@ -171,7 +171,7 @@ TEST_F(FileHashingTest, AFileThatGrowsWhileItIsReadIsJudgedAsItWasOpened)
     };
     SetSettings(0);
     const std::string data = RandomBytes(3000, 5);
-    TMD5 md5;
+    Md5Hasher md5;
     md5.Update(data.data(), data.size());
     const std::string path = env.Dir() / "growing";
     for (const bool crc : {true, false}) {
@@ -199,27 +199,27 @@ TEST_F(FileHashingTest, CancelAndSkipStopTheFile)
     const std::string data = RandomBytes(10 * 1024, 3);
     const std::string path = env.Dir().Write("big", data);
     struct Case {
-        bool TCheckTypeRecord::*flag;
+        bool JobFlags::*flag;
         FileHashResult expected;
-    } const cases[] = {{&TCheckTypeRecord::Message_Request_Cancel, FileHashResult::Cancelled},
-                       {&TCheckTypeRecord::Message_Request_Skip, FileHashResult::Skipped}};
+    } const cases[] = {{&JobFlags::CancelRequested, FileHashResult::Cancelled},
+                       {&JobFlags::SkipRequested, FileHashResult::Skipped}};
     for (const Case& c : cases) {
-        checkType = {};
+        flags = {};
         host.Turns = 0;
-        host.Press = &(checkType.*c.flag);
+        host.Press = &(flags.*c.flag);
         host.PressAtTurn = 2; // during the second block
         std::string text = "unchanged";
         EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, path, text), c.expected);
         EXPECT_EQ(text, "unchanged");
         EXPECT_EQ(host.Turns, 2); // no further block was read
 
-        checkType = {};
+        flags = {};
         host.Turns = 0;
-        host.Press = &(checkType.*c.flag);
+        host.Press = &(flags.*c.flag);
         EXPECT_EQ(GetFileMD5(context, AT_FDCWD, path, text), c.expected);
-        EXPECT_FALSE(checkType.CheckingInProgress);
+        EXPECT_FALSE(flags.CheckingInProgress);
         // The block read during the request is not hashed: only the first 1024 bytes are.
-        TMD5 first;
+        Md5Hasher first;
         first.Update(data.data(), 1024);
         EXPECT_EQ(text, first.DigestText());
     }
@@ -246,7 +246,7 @@ TEST_F(FileHashingTest, FailuresFillTheErrorFields)
     // A device is refused without being opened.
     EXPECT_EQ(GetFileMD5(context, AT_FDCWD, "/dev/null", text), FileHashResult::IOError);
     EXPECT_EQ(checksum.IOResult, ENODEV);
-    EXPECT_FALSE(checkType.CheckingInProgress);
+    EXPECT_FALSE(flags.CheckingInProgress);
 }
 
 TEST_F(FileHashingTest, RelativeNamesAreReadInTheFolderGiven)

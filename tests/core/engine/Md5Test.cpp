@@ -20,7 +20,7 @@ std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
 
 std::string Md5Text(const void* data, std::size_t size)
 {
-    TMD5 md5;
+    Md5Hasher md5;
     md5.Update(data, size);
     return md5.DigestText();
 }
@@ -74,7 +74,7 @@ TEST(Md5, ChunkedAtRandomPointsEqualsOneShot)
     EXPECT_EQ(whole, OpenSslMd5Text(bytes.data(), bytes.size()));
     std::mt19937 generator(9);
     for (std::size_t maxChunk : {3u, 70u, 200u, 70000u}) {
-        TMD5 md5;
+        Md5Hasher md5;
         for (std::size_t at = 0; at < bytes.size();) {
             const std::size_t chunk = std::min<std::size_t>(generator() % maxChunk, bytes.size() - at);
             md5.Update(bytes.data() + at, chunk);
@@ -88,9 +88,9 @@ TEST(Md5, FinalTwiceGivesTheSameDigestAndUpdateGoesOn)
 {
     const std::string first = "The quick brown fox jumps over the lazy dog, ";
     const std::string second(100, 'z');
-    TMD5 md5;
+    Md5Hasher md5;
     md5.Update(first.data(), first.size());
-    const TCustomMD5::TDigest digest = md5.Final();
+    const Md5Hasher::Digest digest = md5.Final();
     EXPECT_EQ(md5.Final(), digest);
     EXPECT_EQ(md5.DigestText(), Md5Text(first.data(), first.size()));
     EXPECT_EQ(md5.DigestText(), md5.DigestText());
@@ -102,7 +102,7 @@ TEST(Md5, FinalTwiceGivesTheSameDigestAndUpdateGoesOn)
 
 TEST(Md5, EmptyUpdatesChangeNothing)
 {
-    TMD5 md5;
+    Md5Hasher md5;
     md5.Update(nullptr, 0);
     md5.Update("abc", 3);
     md5.Update(nullptr, 0);

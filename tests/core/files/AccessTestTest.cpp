@@ -39,7 +39,7 @@ int AccessBitsAsNobody(const std::string& reachable, const std::string& path)
             if (AccessTest(path, kAccessRead)) bits |= 2;
             if (AccessTest(path, kAccessWrite)) bits |= 4;
             const ReadWriteAccess both = AccessTestReadWrite(path, LookUpFileEntry(path));
-            if (both.Readable != ((bits & 2) != 0) || both.Writeable != ((bits & 4) != 0)) return 254;
+            if (both.Readable != ((bits & 2) != 0) || both.Writable != ((bits & 4) != 0)) return 254;
             if (AccessTest(path, kAccessChangeInto)) bits |= 8;
             return bits;
         },
@@ -96,7 +96,7 @@ TEST_F(AccessTestCases, TheWriteTestOfAFolderMakesNoEntry)
     const timespec y2000[2] = {{946684800, 0}, {946684800, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), y2000, 0), 0);
     EXPECT_TRUE(AccessTest(dir.Path(), kAccessWrite));
-    EXPECT_TRUE(AccessTestReadWrite(dir.Path(), LookUpFileEntry(dir.Path())).Writeable);
+    EXPECT_TRUE(AccessTestReadWrite(dir.Path(), LookUpFileEntry(dir.Path())).Writable);
     struct stat after {};
     ASSERT_EQ(::stat(dir.Path().c_str(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, y2000[1].tv_sec);

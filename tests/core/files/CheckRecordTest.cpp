@@ -16,13 +16,13 @@ const std::string kRefused = "** Error ** Name leads out of the checksum file's 
 
 class CheckRecordTest : public ::testing::Test {
 protected:
-    CheckRecordTest() { app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path(); }
+    CheckRecordTest() { app.Prog.Run.Checksums.ChecksumFileFolder = dir.Path(); }
 
     std::string Record() const { return ReadFileText(dir / ".checkinfo"); }
 
     TestProgram app;
     TempDir dir;
-    TCheckInfoFileRec checkInfo;
+    CheckRecordInfo checkInfo;
 };
 
 } // namespace
@@ -33,9 +33,9 @@ TEST_F(CheckRecordTest, FileAfterTheFirstCompleteVerification)
     MarkFileVerified(app.Prog, "b.r00");
     WriteCheckRecordDate(app.Prog, checkInfo, kMarch5);
     EXPECT_EQ(Record(), "[Files]\na.rar=ok\nb.r00=ok\n\n[quorvane]\nDate_YY=2012\nDate_MM=03\nDate_DD=05\nTime=09:04:07\nScanresult=1\n");
-    EXPECT_EQ(checkInfo.Date_YY, "2012");
-    EXPECT_EQ(checkInfo.Date_MM, "03");
-    EXPECT_EQ(checkInfo.Date_DD, "05");
+    EXPECT_EQ(checkInfo.Year, "2012");
+    EXPECT_EQ(checkInfo.Month, "03");
+    EXPECT_EQ(checkInfo.Day, "05");
     EXPECT_EQ(checkInfo.Time, "09:04:07");
 
     // A later completion rewrites the date and keeps the files.
@@ -72,9 +72,9 @@ TEST_F(CheckRecordTest, RecordWithoutDatesOrWithoutFile)
 
     dir.Write(".checkinfo", "[Files]\na.rar=ok\n");
     EXPECT_FALSE(ReadCheckRecord(app.Prog.Config, dir.Path() + "/", checkInfo));
-    EXPECT_EQ(checkInfo.Date_YY, "-1");
-    EXPECT_EQ(checkInfo.Date_MM, "-1");
-    EXPECT_EQ(checkInfo.Date_DD, "-1");
+    EXPECT_EQ(checkInfo.Year, "-1");
+    EXPECT_EQ(checkInfo.Month, "-1");
+    EXPECT_EQ(checkInfo.Day, "-1");
     EXPECT_EQ(checkInfo.Time, "-1");
     EXPECT_EQ(checkInfo.DateText, "-1.-1.-1");
 
@@ -209,7 +209,7 @@ TEST_F(CheckRecordTest, PermissionsPreventingTheRecord)
     const std::string folder = dir / "f";
     const std::string record = folder + "/.checkinfo";
     const std::string old = "[Files]\nold=ok\n";
-    app.Prog.Run.ChecksumRec.ChecksumFileFilepath = folder;
+    app.Prog.Run.Checksums.ChecksumFileFolder = folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         std::filesystem::remove_all(folder);

@@ -114,23 +114,23 @@ TEST(ContainsText, FoldsAsciiLettersOnly)
 
 TEST(ApplyChecksumExtension, ByLayout)
 {
-    TChecksumRec rec;
-    rec.ChecksumFileFilepath = "/data/set";
-    rec.FileType = ChecksumLayout::Sfv;
+    ChecksumList rec;
+    rec.ChecksumFileFolder = "/data/set";
+    rec.Layout = ChecksumLayout::Sfv;
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.txt"), "new.sfv");
-    EXPECT_EQ(rec.ChecksumFileFileName, "/data/set/new.sfv");
-    rec.ChecksumFileFileName = "unchanged";
+    EXPECT_EQ(rec.ChecksumFileName, "/data/set/new.sfv");
+    rec.ChecksumFileName = "unchanged";
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.SFV"), "new.SFV");
-    EXPECT_EQ(rec.ChecksumFileFileName, "unchanged");
+    EXPECT_EQ(rec.ChecksumFileName, "unchanged");
     EXPECT_EQ(ApplyChecksumExtension(rec, "/dir/new"), "new.sfv");
-    rec.FileType = ChecksumLayout::Md5Binary;
+    rec.Layout = ChecksumLayout::Md5Binary;
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.sfv"), "new.md5");
-    rec.FileType = ChecksumLayout::Md5Tree;
+    rec.Layout = ChecksumLayout::Md5Tree;
     EXPECT_EQ(ApplyChecksumExtension(rec, "md5sum"), "md5sum.txt");
-    rec.ChecksumFileFilepath = "/";
-    rec.FileType = ChecksumLayout::None;
+    rec.ChecksumFileFolder = "/";
+    rec.Layout = ChecksumLayout::None;
     EXPECT_EQ(ApplyChecksumExtension(rec, "x.md5"), "x");
-    EXPECT_EQ(rec.ChecksumFileFileName, "/x");
+    EXPECT_EQ(rec.ChecksumFileName, "/x");
 }
 
 LocalDateTime MorningOfMarch5th()

@@ -45,7 +45,7 @@ TEST(GetFileInfo, MissingPathKeepsThePlaceholders)
 {
     TempDir dir;
     const std::string missing = dir / "nothing.sfv";
-    const TFileInfoRec info = GetFileInfo("file://" + missing, FileFactsSettings{});
+    const FileFacts info = GetFileInfo("file://" + missing, FileFactsSettings{});
     EXPECT_FALSE(info.Exists);
     EXPECT_FALSE(info.IsDirectory);
     EXPECT_EQ(info.SizeText, "0");
@@ -61,7 +61,7 @@ TEST(GetFileInfo, FolderHasNoTimeStamp)
     TempDir dir;
     ASSERT_EQ(::mkdir((dir / ".hidden").c_str(), 0755), 0);
     for (const std::string& folder : {dir.Path(), dir.Path() + "/", dir / ".hidden"}) {
-        const TFileInfoRec info = GetFileInfo(folder, FileFactsSettings{});
+        const FileFacts info = GetFileInfo(folder, FileFactsSettings{});
         EXPECT_TRUE(info.Exists) << folder;
         EXPECT_TRUE(info.IsDirectory) << folder;
         EXPECT_EQ(info.DateText, "??.??.??") << folder;
@@ -86,7 +86,7 @@ TEST(GetFileInfo, DateAndTimeFollowTheSettingWithEvenSeconds)
     for (const auto& layout : layouts) {
         FileFactsSettings settings;
         settings.DateLayout = layout.Format;
-        const TFileInfoRec info = GetFileInfo(file, settings);
+        const FileFacts info = GetFileInfo(file, settings);
         EXPECT_EQ(info.DateText, layout.Date);
         EXPECT_EQ(info.TimeText, "09:05:02");
         EXPECT_TRUE(info.IsSfv);
@@ -99,7 +99,7 @@ TEST(GetFileInfo, FileBefore1980KeepsPlaceholdersButIsNamed)
     TempDir dir;
     const std::string file = dir.Write("old.sfv", "x");
     SetLocalModificationTime(file, 1979, 6, 1, 12, 0, 0);
-    const TFileInfoRec info = GetFileInfo(file, FileFactsSettings{});
+    const FileFacts info = GetFileInfo(file, FileFactsSettings{});
     EXPECT_TRUE(info.Exists);
     EXPECT_EQ(info.DateText, "??.??.??");
     EXPECT_EQ(info.TimeText, "00:00:00");
@@ -116,7 +116,7 @@ TEST(GetFileInfo, SizesBeyond4GiBStayWhole)
     TempDir dir;
     const std::string big = SparseFile(dir, "big.iso", 5000000000);
 
-    TFileInfoRec info = GetFileInfo(config, big);
+    FileFacts info = GetFileInfo(config, big);
     EXPECT_EQ(info.SizeText, "5000000000");
     EXPECT_EQ(info.Size, 5000000000);
     EXPECT_FALSE(info.IsDirectory);
@@ -148,7 +148,7 @@ TEST(GetFileInfo, FifoIsExaminedWithoutBlocking)
     // No writer ever opens the FIFO: opening it for reading would wait forever.
     const ChildResult result = RunInChild(
         [&] {
-            const TFileInfoRec info = GetFileInfo(fifo, FileFactsSettings{});
+            const FileFacts info = GetFileInfo(fifo, FileFactsSettings{});
             int bits = 0;
             if (info.Exists) bits |= 1;
             if (!info.IsDirectory) bits |= 2;

@@ -23,7 +23,7 @@ constexpr DialogCase kDialogCases[] = {{ErrorDialogAnswer::Cancel, FileActionRes
 
 class FileOperationsTest : public ::testing::Test {
 protected:
-    FileOperationsTest() { app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path(); }
+    FileOperationsTest() { app.Prog.Run.Checksums.ChecksumFileFolder = dir.Path(); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
 
     TestProgram app;
@@ -38,10 +38,10 @@ TEST_F(FileOperationsTest, EnterFolder)
     const std::string start = std::filesystem::current_path();
     EXPECT_TRUE(EnterFolder(app.Prog, dir / "sub"));
     EXPECT_EQ(app.Prog.Run.EntryFolder.Path(), dir / "sub");
-    EXPECT_EQ(app.Prog.Run.ChecksumRec.ChecksumFileFilepath, dir / "sub");
+    EXPECT_EQ(app.Prog.Run.Checksums.ChecksumFileFolder, dir / "sub");
     EXPECT_FALSE(EnterFolder(app.Prog, dir / "gone"));
     EXPECT_EQ(app.Prog.Run.EntryFolder.Path(), dir / "sub");
-    EXPECT_EQ(app.Prog.Run.ChecksumRec.ChecksumFileFilepath, dir / "sub");
+    EXPECT_EQ(app.Prog.Run.Checksums.ChecksumFileFolder, dir / "sub");
     EXPECT_EQ(std::filesystem::current_path(), start);
     EXPECT_EQ(app.Log.Lines, std::vector<std::string>{"<ERROR> No permission to change into this directory :" + dir / "gone"});
     EXPECT_TRUE(app.Host.Errors.empty());
@@ -130,7 +130,7 @@ TEST_F(FileOperationsTest, RenameNeverReplacesAFile)
 TEST_F(FileOperationsTest, EntryNamesLeavingTheFolderAreNeverTouched)
 {
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
-    app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir / "sub";
+    app.Prog.Run.Checksums.ChecksumFileFolder = dir / "sub";
     dir.Write("outside.rar", "x");
     const std::string absolute = dir / "outside.rar";
     for (const std::string& name : {std::string("../outside.rar"), absolute}) {

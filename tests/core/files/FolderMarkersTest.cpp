@@ -20,7 +20,7 @@ const std::string kRefused = "** Error ** Name leads out of the checksum file's 
 // A folder being completed: the checksum record's folder.
 class FolderTest : public ::testing::Test {
 protected:
-    FolderTest() { app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir.Path(); }
+    FolderTest() { app.Prog.Run.Checksums.ChecksumFileFolder = dir.Path(); }
     bool IsFolder(const std::string& name) const { return std::filesystem::is_directory(dir / name); }
     void EnableTags(const std::string& site)
     {
@@ -30,7 +30,7 @@ protected:
 
     TestProgram app;
     TempDir dir;
-    TCheckInfoFileRec checkInfo;
+    CheckRecordInfo checkInfo;
 };
 
 } // namespace
@@ -55,8 +55,8 @@ TEST(CompleteTag, NameRoundsHalvesToEven)
 TEST_F(FolderTest, NewTagReplacesOldOnes)
 {
     EnableTags("ABC");
-    app.Prog.Run.FileAmountRec.TotalBytes = 1572864;
-    app.Prog.Run.FileAmountRec.GoodSingle = 1;
+    app.Prog.Run.Counters.TotalBytes = 1572864;
+    app.Prog.Run.Counters.GoodSingle = 1;
     for (const char* folder : {"incomplete", "[ABC] - ( 9M 9F - COMPLETE ) - [ABC]", "Complete stuff", ".complete", "other"})
         ASSERT_EQ(::mkdir((dir / folder).c_str(), 0755), 0);
     dir.Write("Complete stuff/keep.txt", "mine");
@@ -77,7 +77,7 @@ TEST_F(FolderTest, NewTagReplacesOldOnes)
                                                        "<Complete> [ABC] - ( 2M 1F - COMPLETE ) - [ABC]"}));
     EXPECT_EQ(app.Host.Errors, std::vector<std::string>{"<Debug> Reomving old \"Complete\" directory failed\r\n" + failed
                                                         + "\r\nError-Code : 39"});
-    EXPECT_EQ(checkInfo.Date_YY.size(), 4u);
+    EXPECT_EQ(checkInfo.Year.size(), 4u);
     EXPECT_NE(ReadFileText(dir / ".checkinfo").find("Scanresult=1\n"), std::string::npos);
 }
 
@@ -105,7 +105,7 @@ TEST_F(FolderTest, NoTagWhenItCannotOrMustNotBeMade)
         SCOPED_TRACE(c.why);
         app.Log.Lines.clear();
         ::unlink((dir / ".checkinfo").c_str());
-        app.Prog.Run.ChecksumRec.MissingFiles = c.missingFiles;
+        app.Prog.Run.Checksums.MissingFiles = c.missingFiles;
         EnableTags(c.site);
         app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, c.tag);
         if (c.blocker) dir.Write(std::string(c.blocker) + "/keep", "x");
@@ -138,7 +138,7 @@ TEST_F(FolderTest, MissingMarkerRemoval)
     // Outside the folder tree nothing is removed.
     app.Log.Lines.clear();
     ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
-    app.Prog.Run.ChecksumRec.ChecksumFileFilepath = dir / "sub";
+    app.Prog.Run.Checksums.ChecksumFileFolder = dir / "sub";
     dir.Write("c.rar-missing", "");
     RemoveMissingMarker(app.Prog, "../c.rar");
     EXPECT_TRUE(std::filesystem::exists(dir / "c.rar-missing"));

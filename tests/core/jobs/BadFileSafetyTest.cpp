@@ -47,8 +47,8 @@ TEST(BadFileSafety, NothingOutsideTheTreeIsRenamedDeletedOrRecorded)
         const LinkedTree tree(s.dir);
         s.Verify(tree.list);
 
-        EXPECT_EQ(s.State().FileAmountRec.BAD, 4);
-        EXPECT_EQ(s.State().FileAmountRec.Good, 1);
+        EXPECT_EQ(s.State().Counters.Bad, 4);
+        EXPECT_EQ(s.State().Counters.Good, 1);
         for (const char* name : {"v3", "v4", "good"}) {
             EXPECT_TRUE(JobSetup::Has(tree.outside + "/" + name)) << name;
             EXPECT_FALSE(JobSetup::Has(tree.outside + "/" + name + ".BAD")) << name;
@@ -131,7 +131,7 @@ TEST(BadFileSafety, ChecksumFilesOfTheJobAreNeverJudgedAsData)
     EXPECT_TRUE(JobSetup::Has(s.dir / ".checkinfo"));
     EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Skipped,
                                                          EntryOutcome::Skipped, EntryOutcome::Skipped}));
-    EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
+    EXPECT_EQ(s.State().Counters.Bad, 0);
     EXPECT_TRUE(s.Logged("not checked as a data file"));
     EXPECT_TRUE(s.HasCompleteTag());
 }
@@ -157,8 +157,8 @@ TEST(BadFileSafety, MalformedChecksumsMakeInvalidEntriesNotBadFiles)
         s.dir.Write("b.txt", "fine\n");
         s.Verify(s.dir.Write(c.file, c.content));
         EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::InvalidEntry}));
-        EXPECT_EQ(s.State().FileAmountRec.InvalidEntries, 1);
-        EXPECT_EQ(s.State().FileAmountRec.BAD, 0);
+        EXPECT_EQ(s.State().Counters.InvalidEntries, 1);
+        EXPECT_EQ(s.State().Counters.Bad, 0);
         EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt"));
         EXPECT_FALSE(s.HasCompleteTag());
     }
@@ -195,8 +195,8 @@ TEST(BadFileSafety, AbsoluteNamesAreCheckedWhereTheyPoint)
         const std::string bad = s.dir.Write("elsewhere/bad.txt", "changed\n");
         s.dir.Write("data/here.txt", "hello\n");
         s.Verify(s.dir.Write(std::string("data/") + c.file, c.content(good, bad)));
-        EXPECT_EQ(s.State().FileAmountRec.MissingFiles, 0);
-        EXPECT_EQ(s.State().FileAmountRec.BAD, 1);
+        EXPECT_EQ(s.State().Counters.MissingFiles, 0);
+        EXPECT_EQ(s.State().Counters.Bad, 1);
         EXPECT_TRUE(JobSetup::Has(bad));
     }
 }

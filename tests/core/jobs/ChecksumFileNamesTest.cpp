@@ -28,7 +28,7 @@ TEST(ChecksumFileNames, DefaultNameFromAFileOrTheFolder)
 
 TEST(ChecksumFileNames, MultiNameByOptionAndLayout)
 {
-    tNodeInfo node;
+    JobEntry node;
     node.Name = "track01.flac";
     node.FilePath = "/music/Album/";
     struct Case {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checksumfile/ChecksumFileReader.h"
-#include "files/CheckInfoFileRec.h"
+#include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobButtons.h"
@@ -30,7 +30,7 @@ public:
     enum class IOAnswer { Retry, Ignore, Cancel };
 
     void ShowPage(WizardPage page) override { Pages.push_back(page); }
-    void SetOutcome(std::size_t index, EntryOutcome outcome, const tNodeInfo& node) override
+    void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override
     {
         Outcomes.push_back({index, outcome, node.Name});
     }
@@ -42,7 +42,7 @@ public:
     {
         for (const std::string& name : names) Missing.push_back(folder + name);
     }
-    void ShowSummary(const TFileAmountRecord& counters) override { Summaries.push_back(counters); }
+    void ShowSummary(const RunCounters& counters) override { Summaries.push_back(counters); }
     void WaitForDecision(JobWait what) override
     {
         Waits.push_back(what);
@@ -72,7 +72,7 @@ public:
     std::vector<WizardPage> Pages;
     std::vector<Outcome> Outcomes;
     std::vector<std::string> Missing;
-    std::vector<TFileAmountRecord> Summaries;
+    std::vector<RunCounters> Summaries;
     std::vector<JobWait> Waits;
     std::deque<IOAnswer> IOAnswers;   // Cancel when none is left
     std::deque<ReplaceAnswer> ReplaceAnswers; // GoOn presses Replace; Cancel when none is left
@@ -111,12 +111,12 @@ class JobSetup {
 public:
     JobSetup()
     {
-        InitChecksumLists(State().ChecksumRec);
+        InitChecksumLists(State().Checksums);
         app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Ignore);
         app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, CompleteTagMode::Create);
         app.Prog.Config.Set<std::string>(Setting::CompleteTagSiteName, "T");
     }
-    ~JobSetup() { FreeChecksumLists(State().ChecksumRec); }
+    ~JobSetup() { FreeChecksumLists(State().Checksums); }
     JobSetup(const JobSetup&) = delete;
     JobSetup& operator=(const JobSetup&) = delete;
 
@@ -125,8 +125,8 @@ public:
     // Loads a checksum file as the wizard does and builds its tree, one node per entry.
     bool Load(const std::string& path, JobTree& into)
     {
-        TCheckInfoFileRec checkInfo;
-        if (!NewReadChecksum(app.Prog, path, checkInfo)) return false;
+        CheckRecordInfo checkInfo;
+        if (!LoadChecksumFile(app.Prog, path, checkInfo)) return false;
         AddEntries(into);
         return true;
     }
@@ -134,21 +134,21 @@ public:
     // One file node per entry of the checksum list in memory.
     void AddEntries(JobTree& into, std::size_t parent = JobTree::NoParent)
     {
-        const TChecksumRec& rec = State().ChecksumRec;
+        const ChecksumList& rec = State().Checksums;
         for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
-            auto node = FileNode(rec.ChecksumFileFilepath, rec.FileName[i]);
-            node->CRC_Old = rec.Checksum[i];
-            node->ChecksumFileFilename = rec.ChecksumFileFileName;
+            auto node = FileNode(rec.ChecksumFileFolder, rec.FileName[i]);
+            node->ExpectedChecksum = rec.Checksum[i];
+            node->ChecksumFileName = rec.ChecksumFileName;
             into.Append(parent, rec.FileName[i], std::move(node));
         }
     }
 
-    static std::unique_ptr<tNodeInfo> FileNode(const std::string& folder, const std::string& name)
+    static std::unique_ptr<JobEntry> FileNode(const std::string& folder, const std::string& name)
     {
-        auto node = std::make_unique<tNodeInfo>();
+        auto node = std::make_unique<JobEntry>();
         node->Name = name;
         node->FilePath = IncludeTrailingDelimiter(folder);
-        const TFileInfoRec facts = GetFileInfo(JoinedPath(node->FilePath, name), FileFactsSettings{});
+        const FileFacts facts = GetFileInfo(JoinedPath(node->FilePath, name), FileFactsSettings{});
         node->Size = facts.Size;
         node->FileMissing = !facts.Exists;
         return node;
@@ -156,8 +156,8 @@ public:
 
     static std::size_t AddFolderNode(JobTree& into, const std::string& folder, std::size_t parent = JobTree::NoParent)
     {
-        auto node = std::make_unique<tNodeInfo>();
-        node->Path = true;
+        auto node = std::make_unique<JobEntry>();
+        node->IsFolder = true;
         node->Name = folder;
         return into.Append(parent, folder, std::move(node));
     }
@@ -165,8 +165,8 @@ public:
     void Verify(const std::string& checksumFile, bool quick = false)
     {
         ASSERT_TRUE(Load(checksumFile, tree));
-        State().CheckTypeRec.MODE_Verify = true;
-        State().CheckTypeRec.QuickVerifyMode = quick;
+        State().Flags.VerifyMode = true;
+        State().Flags.QuickVerifyMode = quick;
         engine.FilesTree = &tree;
         engine.RunSingleJob();
     }

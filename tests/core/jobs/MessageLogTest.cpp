@@ -30,9 +30,9 @@ protected:
     MessageLogTest()
     {
         log.SetSink(&sink);
-        run.ChecksumRec.ChecksumFileFileName = "disc.sfv";
-        run.ChecksumRec.ChecksumFileFilepath = "/data/disc";
-        run.FileInfoRec.FullName = "/data/disc/a.bin";
+        run.Checksums.ChecksumFileName = "disc.sfv";
+        run.Checksums.ChecksumFileFolder = "/data/disc";
+        run.LastFileFacts.FullName = "/data/disc/a.bin";
         log.LogSubject = "/data/disc/[ABC] - Complete";
         log.LogFolder = "/data/locked";
         log.LogErrorCode = 13;

@@ -15,8 +15,8 @@ void AddVerifyFolder(JobSetup& s, const std::string& folder, const std::string& 
     const std::size_t top = JobSetup::AddFolderNode(s.tree, folder);
     for (const auto& [name, checksum] : entries) {
         auto node = JobSetup::FileNode(folder, name);
-        node->CRC_Old = checksum;
-        node->ChecksumFileFilename = checksumFile;
+        node->ExpectedChecksum = checksum;
+        node->ChecksumFileName = checksumFile;
         s.tree.Append(top, name, std::move(node));
     }
 }
@@ -37,8 +37,8 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     AddVerifyFolder(s, two, "set.md5", {{"b.txt", kMd5World}, {"c.txt", kMd5Hello}});
     // The node of the unreadable checksum file itself, with an expected text that cannot match.
     auto self = JobSetup::FileNode(two, "set.md5");
-    self->CRC_Old = kMd5World;
-    self->ChecksumFileFilename = "set.md5";
+    self->ExpectedChecksum = kMd5World;
+    self->ChecksumFileName = "set.md5";
     self->ChecksumFileReadable = false;
     s.tree.Append(0, "set.md5", std::move(self));
     // A folder whose list cannot be read and whose only entry is gone: nothing is good, and
@@ -54,11 +54,11 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     EXPECT_EQ(s.view.Codes(),
               (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Missing}));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(three));
-    const TFileAmountRecord& counters = s.State().FileAmountRec;
+    const RunCounters& counters = s.State().Counters;
     EXPECT_EQ(counters.Good, 3);
     EXPECT_EQ(counters.GoodSingle, 0); // counted from the start of the last folder
     EXPECT_EQ(counters.TotalBytes, 0);
-    EXPECT_EQ(counters.BAD, 0);
+    EXPECT_EQ(counters.Bad, 0);
     EXPECT_TRUE(JobSetup::Has(two + "/set.md5"));
     EXPECT_TRUE(JobSetup::HasCompleteTagIn(one));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(two));
@@ -75,8 +75,8 @@ TEST(MultiJob, FilesOfTwoFoldersInARowLoadEachChecksumFileOnce)
     }
     for (const char* folder : {"one", "two"}) {
         auto node = JobSetup::FileNode(s.dir / folder, "a.txt");
-        node->CRC_Old = kMd5Hello;
-        node->ChecksumFileFilename = "set.md5";
+        node->ExpectedChecksum = kMd5Hello;
+        node->ChecksumFileName = "set.md5";
         s.tree.Append(JobTree::NoParent, "a.txt", std::move(node));
     }
     s.engine.RunMultiJob(s.tree);
@@ -98,8 +98,8 @@ void PrepareMultiCreate(JobSetup& s)
     const std::size_t subNode = JobSetup::AddFolderNode(s.tree, top + "/sub", topNode);
     s.tree.Append(subNode, "s.txt", JobSetup::FileNode(top + "/sub", "s.txt"));
     s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
-    s.State().ChecksumRec.FileType = ChecksumLayout::Sfv;
-    s.State().CheckTypeRec.Mode_SFV = true;
+    s.State().Checksums.Layout = ChecksumLayout::Sfv;
+    s.State().Flags.SfvMode = true;
     s.engine.Choices.MultiSelectTask = TaskCreate;
     s.engine.Choices.SelectFilename = 1;
 }
@@ -116,7 +116,7 @@ TEST(MultiJob, CreateGoesOnWithAFolderStartedInThisRun)
                         .ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
         EXPECT_TRUE(ReadFileText(s.dir / "top/sub/sub.sfv").ends_with(std::string("s.txt ") + kCrcHello + "\r\n"));
         EXPECT_TRUE(s.view.Waits.empty());
-        EXPECT_EQ(s.State().FileAmountRec.Good, 3);
+        EXPECT_EQ(s.State().Counters.Good, 3);
     }
 }
 
@@ -149,10 +149,10 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     JobSetup s;
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep"); // unlink fails on it
-    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
-    s.State().CheckTypeRec.Mode_SFV = false;
-    s.State().CheckTypeRec.Mode_MD5 = true;
-    s.State().CheckTypeRec.MD5V4DestPathanme = s.dir / "top/";
+    s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
+    s.State().Flags.SfvMode = false;
+    s.State().Flags.Md5Mode = true;
+    s.State().Flags.MD5V4DestinationFolder = s.dir / "top/";
     s.engine.Choices.FileTypeBox = 4;
     s.engine.Choices.FileExistsOption = 1;
     s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
@@ -182,8 +182,8 @@ TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
     JobSetup s;
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep");
-    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
-    s.State().CheckTypeRec.Mode_MD5 = true;
+    s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
+    s.State().Flags.Md5Mode = true;
     s.engine.Choices.FileExistsOption = 1;
     s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
     s.engine.Choices.MD5v4FileName = "md5sum.txt";
@@ -196,16 +196,16 @@ TEST(MultiJob, Md5V4WritesOneFileWithPaths)
 {
     JobSetup s;
     PrepareMultiCreate(s);
-    s.State().ChecksumRec.FileType = ChecksumLayout::Md5Tree;
-    s.State().CheckTypeRec.Mode_SFV = false;
-    s.State().CheckTypeRec.Mode_MD5 = true;
+    s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
+    s.State().Flags.SfvMode = false;
+    s.State().Flags.Md5Mode = true;
     s.engine.FilesTree = &s.tree;
     s.engine.Choices.MD5V4Name = "md5sum.txt";
     s.engine.Choices.CustomFileName = "md5sum.txt";
     s.engine.StartCreateJob();
     EXPECT_EQ(ReadFileText(s.dir / "top/md5sum.txt"), std::string(kMd5Hello) + "  ./a.txt\r\n" + kMd5Hello
                                                           + "  ./sub/s.txt\r\n" + kMd5World + "  ./z.txt\r\n");
-    EXPECT_FALSE(s.State().CheckTypeRec.Mode_Multi);
+    EXPECT_FALSE(s.State().Flags.MultiMode);
 }
 
 TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
@@ -224,7 +224,7 @@ TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
 TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
 {
     JobSetup s;
-    s.State().CheckTypeRec.TimerMenuActive = true;
+    s.State().Flags.TimerMenuActive = true;
     s.app.Prog.Config.Set<BadFileAction>(Setting::TimerBadFileAction, BadFileAction::Rename);
     s.dir.Write("b.txt", "bad\n");
     s.dir.Write("set.md5", std::string(kMd5World) + " b.txt\n");

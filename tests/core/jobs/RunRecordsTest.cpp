@@ -14,28 +14,28 @@ TEST(RunState, FreshProgramStartsClean)
     TestHost host;
     Program program(host);
     const RunState& run = program.Run;
-    EXPECT_FALSE(run.CheckTypeRec.MODE_Verify || run.CheckTypeRec.Mode_Create || run.CheckTypeRec.Message_Request_Cancel
-                 || run.CheckTypeRec.CheckingInProgress || run.CheckTypeRec.ShowHiddenEntries);
-    EXPECT_EQ(run.FileAmountRec.Good + run.FileAmountRec.BAD + run.FileAmountRec.TotalBytes + run.FileAmountRec.TotalFiles, 0);
-    EXPECT_TRUE(run.ChecksumRec.FileName.empty() && run.ChecksumRec.Checksum.empty());
-    EXPECT_EQ(run.ChecksumRec.IOResult, 0);
-    EXPECT_EQ(run.CurrentNodeInfo, nullptr);
+    EXPECT_FALSE(run.Flags.VerifyMode || run.Flags.CreateMode || run.Flags.CancelRequested
+                 || run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
+    EXPECT_EQ(run.Counters.Good + run.Counters.Bad + run.Counters.TotalBytes + run.Counters.TotalFiles, 0);
+    EXPECT_TRUE(run.Checksums.FileName.empty() && run.Checksums.Checksum.empty());
+    EXPECT_EQ(run.Checksums.IOResult, 0);
+    EXPECT_EQ(run.CurrentEntry, nullptr);
     EXPECT_FALSE(run.ReplaceDecision.Decided || run.DeleteDecision.Decided);
-    EXPECT_EQ(run.FileInfoRec.DateText, "??.??.??");
+    EXPECT_EQ(run.LastFileFacts.DateText, "??.??.??");
 
-    const tNodeInfo node;
+    const JobEntry node;
     EXPECT_TRUE(node.ChecksumFileReadable);
-    EXPECT_FALSE(node.Readable || node.Writeable || node.Execute || node.FileMissing || node.Path);
+    EXPECT_FALSE(node.Readable || node.Writable || node.Enterable || node.FileMissing || node.IsFolder);
 }
 
-std::unique_ptr<tNodeInfo> Folder(const std::string& name, bool readable, bool writeable, bool enterable)
+std::unique_ptr<JobEntry> Folder(const std::string& name, bool readable, bool writable, bool enterable)
 {
-    auto node = std::make_unique<tNodeInfo>();
-    node->Path = true;
+    auto node = std::make_unique<JobEntry>();
+    node->IsFolder = true;
     node->Name = name;
     node->Readable = readable;
-    node->Writeable = writeable;
-    node->Execute = enterable;
+    node->Writable = writable;
+    node->Enterable = enterable;
     return node;
 }
 
@@ -44,7 +44,7 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
     JobTree tree;
     const std::size_t top = tree.Append(JobTree::NoParent, "/top", Folder("/top", true, true, true));
     tree.Append(top, "/top/closed", Folder("/top/closed", false, false, false));
-    auto checksumFile = std::make_unique<tNodeInfo>();
+    auto checksumFile = std::make_unique<JobEntry>();
     checksumFile->Name = "list.sfv";
     checksumFile->Readable = true;
     checksumFile->ChecksumFileReadable = false;
@@ -52,8 +52,8 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
     tree.Append(top, "/top/ro", Folder("/top/ro", true, false, true));
 
     PermissionStatusTexts texts;
-    TCheckTypeRecord create;
-    create.Mode_Create = true;
+    JobFlags create;
+    create.CreateMode = true;
     const auto created = ListPermissionProblems(tree, create, texts);
     ASSERT_EQ(created.size(), 4u);
     EXPECT_EQ(created[0].Name, "/top/closed");
@@ -63,9 +63,9 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
     EXPECT_EQ(created[3].Name, "/top/ro");
     EXPECT_EQ(created[3].Status, "Not writeable");
 
-    TCheckTypeRecord verify;
-    verify.MODE_Verify = true;
-    texts.ChkFileNotReadable = "cannot read the list";
+    JobFlags verify;
+    verify.VerifyMode = true;
+    texts.ChecksumFileNotReadable = "cannot read the list";
     const auto verified = ListPermissionProblems(tree, verify, texts);
     ASSERT_EQ(verified.size(), 3u);
     EXPECT_EQ(verified[0].Status, "(Not Readable)");
@@ -73,7 +73,7 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
     EXPECT_EQ(verified[2].Name, "list.sfv");
     EXPECT_EQ(verified[2].Status, "cannot read the list");
 
-    EXPECT_TRUE(ListPermissionProblems(tree, TCheckTypeRecord{}, texts).empty());
+    EXPECT_TRUE(ListPermissionProblems(tree, JobFlags{}, texts).empty());
 }
 
 TEST(PermissionProblems, DefaultsWithoutLanguageFile)
@@ -82,10 +82,10 @@ TEST(PermissionProblems, DefaultsWithoutLanguageFile)
     Program program(host);
     PermissionStatusTexts texts;
     texts.NotReadable = "old";
-    texts.ChkFileNotReadable = "kept";
+    texts.ChecksumFileNotReadable = "kept";
     LoadPermissionStatusTexts(program.Lang, texts);
     EXPECT_EQ(texts.NotReadable, "Not readable");
-    EXPECT_EQ(texts.ChkFileNotReadable, "kept");
+    EXPECT_EQ(texts.ChecksumFileNotReadable, "kept");
 }
 
 } // namespace

@@ -26,10 +26,10 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     Verify(list);
 
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong, EntryOutcome::Missing}));
-    const TFileAmountRecord& counters = State().FileAmountRec;
+    const RunCounters& counters = State().Counters;
     EXPECT_EQ(counters.Good, 1);
     EXPECT_EQ(counters.GoodSingle, 1);
-    EXPECT_EQ(counters.BAD, 1);
+    EXPECT_EQ(counters.Bad, 1);
     EXPECT_EQ(counters.MissingFiles, 1);
     EXPECT_EQ(counters.RemainingFiles, 0);
     EXPECT_EQ(counters.TotalBytes, 6 + 10);
@@ -40,7 +40,7 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     EXPECT_EQ(view.Pages.back(), WizardPage::Summary);
     EXPECT_FALSE(HasCompleteTag());
     // The good file is in the folder's check record, the others are not.
-    State().ChecksumRec.ChecksumFileFilepath = dir.Path();
+    State().Checksums.ChecksumFileFolder = dir.Path();
     EXPECT_TRUE(IsFileVerified(app.Prog, "a.txt"));
     EXPECT_FALSE(IsFileVerified(app.Prog, "b.txt"));
 }
@@ -67,7 +67,7 @@ TEST(VerifyJobActions, BadFileActions)
         s.view.DeleteAnswers = c.confirm;
         s.dir.Write("b.txt", "bad\n");
         s.Verify(s.dir.Write("s.sfv", std::string("b.txt ") + kCrcWorld + "\n"));
-        EXPECT_EQ(s.State().FileAmountRec.BAD, 1);
+        EXPECT_EQ(s.State().Counters.Bad, 1);
         EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong}));
         EXPECT_EQ(JobSetup::Has(s.dir / "b.txt"), c.keptAsIs);
         EXPECT_EQ(JobSetup::Has(s.dir / "b.txt.BAD"), c.renamed);
@@ -87,9 +87,9 @@ TEST_F(VerifyJob, IOErrorRetryCountsOnlyTheFinalOutcome)
     };
     Verify(list);
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError, EntryOutcome::Correct}));
-    EXPECT_EQ(State().FileAmountRec.Good, 1);
-    EXPECT_EQ(State().FileAmountRec.IOError, 0);
-    EXPECT_EQ(State().FileAmountRec.RemainingFiles, 0);
+    EXPECT_EQ(State().Counters.Good, 1);
+    EXPECT_EQ(State().Counters.IOError, 0);
+    EXPECT_EQ(State().Counters.RemainingFiles, 0);
     EXPECT_TRUE(HasCompleteTag());
 }
 
@@ -101,7 +101,7 @@ TEST(VerifyJobActions, IOErrorIgnoreGoesOnAndCancelStops)
         std::filesystem::create_directory(s.dir / "a.txt"); // reading a folder fails
         s.dir.Write("b.txt", "world\n");
         s.Verify(s.dir.Write("s.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
-        const TFileAmountRecord& counters = s.State().FileAmountRec;
+        const RunCounters& counters = s.State().Counters;
         if (answer == IOAnswer::Ignore) {
             EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError, EntryOutcome::Correct}));
             EXPECT_EQ(counters.IOError, 1);
@@ -144,8 +144,8 @@ TEST_F(VerifyJob, SkipDuringHashingSkipsOnlyThatFile)
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Skipped, EntryOutcome::Correct}));
-    EXPECT_EQ(State().FileAmountRec.Skiped, 1);
-    EXPECT_FALSE(State().CheckTypeRec.Message_Request_Skip);
+    EXPECT_EQ(State().Counters.Skipped, 1);
+    EXPECT_FALSE(State().Flags.SkipRequested);
     EXPECT_FALSE(HasCompleteTag());
 }
 
@@ -176,10 +176,10 @@ TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
 TEST_F(VerifyJob, EmptyQueueGivesAZeroSummaryAfterTheEndSound)
 {
     engine.FilesTree = &tree;
-    State().CheckTypeRec.MODE_Verify = true;
+    State().Flags.VerifyMode = true;
     engine.RunSingleJob();
     ASSERT_EQ(view.Summaries.size(), 1u);
-    EXPECT_EQ(view.Summaries[0].Good + view.Summaries[0].BAD + view.Summaries[0].MissingFiles, 0);
+    EXPECT_EQ(view.Summaries[0].Good + view.Summaries[0].Bad + view.Summaries[0].MissingFiles, 0);
     EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::TaskComplete}));
 }
 
@@ -282,7 +282,7 @@ TEST(VerifyJobRecords, ARecordThatIsNoRegularFileOfTheFolderCountsAsNone)
             const std::string list = s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n");
             const ChildResult result = RunInChild(
                 [&] {
-                    TCheckInfoFileRec record;
+                    CheckRecordInfo record;
                     if (ReadCheckRecord(s.app.Prog.Config, s.dir.Path() + "/", record)) return 1;
                     s.Verify(list, quick);
                     return s.view.Codes() == std::vector<EntryOutcome>{EntryOutcome::Wrong} && !s.Logged("Quick Mode") ? 0 : 2;

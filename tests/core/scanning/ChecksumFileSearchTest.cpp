@@ -47,7 +47,7 @@ TEST_P(ChecksumFileSearch, ReportsWhatTheFolderHolds)
         else dir.Write(name, "x");
     }
     TestHost host;
-    TImportrec result;
+    ChecksumFilesFound result;
     result.SfvFileName = "stale";
     EXPECT_EQ(FindChecksumFiles(host, dir.Path(), result), c.Found);
     EXPECT_EQ(result.SfvAndMd5, c.SfvAndMd5);
@@ -74,13 +74,13 @@ TEST(ChecksumFileSearchFolder, WorksWithAndWithoutTrailingDelimiter)
     TempDir dir;
     dir.Write("one.md5", "x");
     TestHost host;
-    TImportrec withDelimiter;
-    TImportrec without;
+    ChecksumFilesFound withDelimiter;
+    ChecksumFilesFound without;
     EXPECT_TRUE(FindChecksumFiles(host, dir.Path() + "/", withDelimiter));
     EXPECT_TRUE(FindChecksumFiles(host, dir.Path(), without));
     EXPECT_EQ(withDelimiter.Md5FileName, "one.md5");
     EXPECT_TRUE(without.OneMd5);
-    TImportrec none;
+    ChecksumFilesFound none;
     EXPECT_FALSE(FindChecksumFiles(host, dir / "absent", none));
 }
 

@@ -28,16 +28,16 @@ const std::string kMd5 = "d41d8cd98f00b204e9800998ecf8427e";
 
 class DirectoryTreeTest : public ::testing::Test {
 protected:
-    DirectoryTreeTest() { InitChecksumLists(Run().ChecksumRec); }
+    DirectoryTreeTest() { InitChecksumLists(Run().Checksums); }
 
     RunState& Run() { return app.Prog.Run; }
     void Build(bool listEntries) { BuildDirectoryTree(app.Prog, tree, dir.Path(), listEntries); }
-    const tNodeInfo& Record(const std::string& text) const
+    const JobEntry& Record(const std::string& text) const
     {
         for (const auto& node : tree)
             if (node.Text == text) return *node.Data;
         ADD_FAILURE() << "no node " << text;
-        static const tNodeInfo none;
+        static const JobEntry none;
         return none;
     }
     int LogCount(const std::string& part) const
@@ -68,28 +68,28 @@ TEST_F(DirectoryTreeTest, CreateTreeHoldsEveryFileButChecksumAndMarkerFiles)
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/sub", "R/sub/b.txt", "R/sub/deeper", "R/sub/deeper/c.rar"}));
     EXPECT_TRUE(IsInShowOrder(tree));
     EXPECT_EQ(tree[0].Text, dir.Path());
-    EXPECT_EQ(Run().FileAmountRec.TotalDirs, 3);
+    EXPECT_EQ(Run().Counters.TotalDirs, 3);
 
-    const tNodeInfo& sub = Record("sub");
-    EXPECT_TRUE(sub.Path);
+    const JobEntry& sub = Record("sub");
+    EXPECT_TRUE(sub.IsFolder);
     EXPECT_EQ(sub.Name, dir / "sub");
     EXPECT_EQ(sub.FilePath, "");
-    EXPECT_TRUE(sub.Readable && sub.Writeable && sub.Execute);
-    const tNodeInfo& c = Record("c.rar");
-    EXPECT_FALSE(c.Path);
+    EXPECT_TRUE(sub.Readable && sub.Writable && sub.Enterable);
+    const JobEntry& c = Record("c.rar");
+    EXPECT_FALSE(c.IsFolder);
     EXPECT_EQ(c.FilePath, dir / "sub/deeper/");
     EXPECT_EQ(c.Size, 1);
     EXPECT_FALSE(c.FileMissing);
-    EXPECT_TRUE(c.Readable && c.Writeable);
-    EXPECT_FALSE(c.Execute);
+    EXPECT_TRUE(c.Readable && c.Writable);
+    EXPECT_FALSE(c.Enterable);
     for (const auto& node : tree) {
-        if (node.Data->Path) EXPECT_EQ(node.ImageIndex, kImageClosedFolder);
+        if (node.Data->IsFolder) EXPECT_EQ(node.ImageIndex, kImageClosedFolder);
         else EXPECT_EQ(node.ImageIndex, FileKind(node.Text));
         EXPECT_EQ(node.StateIndex, kNoStateImage) << node.Text;
     }
 
     tree.Clear();
-    Run().CheckTypeRec.ShowHiddenEntries = true;
+    Run().Flags.ShowHiddenEntries = true;
     Build(false);
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.git", "R/.git/config", "R/.hidden", "R/a.bin", "R/sub", "R/sub/b.txt",
                                             "R/sub/deeper", "R/sub/deeper/c.rar"}))
@@ -107,7 +107,7 @@ TEST_F(DirectoryTreeTest, RootsAddUpAndAnEmptyRootAddsNothing)
     EXPECT_EQ(tree[0].Text, dir / "one");
     EXPECT_EQ(tree[2].Text, dir / "two");
     EXPECT_EQ(tree[2].Parent, JobTree::NoParent);
-    EXPECT_EQ(Run().FileAmountRec.TotalDirs, 2);
+    EXPECT_EQ(Run().Counters.TotalDirs, 2);
 }
 
 TEST_F(DirectoryTreeTest, RelativeRootIsTakenFromTheCurrentFolder)
@@ -132,16 +132,16 @@ TEST_F(DirectoryTreeTest, VerifyTreeListsTheEntriesOfEachFoldersChecksumFile)
     Build(true);
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/empty", "R/gone.bin", "R/sub", "R/sub/b.txt"}));
     EXPECT_TRUE(IsInShowOrder(tree));
-    const tNodeInfo& a = Record("a.bin");
-    EXPECT_EQ(a.CRC_Old, "12345678");
-    EXPECT_EQ(a.ChecksumFileFilename, dir / "list.sfv");
+    const JobEntry& a = Record("a.bin");
+    EXPECT_EQ(a.ExpectedChecksum, "12345678");
+    EXPECT_EQ(a.ChecksumFileName, dir / "list.sfv");
     EXPECT_EQ(a.FilePath, dir.Path() + "/");
-    const tNodeInfo& gone = Record("gone.bin");
+    const JobEntry& gone = Record("gone.bin");
     EXPECT_TRUE(gone.FileMissing);
     EXPECT_EQ(gone.SizeText, "???");
-    EXPECT_FALSE(gone.Readable || gone.Writeable || gone.Execute);
-    EXPECT_EQ(Record("b.txt").CRC_Old, ToUpperAscii(kMd5));
-    EXPECT_EQ(Record("b.txt").ChecksumFileFilename, dir / "sub/s.md5");
+    EXPECT_FALSE(gone.Readable || gone.Writable || gone.Enterable);
+    EXPECT_EQ(Record("b.txt").ExpectedChecksum, ToUpperAscii(kMd5));
+    EXPECT_EQ(Record("b.txt").ChecksumFileName, dir / "sub/s.md5");
     for (const auto& node : tree) {
         if (node.Text == "gone.bin") {
             EXPECT_EQ(node.StateIndex, kStateMissing);
@@ -156,11 +156,11 @@ TEST_F(DirectoryTreeTest, MissingFileModeKeepsOnlyMissingEntries)
     dir.Write("list.sfv", "a.bin 12345678\r\ngone.bin 9ABCDEF0\r\n");
     dir.Write("sub/b.txt", "b");
     dir.Write("sub/s.sfv", "b.txt 12345678\r\n");
-    Run().CheckTypeRec.MissingFileMode = true;
+    Run().Flags.MissingFileMode = true;
 
     Build(true);
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/gone.bin", "R/sub"}));
-    EXPECT_TRUE(Run().CurrentNodeInfo == nullptr || TreeHoldsRecord(tree, Run().CurrentNodeInfo))
+    EXPECT_TRUE(Run().CurrentEntry == nullptr || TreeHoldsRecord(tree, Run().CurrentEntry))
         << "a dropped record is not left as the current one";
 }
 
@@ -238,9 +238,9 @@ TEST_F(DirectoryTreeTest, UnreadableFolderAndChecksumFileForAnUnprivilegedUser)
             Build(true);
             if (SortedNodePaths(tree) != Paths{"R", "R/closed", "R/locked", "R/locked/list.sfv", "R/open", "R/open/a.bin"})
                 return 1;
-            const tNodeInfo& closed = Record("closed");
-            if (closed.Readable || closed.Execute) return 2;
-            const tNodeInfo& list = Record("list.sfv");
+            const JobEntry& closed = Record("closed");
+            if (closed.Readable || closed.Enterable) return 2;
+            const JobEntry& list = Record("list.sfv");
             if (list.ChecksumFileReadable || list.Readable || list.FilePath != dir / "locked/") return 3;
             for (const auto& node : tree) {
                 if (node.Text == "closed" && node.StateIndex != kStateLocked) return 4;
@@ -261,7 +261,7 @@ class CancellingHost : public TestHost {
 public:
     void ProcessEvents() override
     {
-        if (++Calls == CancelAt && Run != nullptr) Run->CheckTypeRec.Message_Request_Cancel = true;
+        if (++Calls == CancelAt && Run != nullptr) Run->Flags.CancelRequested = true;
     }
     int Calls = 0;
     int CancelAt = 0;
@@ -284,7 +284,7 @@ TEST(DirectoryTreeCancel, StopsAtTheNextEntryAndKeepsTheNodesSoFar)
     BuildDirectoryTree(program, tree, dir.Path(), false);
     EXPECT_GE(tree.Count(), 2u);
     EXPECT_LT(tree.Count(), 25u);
-    EXPECT_EQ(program.Run.FileAmountRec.TotalDirs, 2) << "the marks are set after a cancel too";
+    EXPECT_EQ(program.Run.Counters.TotalDirs, 2) << "the marks are set after a cancel too";
     for (const auto& node : tree) EXPECT_NE(node.ImageIndex, -1);
 }
 
@@ -299,24 +299,24 @@ TEST_F(DirectoryTreeTest, FlatCreateListingTakesTheFolderFilesOnly)
     dir.Write("sub/c.bin", "c");
     std::filesystem::create_directory_symlink(dir / "sub", dir / "sublink");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    Run().ChecksumRec.ChecksumFileFilepath = dir.Path();
+    Run().Checksums.ChecksumFileFolder = dir.Path();
 
     ListDirectoryIntoTree(app.Prog, tree, dir.Path() + "/");
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/b.txt", "R/fifo"})) << "special files are listed here";
     EXPECT_EQ(tree[0].Text, dir.Path());
     EXPECT_EQ(Record("a.bin").FilePath, dir.Path() + "/");
-    EXPECT_EQ(Run().FileAmountRec.TotalDirs, 1);
+    EXPECT_EQ(Run().Counters.TotalDirs, 1);
 
-    Run().CheckTypeRec.ShowHiddenEntries = true;
+    Run().Flags.ShowHiddenEntries = true;
     ListDirectoryIntoTree(app.Prog, tree, dir.Path() + "/");
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.hidden", "R/a.bin", "R/b.txt", "R/fifo"})) << "the tree is cleared first";
-    EXPECT_EQ(Run().CurrentNodeInfo, tree[tree.Count() - 1].Data.get());
+    EXPECT_EQ(Run().CurrentEntry, tree[tree.Count() - 1].Data.get());
 
     TempDir empty;
-    Run().ChecksumRec.ChecksumFileFilepath = empty.Path();
+    Run().Checksums.ChecksumFileFolder = empty.Path();
     ListDirectoryIntoTree(app.Prog, tree, empty.Path() + "/");
     EXPECT_TRUE(tree.Empty());
-    EXPECT_EQ(Run().CurrentNodeInfo, nullptr) << "the cleared tree's records are gone";
+    EXPECT_EQ(Run().CurrentEntry, nullptr) << "the cleared tree's records are gone";
 }
 
 TEST_F(DirectoryTreeTest, FlatVerifyListingTakesTheChecksumFileEntries)
@@ -324,8 +324,8 @@ TEST_F(DirectoryTreeTest, FlatVerifyListingTakesTheChecksumFileEntries)
     dir.Write("a.bin", "a");
     dir.Write("sub/b.bin", "b");
     dir.Write("list.md5", kMd5 + "  a.bin\r\n" + kMd5 + "  gone.bin\r\n");
-    Run().CheckTypeRec.MODE_Verify = true;
-    Run().ChecksumRec.ChecksumFileFileName = dir / "list.md5";
+    Run().Flags.VerifyMode = true;
+    Run().Checksums.ChecksumFileName = dir / "list.md5";
 
     ListDirectoryIntoTree(app.Prog, tree, "");
     ASSERT_EQ(tree.Count(), 3u);
@@ -333,10 +333,10 @@ TEST_F(DirectoryTreeTest, FlatVerifyListingTakesTheChecksumFileEntries)
     EXPECT_EQ(tree[1].Text, "a.bin");
     EXPECT_EQ(tree[2].Text, "gone.bin");
     EXPECT_EQ(tree[2].StateIndex, kStateMissing);
-    EXPECT_EQ(Record("a.bin").CRC_Old, ToUpperAscii(kMd5));
+    EXPECT_EQ(Record("a.bin").ExpectedChecksum, ToUpperAscii(kMd5));
     EXPECT_EQ(Record("a.bin").FilePath, dir.Path() + "/");
 
-    Run().ChecksumRec.ChecksumFileFileName = dir / "absent.md5";
+    Run().Checksums.ChecksumFileName = dir / "absent.md5";
     ListDirectoryIntoTree(app.Prog, tree, "");
     EXPECT_TRUE(tree.Empty());
 }

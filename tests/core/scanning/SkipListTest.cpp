@@ -136,7 +136,7 @@ JobTree RandomTree(std::mt19937& random, std::size_t count)
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t parent = index == 0 || static_cast<std::size_t>(random()) % 5 == 0 ? JobTree::NoParent : random() % index;
         const std::string text = kTexts[random() % kTexts.size()];
-        auto record = std::make_unique<tNodeInfo>();
+        auto record = std::make_unique<JobEntry>();
         record->Name = text;
         tree.Append(parent, text, std::move(record));
     }
@@ -179,19 +179,19 @@ TEST(SkipListTree, CurrentRecordIsForgottenWhenItsNodeGoes)
 {
     TestProgram app;
     JobTree tree;
-    const std::size_t root = tree.Append(JobTree::NoParent, "/films", std::make_unique<tNodeInfo>());
-    const std::size_t sample = tree.Append(root, "Sample", std::make_unique<tNodeInfo>());
-    tree.Append(sample, "clip.avi", std::make_unique<tNodeInfo>());
-    const std::size_t kept = tree.Append(root, "movie.avi", std::make_unique<tNodeInfo>());
+    const std::size_t root = tree.Append(JobTree::NoParent, "/films", std::make_unique<JobEntry>());
+    const std::size_t sample = tree.Append(root, "Sample", std::make_unique<JobEntry>());
+    tree.Append(sample, "clip.avi", std::make_unique<JobEntry>());
+    const std::size_t kept = tree.Append(root, "movie.avi", std::make_unique<JobEntry>());
 
-    app.Prog.Run.CurrentNodeInfo = tree.Data(kept);
+    app.Prog.Run.CurrentEntry = tree.Data(kept);
     EXPECT_EQ(ApplySkipListToTree(app.Prog, tree, {"Sample"}, SkipListKind::Directories), 2u);
-    EXPECT_EQ(app.Prog.Run.CurrentNodeInfo, tree.Data(tree.Count() - 1)) << "a kept record stays current";
+    EXPECT_EQ(app.Prog.Run.CurrentEntry, tree.Data(tree.Count() - 1)) << "a kept record stays current";
 
-    tree.Append(0, "Sample", std::make_unique<tNodeInfo>());
-    app.Prog.Run.CurrentNodeInfo = tree.Data(tree.Count() - 1);
+    tree.Append(0, "Sample", std::make_unique<JobEntry>());
+    app.Prog.Run.CurrentEntry = tree.Data(tree.Count() - 1);
     EXPECT_EQ(ApplySkipListToTree(app.Prog, tree, {"Sample"}, SkipListKind::Files), 1u);
-    EXPECT_EQ(app.Prog.Run.CurrentNodeInfo, nullptr);
+    EXPECT_EQ(app.Prog.Run.CurrentEntry, nullptr);
     EXPECT_EQ(ApplySkipListToTree(app.Prog, tree, {}, SkipListKind::Files), 0u);
     EXPECT_EQ(tree.Count(), 2u);
 }

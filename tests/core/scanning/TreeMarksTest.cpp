@@ -12,8 +12,8 @@ namespace {
 struct MarkCase {
     bool Folder;
     bool Readable;
-    bool Writeable;
-    bool Execute;
+    bool Writable;
+    bool Enterable;
     bool Missing;
     int StateWithoutWriteMark; // CheckBoxAllowDisplayWritePermission off
     int StateWithWriteMark;    // on
@@ -21,7 +21,7 @@ struct MarkCase {
 
 void PrintTo(const MarkCase& c, std::ostream* out)
 {
-    *out << (c.Folder ? "folder" : "file") << (c.Readable ? " r" : " -") << (c.Writeable ? "w" : "-") << (c.Execute ? "x" : "-")
+    *out << (c.Folder ? "folder" : "file") << (c.Readable ? " r" : " -") << (c.Writable ? "w" : "-") << (c.Enterable ? "x" : "-")
          << (c.Missing ? " missing" : "");
 }
 
@@ -32,12 +32,12 @@ TEST_P(TreeMarks, StateImageFollowsTheRecord)
     const MarkCase& c = GetParam();
     TestProgram app;
     JobTree tree;
-    auto record = std::make_unique<tNodeInfo>();
-    record->Path = c.Folder;
+    auto record = std::make_unique<JobEntry>();
+    record->IsFolder = c.Folder;
     record->Name = c.Folder ? "/some/folder" : "movie.avi";
     record->Readable = c.Readable;
-    record->Writeable = c.Writeable;
-    record->Execute = c.Execute;
+    record->Writable = c.Writable;
+    record->Enterable = c.Enterable;
     record->FileMissing = c.Missing;
     tree.Append(JobTree::NoParent, "node", std::move(record));
 
@@ -45,18 +45,18 @@ TEST_P(TreeMarks, StateImageFollowsTheRecord)
     EXPECT_EQ(tree[0].StateIndex, c.StateWithoutWriteMark);
     EXPECT_EQ(tree[0].ImageIndex, c.Folder ? kImageClosedFolder : kKindVideo);
     EXPECT_EQ(SelectedImageIndex(tree[0]), c.Folder ? kImageOpenFolder : kKindVideo);
-    EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0);
+    EXPECT_EQ(app.Prog.Run.Counters.TotalDirs, c.Folder ? 1 : 0);
 
     app.Prog.Config.Set<bool>(Setting::ShowWritePermission, true);
     MarkTreeNodes(app.Prog, tree);
     EXPECT_EQ(tree[0].StateIndex, c.StateWithWriteMark);
-    EXPECT_EQ(app.Prog.Run.FileAmountRec.TotalDirs, c.Folder ? 1 : 0) << "counted afresh";
+    EXPECT_EQ(app.Prog.Run.Counters.TotalDirs, c.Folder ? 1 : 0) << "counted afresh";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, TreeMarks,
     ::testing::Values(
-        // folder: Folder, Readable, Writeable, Execute, Missing
+        // folder: Folder, Readable, Writable, Enterable, Missing
         MarkCase{true, true, true, true, false, kNoStateImage, kNoStateImage},
         MarkCase{true, false, true, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
         MarkCase{true, true, false, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},

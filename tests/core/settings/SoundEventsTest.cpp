@@ -58,7 +58,7 @@ TEST_F(SoundEventsTest, EventsComeFromTheConfiguration)
                     "[LinuxSoundPlayer]\nIndex=2\n"
                     "[FileNameLinuxEditCustomPlayer]\nFileName=/opt/player\n");
     sounds.LoadSoundEvents();
-    const std::array<SoundEventRec, 6>& table = sounds.SoundEventTable;
+    const std::array<SoundEventSetting, 6>& table = sounds.SoundEventTable;
     EXPECT_EQ(table[0].FileName, "/s/wrong.wav");
     EXPECT_TRUE(table[0].Enabled);
     // Enabled without a file name, a file name without Enabled, and nothing at all.
@@ -155,7 +155,7 @@ TEST_F(SoundEventsTest, NothingStartsWithoutSomethingToPlay)
     env.Dir().Write("release", "");
     struct Case {
         const char* What;
-        SoundEventRec Event;
+        SoundEventSetting Event;
         SoundPlayer Index;
         std::string Custom;
         bool Muted;

@@ -57,7 +57,7 @@ TEST_F(StartupLoadTest, FirstStartWritesTheWholeCatalogueInOrder)
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::vector<std::string> entries = Entries(ReadFileText(path));
 
-    const std::vector<SettingsRec> catalogue = BuildSettingsCatalogue();
+    const std::vector<CatalogueEntry> catalogue = BuildSettingsCatalogue();
     // The second TreeViewStyle record adds nothing.
     ASSERT_EQ(entries.size(), catalogue.size() - 1);
     EXPECT_EQ(entries.front(), "rgfilehandle/ItemIndex=1");

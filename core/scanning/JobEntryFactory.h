@@ -11,12 +11,12 @@ struct Program;
 // Makes the record of one tree node with the file facts and access rights it holds, so that
 // the tree's icons and the permission window need no further file-system calls. A folder
 // node passes its full path as `name` and an empty `folder`; a file node its name and its
-// folder with a trailing delimiter. The new record becomes CurrentNodeInfo; whoever drops a
+// folder with a trailing delimiter. The new record becomes CurrentEntry; whoever drops a
 // record without adding it to a tree must clear that pointer.
 // The change-into test of a folder leaves the process in that folder, as every such test does.
-std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const std::string& name,
-                                          const std::string& folder, const std::string& checksumText,
-                                          const FileFactsSettings& facts);
+std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
+                                         const std::string& folder, const std::string& checksumText,
+                                         const FileFactsSettings& facts);
 // The same with the file-fact settings read from the configuration.
-std::unique_ptr<tNodeInfo> CreateNodeInfo(Program& program, bool isFolder, const std::string& name,
-                                          const std::string& folder, const std::string& checksumText);
+std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
+                                         const std::string& folder, const std::string& checksumText);

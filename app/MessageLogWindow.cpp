@@ -1,4 +1,4 @@
-#include "TFormMessagelog.h"
+#include "MessageLogWindow.h"
 
 #include "base/Text.h"
 #include "settings/WindowGeometry.h"
@@ -26,56 +26,56 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
 
 } // namespace
 
-TFormMessagelog::TFormMessagelog(ConfigStore& config, QWidget* parent)
+MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
     : QWidget(parent, Qt::Window), m_config(config)
 {
     setWindowTitle(QStringLiteral("MessageLog"));
     resize(700, 400);
-    DebugNotebook = new QTabWidget(this);
-    Page_0_Log = new QWidget;
-    Memo1 = MakeMemo(Page_0_Log);
-    Page_1_DebugMessages = new QWidget;
-    DebugMemo = MakeMemo(Page_1_DebugMessages);
-    DebugNotebook->addTab(Page_0_Log, QStringLiteral("Log"));
-    DebugNotebook->addTab(Page_1_DebugMessages, QStringLiteral("Debug Messages"));
+    Tabs = new QTabWidget(this);
+    LogPage = new QWidget;
+    LogText = MakeMemo(LogPage);
+    DebugPage = new QWidget;
+    DebugText = MakeMemo(DebugPage);
+    Tabs->addTab(LogPage, QStringLiteral("Log"));
+    Tabs->addTab(DebugPage, QStringLiteral("Debug Messages"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DebugNotebook);
+    layout->addWidget(Tabs);
 }
 
-void TFormMessagelog::AppendLine(const std::string& text)
+void MessageLogWindow::AppendLine(const std::string& text)
 {
-    Memo1->appendPlainText(QString::fromStdString(ReplaceAll(text, "\r\n", "\n")));
+    LogText->appendPlainText(QString::fromStdString(ReplaceAll(text, "\r\n", "\n")));
 }
 
-void TFormMessagelog::Clear()
+void MessageLogWindow::Clear()
 {
-    Memo1->clear();
+    LogText->clear();
 }
 
-void TFormMessagelog::showEvent(QShowEvent* event)
+void MessageLogWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    ApplySavedGeometry();
 }
 
-void TFormMessagelog::FormShow()
+void MessageLogWindow::ApplySavedGeometry()
 {
     const std::optional<WindowGeometry> saved = ReadWindowGeometry(m_config, SavedWindow::MessageLog);
     // Without a complete saved geometry the window keeps its own size and its tabs.
     if (!saved) return;
     resize(saved->Width, saved->Height);
     move(saved->Left, saved->Top);
-    DebugNotebook->tabBar()->setVisible(m_debugMode);
-    if (!m_debugMode) DebugNotebook->setCurrentWidget(Page_0_Log);
+    Tabs->tabBar()->setVisible(m_debugMode);
+    if (!m_debugMode) Tabs->setCurrentWidget(LogPage);
 }
 
-void TFormMessagelog::closeEvent(QCloseEvent* event)
+void MessageLogWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    SaveGeometry();
     QWidget::closeEvent(event);
 }
 
-void TFormMessagelog::FormClose()
+void MessageLogWindow::SaveGeometry()
 {
     WriteWindowGeometry(m_config, SavedWindow::MessageLog, width(), height(), x(), y());
 }

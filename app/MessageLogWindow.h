@@ -10,29 +10,29 @@ class QTabWidget;
 
 // The log window: the job protocol on its first page, debug messages on the second.
 // It keeps its size and place in the configuration.
-class TFormMessagelog : public QWidget, public LogSink {
+class MessageLogWindow : public QWidget, public LogSink {
     Q_OBJECT
 public:
-    explicit TFormMessagelog(ConfigStore& config, QWidget* parent = nullptr);
+    explicit MessageLogWindow(ConfigStore& config, QWidget* parent = nullptr);
 
     void SetDebugMode(bool debug) { m_debugMode = debug; }
 
     void AppendLine(const std::string& text) override;
     void Clear() override;
 
-    QTabWidget* DebugNotebook;
-    QWidget* Page_0_Log;
-    QPlainTextEdit* Memo1;
-    QWidget* Page_1_DebugMessages;
-    QPlainTextEdit* DebugMemo;
+    QTabWidget* Tabs;
+    QWidget* LogPage;
+    QPlainTextEdit* LogText;
+    QWidget* DebugPage;
+    QPlainTextEdit* DebugText;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
+    void ApplySavedGeometry();
+    void SaveGeometry();
 
     ConfigStore& m_config;
     bool m_debugMode = false;

@@ -4,7 +4,7 @@
 #include <string>
 
 // What the windows and files show about one path.
-struct TFileInfoRec {
+struct FileFacts {
     std::string SizeText = "0"; // by the file-size setting
     std::int64_t Size = 0;      // bytes
     bool Exists = false;

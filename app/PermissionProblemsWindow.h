@@ -9,22 +9,22 @@ class QPushButton;
 class QTreeWidget;
 
 // Lists the folders (and checksum files) of a job tree that cannot be read, written or entered.
-class TFormViewPermissionDirectorys : public QDialog {
+class PermissionProblemsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormViewPermissionDirectorys(Program& program, QWidget* parent = nullptr);
+    explicit PermissionProblemsWindow(Program& program, QWidget* parent = nullptr);
 
     // The tree to inspect; set before showing.
     const JobTree* SourceTree = nullptr;
 
-    QPushButton* BitBtnOk;
-    QTreeWidget* ListView1;
+    QPushButton* OkButton;
+    QTreeWidget* ProblemList;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void FillRows();
 
     Program& m_program;
     PermissionStatusTexts m_texts;

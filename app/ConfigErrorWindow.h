@@ -10,25 +10,25 @@ class QPushButton;
 
 // Tells which configuration or language entry is missing. Both buttons only close the window;
 // the caller decides what "Retry" means.
-class TFormConfigError : public QDialog {
+class ConfigErrorWindow : public QDialog {
     Q_OBJECT
 public:
     enum Result { ResultOk = 1, ResultRetry = 4, ResultClosed = 11 };
 
-    explicit TFormConfigError(QWidget* parent = nullptr);
+    explicit ConfigErrorWindow(QWidget* parent = nullptr);
 
     void SetReport(const ConfigErrorReport& report);
     static ConfigErrorAnswer Answer(int result);
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label3;
+    QLabel* Picture;
+    QLabel* MessageLabel;
+    QLabel* FileNameCaption;
     QLabel* LabelFileName;
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
+    QGroupBox* RequestedBox;
+    QLabel* SectionCaption;
     QLabel* LabelSection;
-    QLabel* Label4;
+    QLabel* IdentCaption;
     QLabel* LabelIdent;
-    QPushButton* Button1;
-    QPushButton* ButtonRetry;
+    QPushButton* OkButton;
+    QPushButton* RetryButton;
 };

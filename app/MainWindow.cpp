@@ -1,7 +1,7 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include "IconSets.h"
-#include "TFormMessagelog.h"
+#include "MessageLogWindow.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "program/Program.h"
 #include "settings/WindowGeometry.h"
@@ -10,31 +10,31 @@
 #include <QShowEvent>
 #include <QTimer>
 
-TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     resize(756, 512);
-    FormMessagelog = new TFormMessagelog(program.Config, this);
-    m_program.Log.SetSink(FormMessagelog);
-    InitChecksumLists(m_program.Run.ChecksumRec);
+    LogWindow = new MessageLogWindow(program.Config, this);
+    m_program.Log.SetSink(LogWindow);
+    InitChecksumLists(m_program.Run.Checksums);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    FreeChecksumLists(m_program.Run.ChecksumRec);
+    FreeChecksumLists(m_program.Run.Checksums);
     m_program.Log.SetSink(nullptr);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (m_startupDone) return;
     m_startupDone = true;
     // After the window is on screen, so that the messages of the load have a parent to sit on.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    QTimer::singleShot(0, this, [this] { FinishStartup(); });
 }
 
-void TForm1::FormShow()
+void MainWindow::FinishStartup()
 {
     LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
     m_program.Messages.FillMessageTexts(m_program.Lang);
@@ -45,19 +45,19 @@ void TForm1::FormShow()
     emit StartupFinished();
 }
 
-void TForm1::ApplyGeometry()
+void MainWindow::ApplyGeometry()
 {
     const StartupState& saved = m_program.Startup;
     if (saved.Width > 0 && saved.Height > 0) resize(saved.Width, saved.Height);
     move(saved.Left, saved.Top);
 }
 
-void TForm1::SaveGeometry()
+void MainWindow::SaveGeometry()
 {
     WriteWindowGeometry(m_program.Config, SavedWindow::Main, width(), height(), x(), y());
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_startupDone) SaveGeometry();
     if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();

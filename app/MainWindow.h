@@ -6,19 +6,19 @@
 
 struct Program;
 class IconSets;
-class TFormMessagelog;
+class MessageLogWindow;
 
 // The main window. Its first show runs the start-up load; it grows into the wizard.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Program& program, QWidget* parent = nullptr);
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
 
-    ~TForm1() override;
+    ~MainWindow() override;
 
     bool StartupDone() const { return m_startupDone; }
 
-    TFormMessagelog* FormMessagelog;
+    MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.
     std::unique_ptr<IconSets> Icons;
 
@@ -31,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormShow();
+    void FinishStartup();
     void ApplyGeometry();
     void SaveGeometry();
 

@@ -11,21 +11,21 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The internal-error notice. Lines of earlier notices stay in its memo.
-class TBugForm : public QDialog {
+class InternalErrorDialog : public QDialog {
     Q_OBJECT
 public:
     enum Result { ResultOk = 1 };
 
-    explicit TBugForm(QWidget* parent = nullptr);
+    explicit InternalErrorDialog(QWidget* parent = nullptr);
 
     void AppendLines(const std::vector<std::string>& lines);
 
-    QLabel* StaticText1;
-    QGroupBox* GroupBox1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
+    QLabel* Heading;
+    QGroupBox* InformationBox;
+    QPlainTextEdit* NoticeText;
+    QPushButton* OkButton;
+    QPushButton* SaveButton;
+    QPushButton* InfoButton;
 
 signals:
     // "InfoForm": the debug information window is wanted.

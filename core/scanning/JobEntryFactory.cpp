@@ -1,0 +1,45 @@
+#include "scanning/JobEntryFactory.h"
+
+#include "files/AccessTest.h"
+#include "files/PathHelpers.h"
+#include "platform/FileAttributes.h"
+#include "program/Program.h"
+
+std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
+                                         const std::string& folder, const std::string& checksumText,
+                                         const FileFactsSettings& facts)
+{
+    auto record = std::make_unique<JobEntry>();
+    record->IsFolder = isFolder;
+    record->Name = name;
+    record->FilePath = folder;
+    record->ExpectedChecksum = checksumText;
+    program.Run.CurrentEntry = record.get();
+
+    const std::string fullName = JoinedPath(folder, name);
+    FileEntry entry;
+    const FileFacts info = GetFileInfo(fullName, facts, entry);
+    program.Host.ProcessEvents();
+
+    record->ChecksumFileReadable = true;
+    if (!info.Exists) {
+        record->FileMissing = true;
+        record->SizeText = "???";
+        return record;
+    }
+    const ReadWriteAccess access = AccessTestReadWrite(fullName, entry);
+    record->Readable = access.Readable;
+    record->Writable = access.Writable;
+    record->Enterable = info.IsDirectory && AccessTest(fullName, kAccessChangeInto);
+    record->SizeText = info.SizeText;
+    record->DateText = info.DateText;
+    record->TimeText = info.TimeText;
+    record->Size = info.Size;
+    return record;
+}
+
+std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
+                                         const std::string& folder, const std::string& checksumText)
+{
+    return CreateJobEntry(program, isFolder, name, folder, checksumText, ReadFileFactsSettings(program.Config));
+}
