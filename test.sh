@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the test version (AddressSanitizer + UBSan, warnings as errors) and runs every test,
-# then the fuzzers (built with clang in build/fuzz).
+# Checks the format of the C++ files, builds the test version (AddressSanitizer + UBSan, warnings
+# as errors) and runs every test, then the fuzzers (built with clang in build/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+# Every C++ file as .clang-format has it; checked first, as it takes a second and a build minutes.
+scripts/check-format.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WERROR=ON \
       -DQUORVANE_BUILD_TESTS=ON -DQUORVANE_BUILD_BENCH=ON

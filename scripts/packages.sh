@@ -35,3 +35,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev 
 TEST_PACKAGES+=(cksfv rhash)
 # The fuzzers: clang and libFuzzer's runtime, which clang's packages only recommend.
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
+# The format check: Debian's clang-format (version 14, the one .clang-format is tuned to).
+TEST_PACKAGES+=(clang-format)
