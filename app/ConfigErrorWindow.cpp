@@ -17,7 +17,8 @@ ConfigErrorWindow::ConfigErrorWindow(QWidget* parent)
     Picture = new QLabel(this);
     Picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     Picture->setFixedSize(32, 32);
-    MessageLabel = new QLabel(QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."), this);
+    MessageLabel = new QLabel(
+        QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."), this);
     MessageLabel->setWordWrap(true);
     FileNameCaption = new QLabel(QStringLiteral("Filename:"), this);
     LabelFileName = new QLabel(this);

@@ -19,8 +19,7 @@ QString Text(const std::string& text)
 
 } // namespace
 
-ErrorDialog::ErrorDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+ErrorDialog::ErrorDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Error"));
     RetryButton = new QPushButton(QStringLiteral("&Retry"), this);

@@ -89,7 +89,8 @@ void IconSets::FillBuiltInSet(ImageList& list, const QString& setName)
         const QString stem = QStringLiteral(":/iconsets/%1/%2").arg(setName).arg(slot, 2, 10, QLatin1Char('0'));
         QPixmap picture = TablePicture(fields[2], stem + QStringLiteral(".png"));
         if (picture.isNull()) picture = m_fallback;
-        if (fields.size() > 3) picture = WithEmblem(picture, TablePicture(fields[3], stem + QStringLiteral("-emblem.png")));
+        if (fields.size() > 3)
+            picture = WithEmblem(picture, TablePicture(fields[3], stem + QStringLiteral("-emblem.png")));
         list.Replace(slot, picture);
     }
     for (int slot = 0; slot < list.Count(); ++slot)
@@ -125,8 +126,9 @@ void IconSets::LoadCustomIconSet()
             continue;
         }
         if (!ImageListThemeCustom.Replace(n, picture)) {
-            m_host.ShowError("Exception on setup custom image theme !\r\nCannot replace entry in \"ImageListThemeCustom\" at position " +
-                             std::to_string(n));
+            m_host.ShowError(
+                "Exception on setup custom image theme !\r\nCannot replace entry in \"ImageListThemeCustom\" at position " +
+                std::to_string(n));
             EndProgram(m_host, 0);
         }
     }
@@ -148,7 +150,7 @@ void IconSets::BuildSystemIconSet(const std::string& theme)
         const char* Context;
         const char* OtherIcon = nullptr; // looked up when the first gives nothing
         const char* OtherContext = nullptr;
-        bool OxygenWhenMissing = false;  // else the fallback picture
+        bool OxygenWhenMissing = false; // else the fallback picture
     };
     // In this order; slot 20 is never touched.
     static const Lookup lookups[] = {
@@ -197,7 +199,8 @@ void IconSets::BuildSystemIconSet(const std::string& theme)
             continue;
         }
         std::string path = Themes.FindThemeIcon(lookup.Icon, lookup.Context, theme);
-        if (path.empty() && lookup.OtherIcon != nullptr) path = Themes.FindThemeIcon(lookup.OtherIcon, lookup.OtherContext, theme);
+        if (path.empty() && lookup.OtherIcon != nullptr)
+            path = Themes.FindThemeIcon(lookup.OtherIcon, lookup.OtherContext, theme);
         if (path.empty() && lookup.OxygenWhenMissing) {
             ImageListThemeLinuxSystem.Replace(lookup.Slot, ImageListThemeOxygen.Picture(lookup.Slot));
             continue;

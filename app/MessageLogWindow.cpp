@@ -26,8 +26,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
 
 } // namespace
 
-MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_config(config)
+MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent) : QWidget(parent, Qt::Window), m_config(config)
 {
     setWindowTitle(QStringLiteral("MessageLog"));
     resize(700, 400);

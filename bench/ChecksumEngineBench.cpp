@@ -24,7 +24,8 @@ std::vector<std::uint8_t> RandomBuffer(std::int64_t size)
 
 void BufferSizes(benchmark::internal::Benchmark* bench)
 {
-    for (std::int64_t size : {std::int64_t{1} << 10, std::int64_t{64} << 10, std::int64_t{1} << 20, std::int64_t{64} << 20})
+    for (std::int64_t size :
+         {std::int64_t{1} << 10, std::int64_t{64} << 10, std::int64_t{1} << 20, std::int64_t{64} << 20})
         bench->Arg(size);
 }
 

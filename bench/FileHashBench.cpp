@@ -51,8 +51,8 @@ struct BenchFiles {
             std::memcpy(bytes.data() + i, &word, 8);
         }
         file = folder + "/data.bin";
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ~BenchFiles()
     {

@@ -48,7 +48,8 @@ ConfigErrorAnswer CliHost::ShowConfigError(const ConfigErrorReport& report)
 ErrorDialogAnswer CliHost::ShowErrorDialog(const ErrorDialogRequest& request)
 {
     // Nobody to ask for a retry: the operation is given up.
-    PrintLines("Error: ", request.ErrorText + " " + JoinedPath(request.FilePath, request.FileName) + " " + request.CodeLine);
+    PrintLines("Error: ",
+               request.ErrorText + " " + JoinedPath(request.FilePath, request.FileName) + " " + request.CodeLine);
     return ErrorDialogAnswer::Cancel;
 }
 

@@ -33,32 +33,15 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
 {
     std::string result;
     switch (outcome) {
-    case EntryOutcome::Correct:
-        result = "OK";
-        break;
-    case EntryOutcome::Wrong:
-        result = "FAILED";
-        break;
-    case EntryOutcome::Missing:
-        result = "MISSING";
-        break;
-    case EntryOutcome::Skipped:
-        result = "SKIPPED";
-        break;
-    case EntryOutcome::Written:
-        result = "WRITTEN";
-        break;
-    case EntryOutcome::IOError:
-        result = "I/O ERROR (" + m_program.Run.Checksums.IOMessage + ")";
-        break;
-    case EntryOutcome::NotWritten:
-        result = "NOT WRITTEN (" + m_program.Run.Checksums.IOMessage + ")";
-        break;
-    case EntryOutcome::InvalidEntry:
-        result = "INVALID";
-        break;
-    default:
-        return;
+    case EntryOutcome::Correct: result = "OK"; break;
+    case EntryOutcome::Wrong: result = "FAILED"; break;
+    case EntryOutcome::Missing: result = "MISSING"; break;
+    case EntryOutcome::Skipped: result = "SKIPPED"; break;
+    case EntryOutcome::Written: result = "WRITTEN"; break;
+    case EntryOutcome::IOError: result = "I/O ERROR (" + m_program.Run.Checksums.IOMessage + ")"; break;
+    case EntryOutcome::NotWritten: result = "NOT WRITTEN (" + m_program.Run.Checksums.IOMessage + ")"; break;
+    case EntryOutcome::InvalidEntry: result = "INVALID"; break;
+    default: return;
     }
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
@@ -90,12 +73,9 @@ void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<st
 void CliJobView::WaitForDecision(JobWait what)
 {
     switch (what) {
-    case JobWait::IOError:
-        PressIOErrorIgnore(m_program.Run);
-        break;
+    case JobWait::IOError: PressIOErrorIgnore(m_program.Run); break;
     case JobWait::Replace:
-        if (ReplaceExisting)
-            PressReplaceFile(m_program);
+        if (ReplaceExisting) PressReplaceFile(m_program);
         else {
             const ChecksumList& rec = m_program.Run.Checksums;
             const std::string& kept = rec.ChecksumFileName;
@@ -103,9 +83,7 @@ void CliJobView::WaitForDecision(JobWait what)
             PressReplaceFileCancel(m_program.Run);
         }
         break;
-    case JobWait::DeleteBadFile:
-        PressDeleteFileNo(m_program.Run);
-        break;
+    case JobWait::DeleteBadFile: PressDeleteFileNo(m_program.Run); break;
     }
 }
 

@@ -57,26 +57,13 @@ int RunCreateCommand(Program& program, const CliLine& line)
             continue;
         }
         switch (item.Option->Id) {
-        case OptionId::Help:
-            std::cout << CommandHelp(*line.Command);
-            return 0;
-        case OptionId::Type:
-            layout = LayoutOfTypeOption(item.Value);
-            break;
-        case OptionId::Name:
-            name = item.Value;
-            break;
-        case OptionId::CommentFile:
-            commentFile = item.Value;
-            break;
-        case OptionId::Replace:
-            replace = true;
-            break;
-        case OptionId::Import:
-            import = true;
-            break;
-        default:
-            break;
+        case OptionId::Help: std::cout << CommandHelp(*line.Command); return 0;
+        case OptionId::Type: layout = LayoutOfTypeOption(item.Value); break;
+        case OptionId::Name: name = item.Value; break;
+        case OptionId::CommentFile: commentFile = item.Value; break;
+        case OptionId::Replace: replace = true; break;
+        case OptionId::Import: import = true; break;
+        default: break;
         }
     }
     if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);

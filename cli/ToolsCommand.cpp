@@ -50,7 +50,8 @@ bool ReportUnreadable(const JobTree& tree)
     bool allRead = true;
     for (const auto& node : tree) {
         if (!node.Data || node.Data->ChecksumFileReadable) continue;
-        std::cerr << "quorvane-cli: " << node.Data->FilePath << node.Data->Name << ": cannot be read as a checksum file\n";
+        std::cerr << "quorvane-cli: " << node.Data->FilePath << node.Data->Name
+                  << ": cannot be read as a checksum file\n";
         allRead = false;
     }
     return allRead;
@@ -81,17 +82,10 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         if (taskName != "create") return Usage(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
-        case OptionId::Type:
-            layout = LayoutOfTypeOption(item->Value);
-            break;
-        case OptionId::Name:
-            name = item->Value;
-            break;
-        case OptionId::Replace:
-            replace = true;
-            break;
-        default:
-            break;
+        case OptionId::Type: layout = LayoutOfTypeOption(item->Value); break;
+        case OptionId::Name: name = item->Value; break;
+        case OptionId::Replace: replace = true; break;
+        default: break;
         }
     }
     if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);
@@ -118,7 +112,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
     std::vector<std::vector<std::string>> runs;
     JobResult result;
-    if (md5v4) for (const std::string& folder : folders) runs.push_back({folder});
+    if (md5v4)
+        for (const std::string& folder : folders) runs.push_back({folder});
     else runs.push_back(folders);
 
     for (const std::vector<std::string>& runFolders : runs) {

@@ -21,17 +21,10 @@ int RunVerifyCommand(Program& program, const CliLine& line)
             continue;
         }
         switch (item.Option->Id) {
-        case OptionId::Help:
-            std::cout << CommandHelp(*line.Command);
-            return 0;
-        case OptionId::Quick:
-            quick = true;
-            break;
-        case OptionId::Full:
-            quick = false;
-            break;
-        default:
-            break;
+        case OptionId::Help: std::cout << CommandHelp(*line.Command); return 0;
+        case OptionId::Quick: quick = true; break;
+        case OptionId::Full: quick = false; break;
+        default: break;
         }
     }
     if (!line.Refused.empty()) {

@@ -20,7 +20,10 @@ public:
     {
         return ConfigErrorAnswer::Closed;
     }
-    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& /*request*/) override { return ErrorDialogAnswer::Cancel; }
+    ErrorDialogAnswer ShowErrorDialog(const ErrorDialogRequest& /*request*/) override
+    {
+        return ErrorDialogAnswer::Cancel;
+    }
     BugNoticeAnswer ShowBugNotice(const std::vector<std::string>& /*lines*/) override
     {
         return BugNoticeAnswer::Closed;

@@ -26,16 +26,15 @@ std::string CutText(std::string_view text, std::size_t limit)
     if (text.size() <= limit) return std::string(text);
     // A continuation byte right after the cut means a character straddles it: drop that character.
     std::size_t end = limit;
-    for (int step = 0; step < 3 && end > 0 && IsContinuationByte(static_cast<unsigned char>(text[end])); ++step)
-        --end;
+    for (int step = 0; step < 3 && end > 0 && IsContinuationByte(static_cast<unsigned char>(text[end])); ++step) --end;
     if (IsContinuationByte(static_cast<unsigned char>(text[end]))) end = limit; // not UTF-8: cut bytes
     return std::string(text.substr(0, end));
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::string ToUpperAscii(std::string_view text)

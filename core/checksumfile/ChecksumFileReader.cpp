@@ -53,7 +53,7 @@ std::string ResolveBackslashes(int folder, const std::string& name)
 // Whether an entry's file is there: the folder listings answer for the files they hold, each
 // folder that entries name listed once; plain folders, which listings leave out, are looked up.
 class EntryPresence {
-  public:
+public:
     EntryPresence(int folder, const FolderListing& own) : m_folder(folder), m_own(own) {}
 
     bool Exists(const std::string& name)
@@ -67,7 +67,7 @@ class EntryPresence {
         return listing->second.Holds(name.substr(slash + 1)) || FileExists(name, m_folder);
     }
 
-  private:
+private:
     int m_folder; // the checksum file's, which relative names start from
     const FolderListing& m_own;
     std::unordered_map<std::string, FolderListing> m_others; // by folder, ending with "/"

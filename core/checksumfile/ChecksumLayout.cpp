@@ -132,18 +132,12 @@ std::string From(std::string_view line, std::size_t position)
 std::string LayoutName(ChecksumLayout layout)
 {
     switch (layout) {
-    case ChecksumLayout::Sfv:
-        return "SFV";
-    case ChecksumLayout::Md5Plain:
-        return "MD5 V1";
-    case ChecksumLayout::Md5Binary:
-        return "MD5 V2";
-    case ChecksumLayout::Md5Dashed:
-        return "MD5 V3";
-    case ChecksumLayout::Md5Tree:
-        return "MD5 V4";
-    default:
-        return {};
+    case ChecksumLayout::Sfv: return "SFV";
+    case ChecksumLayout::Md5Plain: return "MD5 V1";
+    case ChecksumLayout::Md5Binary: return "MD5 V2";
+    case ChecksumLayout::Md5Dashed: return "MD5 V3";
+    case ChecksumLayout::Md5Tree: return "MD5 V4";
+    default: return {};
     }
 }
 
@@ -252,14 +246,9 @@ std::string EntryName(ChecksumLayout fileType, std::string_view line)
         // blank, and two where the name itself begins with a blank or "*".
         name = At(line, 34) == ' ' || At(line, 34) == '*' ? From(line, 35) : From(line, 34);
         break;
-    case ChecksumLayout::Md5Dashed:
-        name = From(line, 34);
-        break;
-    case ChecksumLayout::Md5Binary:
-        name = From(line, 35);
-        break;
-    default:
-        return {};
+    case ChecksumLayout::Md5Dashed: name = From(line, 34); break;
+    case ChecksumLayout::Md5Binary: name = From(line, 35); break;
+    default: return {};
     }
     if (escaped) name = Unescaped(name);
     // An absolute path names its file wherever it is; other paths of the fourth layout are

@@ -28,18 +28,16 @@ bool IsTextFile(const std::string& path, int from)
 
     std::string_view bytes = block;
     bool zeroAllowed = false;
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    else if (bytes.starts_with("\xFF\xFE"))
-        bytes.remove_prefix(2);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    else if (bytes.starts_with("\xFF\xFE")) bytes.remove_prefix(2);
     else if (bytes.starts_with("\xFE\xFF")) {
         bytes.remove_prefix(2);
         zeroAllowed = true;
     }
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool allowed = byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n'
-                          || (zeroAllowed && byte == 0);
+        const bool allowed =
+            byte >= 32 || c == '\t' || c == '\f' || c == kCtrlZ || c == '\r' || c == '\n' || (zeroAllowed && byte == 0);
         if (!allowed) return false;
     }
     return true;

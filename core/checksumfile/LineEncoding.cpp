@@ -15,14 +15,30 @@ struct EncodingRow {
 
 // From CharacterEncoding::Cp1250 on, in the order of the enum.
 constexpr std::array<EncodingRow, 23> kEncodings{{
-    {"cp1250", "CP1250"},   {"cp1251", "CP1251"},   {"cp1252", "CP1252"},   {"cp1253", "CP1253"},
-    {"cp1254", "CP1254"},   {"cp1255", "CP1255"},   {"cp1256", "CP1256"},   {"cp1257", "CP1257"},
-    {"cp1258", "CP1258"},   {"cp437", "CP437"},     {"cp850", "CP850"},     {"cp852", "CP852"},
-    {"cp866", "CP866"},     {"cp874", "CP874"},     {"cp932", "CP932"},     {"cp936", "CP936"},
-    {"cp949", "CP949"},     {"cp950", "CP950"},     {"iso88591", "ISO-8859-1"}, {"iso88592", "ISO-8859-2"},
+    {"cp1250", "CP1250"},
+    {"cp1251", "CP1251"},
+    {"cp1252", "CP1252"},
+    {"cp1253", "CP1253"},
+    {"cp1254", "CP1254"},
+    {"cp1255", "CP1255"},
+    {"cp1256", "CP1256"},
+    {"cp1257", "CP1257"},
+    {"cp1258", "CP1258"},
+    {"cp437", "CP437"},
+    {"cp850", "CP850"},
+    {"cp852", "CP852"},
+    {"cp866", "CP866"},
+    {"cp874", "CP874"},
+    {"cp932", "CP932"},
+    {"cp936", "CP936"},
+    {"cp949", "CP949"},
+    {"cp950", "CP950"},
+    {"iso88591", "ISO-8859-1"},
+    {"iso88592", "ISO-8859-2"},
     {"koi8", "KOI8-R"},
     // Names the converter does not know: such lines stay as read.
-    {"EncodingUCS2LE", ""}, {"EncodingUCS2BE", ""},
+    {"EncodingUCS2LE", ""},
+    {"EncodingUCS2BE", ""},
 }};
 
 static_assert(StoredNumber(CharacterEncoding::Cp1250) + kEncodings.size() - 1 ==

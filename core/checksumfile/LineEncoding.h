@@ -32,8 +32,8 @@ private:
     static void Apply(IconvConverter& converter, std::string& line, std::string_view from);
 
     CharacterEncoding m_setting;
-    std::unique_ptr<IconvConverter> m_named;     // the setting's code page
-    std::unique_ptr<IconvConverter> m_codePage;  // the automatic guess's fallback, opened when needed
+    std::unique_ptr<IconvConverter> m_named;    // the setting's code page
+    std::unique_ptr<IconvConverter> m_codePage; // the automatic guess's fallback, opened when needed
     std::unique_ptr<IconvConverter> m_utf16le;
     std::unique_ptr<IconvConverter> m_utf16be;
 };

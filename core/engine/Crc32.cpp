@@ -7,7 +7,7 @@ std::uint32_t Crc32Update(std::uint32_t crc, const void* data, std::size_t lengt
     // Decided once: the CPU does not change while the program runs.
     using Kernel = std::uint32_t (*)(std::uint32_t, const void*, std::size_t);
     static const Kernel kernel = Crc32ClmulWideSupported() ? Crc32UpdateClmulWide
-                               : Crc32ClmulSupported()     ? Crc32UpdateClmul
+                                 : Crc32ClmulSupported()   ? Crc32UpdateClmul
                                                            : Crc32UpdateSlicing;
     return kernel(crc, data, length);
 }

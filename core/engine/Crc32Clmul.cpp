@@ -43,7 +43,8 @@ QUORVANE_CLMUL __m128i Fold(__m128i lane, __m128i constants, __m128i next)
 // Folds in the remaining 16-byte blocks and reduces the lane to the 32-bit register. Always
 // inlined: the wide path must not jump into SSE code with its upper register halves dirty
 // (that slows every SSE instruction after it), and inlined the compiler clears them itself.
-QUORVANE_CLMUL inline __attribute__((always_inline)) std::uint32_t FinishLane(__m128i x1, const std::uint8_t* p, std::size_t length)
+QUORVANE_CLMUL inline __attribute__((always_inline)) std::uint32_t FinishLane(__m128i x1, const std::uint8_t* p,
+                                                                              std::size_t length)
 {
     const __m128i k3k4 = _mm_set_epi64x(kFold128[0], kFold128[1]);
     const __m128i k5 = _mm_set_epi64x(0, 0x0163CD6124);              // x^64
@@ -103,10 +104,10 @@ QUORVANE_CLMUL512 __m512i FoldWide(__m512i lanes, __m512i constants, __m512i nex
 // `length` is at least 256 and a multiple of 16; `reg` is the raw register.
 QUORVANE_CLMUL512 std::uint32_t FoldRegisterWide(std::uint32_t reg, const std::uint8_t* p, std::size_t length)
 {
-    const __m512i k2048 = _mm512_set_epi64(kFold2048[0], kFold2048[1], kFold2048[0], kFold2048[1],
-                                           kFold2048[0], kFold2048[1], kFold2048[0], kFold2048[1]);
-    const __m512i k512 = _mm512_set_epi64(kFold512[0], kFold512[1], kFold512[0], kFold512[1],
-                                          kFold512[0], kFold512[1], kFold512[0], kFold512[1]);
+    const __m512i k2048 = _mm512_set_epi64(kFold2048[0], kFold2048[1], kFold2048[0], kFold2048[1], kFold2048[0],
+                                           kFold2048[1], kFold2048[0], kFold2048[1]);
+    const __m512i k512 = _mm512_set_epi64(kFold512[0], kFold512[1], kFold512[0], kFold512[1], kFold512[0], kFold512[1],
+                                          kFold512[0], kFold512[1]);
     const __m128i k3k4 = _mm_set_epi64x(kFold128[0], kFold128[1]);
 
     __m512i z1 = _mm512_xor_si512(LoadWide(p), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(reg))));

@@ -18,8 +18,7 @@ constexpr Crc32Tables MakeTables()
     Crc32Tables tables{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t reg = i;
-        for (int bit = 0; bit < 8; ++bit)
-            reg = (reg & 1u) ? (reg >> 1) ^ kPolynomial : reg >> 1;
+        for (int bit = 0; bit < 8; ++bit) reg = (reg & 1u) ? (reg >> 1) ^ kPolynomial : reg >> 1;
         tables[0][i] = reg;
     }
     for (std::size_t k = 1; k < kSlices; ++k)
@@ -83,11 +82,11 @@ std::uint32_t Crc32UpdateSlicing(std::uint32_t crc, const void* data, std::size_
     for (; length >= kSlices; p += kSlices, length -= kSlices) {
         // Only the first four bytes meet the register: the other twelve are looked up ahead,
         // and the chain from one round to the next is just the four lookups and three XORs.
-        const std::uint32_t ahead = SliceWord(LoadLittleEndian32(p + 4), 11) ^ SliceWord(LoadLittleEndian32(p + 8), 7)
-                                  ^ SliceWord(LoadLittleEndian32(p + 12), 3);
+        const std::uint32_t ahead = SliceWord(LoadLittleEndian32(p + 4), 11) ^ SliceWord(LoadLittleEndian32(p + 8), 7) ^
+                                    SliceWord(LoadLittleEndian32(p + 12), 3);
         const std::uint32_t first = LoadLittleEndian32(p) ^ reg;
-        reg = Opaque(ahead) ^ Opaque(Slice(15, first, 0) ^ Slice(14, first, 8))
-            ^ Opaque(Slice(13, first, 16) ^ Slice(12, first, 24));
+        reg = Opaque(ahead) ^ Opaque(Slice(15, first, 0) ^ Slice(14, first, 8)) ^
+              Opaque(Slice(13, first, 16) ^ Slice(12, first, 24));
     }
     for (; length > 0; ++p, --length) reg = Crc32TableStep(reg, *p);
     return ~reg;

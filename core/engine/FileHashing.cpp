@@ -26,7 +26,7 @@ constexpr std::uint8_t kBadBlockSizeNotice = 19;
 
 // An open file for hashing, closed when it goes out of scope.
 class HashedFile {
-  public:
+public:
     ~HashedFile()
     {
         if (m_fd >= 0) ::close(m_fd);
@@ -110,7 +110,7 @@ class HashedFile {
         return false;
     }
 
-  private:
+private:
     int m_fd = -1;
     std::int64_t m_size = 0;
     std::int64_t m_position = 0;

@@ -22,22 +22,22 @@ void StoreWord(std::uint8_t* p, std::uint32_t value)
 // Each step adds the message word and constant first (ready early), then the round
 // function, whose newest input is b, last, to keep the dependency chain short. The G
 // function is the sum of two disjoint masks, so its half without b is added early too.
-#define MD5_F(a, b, c, d, i, k, s)                           \
-    a += LoadWord(block + 4 * (i)) + (k);                    \
-    a += (d) ^ ((b) & ((c) ^ (d)));                          \
+#define MD5_F(a, b, c, d, i, k, s)        \
+    a += LoadWord(block + 4 * (i)) + (k); \
+    a += (d) ^ ((b) & ((c) ^ (d)));       \
     a = std::rotl(a, s) + (b);
-#define MD5_G(a, b, c, d, i, k, s)                           \
-    a += LoadWord(block + 4 * (i)) + (k);                    \
-    a += (c) & ~(d);                                         \
-    a += (b) & (d);                                          \
+#define MD5_G(a, b, c, d, i, k, s)        \
+    a += LoadWord(block + 4 * (i)) + (k); \
+    a += (c) & ~(d);                      \
+    a += (b) & (d);                       \
     a = std::rotl(a, s) + (b);
-#define MD5_H(a, b, c, d, i, k, s)                           \
-    a += LoadWord(block + 4 * (i)) + (k);                    \
-    a += ((c) ^ (d)) ^ (b);                                  \
+#define MD5_H(a, b, c, d, i, k, s)        \
+    a += LoadWord(block + 4 * (i)) + (k); \
+    a += ((c) ^ (d)) ^ (b);               \
     a = std::rotl(a, s) + (b);
-#define MD5_I(a, b, c, d, i, k, s)                           \
-    a += LoadWord(block + 4 * (i)) + (k);                    \
-    a += (c) ^ ((b) | ~(d));                                 \
+#define MD5_I(a, b, c, d, i, k, s)        \
+    a += LoadWord(block + 4 * (i)) + (k); \
+    a += (c) ^ ((b) | ~(d));              \
     a = std::rotl(a, s) + (b);
 
 // Hashes `count` whole blocks into `state`, keeping the state words in registers throughout.

@@ -160,8 +160,10 @@ void UnmarkFileVerified(Program& program, const std::string& name)
 {
     if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(program, name) || !FileExists(RecordPath(program))) return;
     if (!MayWriteCheckRecord(program, LogEvent::CheckRecordUnreadable, LogEvent::CheckRecordUnwritable,
-                             LogEvent::CheckRecordFolderUnwritable)) return;
-    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed) program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
+                             LogEvent::CheckRecordFolderUnwritable))
+        return;
+    if (SetFileKey(program, name, kNotVerified, true) == KeyWrite::Failed)
+        program.Log.WriteLog(LogEvent::CheckRecordUnwritable);
 }
 
 bool IsFileVerified(Program& program, const std::string& name)

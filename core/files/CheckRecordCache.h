@@ -63,7 +63,7 @@ private:
     void SyncFolders();
 
     Program& m_program;
-    std::string m_folder; // ending with "/"; empty while no record is held
+    std::string m_folder;   // ending with "/"; empty while no record is held
     IniDocument m_document; // everything but the file section
     // The file section as spelled, in its order, with lookups by exact and by folded name;
     // kept apart from the document so that one change costs the same for any folder size.

@@ -8,8 +8,7 @@ namespace {
 constexpr const char* kSectionFiles = "Files";
 
 // Calls `visit(name, rawValue)` for each entry of the file section until it returns false.
-template <typename Visit>
-void ForEachFileEntry(std::string_view content, Visit visit)
+template <typename Visit> void ForEachFileEntry(std::string_view content, Visit visit)
 {
     bool inFiles = false;
     while (!content.empty()) {

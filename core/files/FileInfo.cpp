@@ -16,7 +16,8 @@ constexpr std::size_t kTimeTextLimit = 8;
 // it is not.
 bool IsFolderAttribute(int attributes)
 {
-    return (attributes & kAttrDirectory) != 0 && (attributes & ~(kAttrDirectory | kAttrReadOnly | kAttrHidden | kAttrArchive)) == 0;
+    return (attributes & kAttrDirectory) != 0 &&
+           (attributes & ~(kAttrDirectory | kAttrReadOnly | kAttrHidden | kAttrArchive)) == 0;
 }
 
 } // namespace
@@ -57,7 +58,8 @@ FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& setti
         if ((entry.Attributes & kAttrDirectory) != 0) return info;
         LocalDateTime stamp;
         if (DosLocalTime(entry.Modified, stamp)) {
-            if (auto date = DateLayoutText(settings.DateLayout, stamp.Year, stamp.Month, stamp.Day)) info.DateText = *date;
+            if (auto date = DateLayoutText(settings.DateLayout, stamp.Year, stamp.Month, stamp.Day))
+                info.DateText = *date;
             info.TimeText = CutText(TimeLayoutText(stamp.Hour, stamp.Minute, stamp.Second), kTimeTextLimit);
         }
     }

@@ -11,17 +11,14 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 29> kKinds{{
-    {".rar", kKindArchive}, {".zip", kKindArchive}, {".tar", kKindArchive}, {".gz", kKindArchive},
-    {".deb", kKindArchive},
-    {".gif", kKindPicture}, {".jpg", kKindPicture}, {".bmp", kKindPicture}, {".jpeg", kKindPicture},
-    {".png", kKindPicture},
-    {".txt", kKindText}, {".nfo", kKindText},
-    {".exe", kKindExecutable}, {".com", kKindExecutable},
-    {".mp3", kKindAudio}, {".mp2", kKindAudio}, {".wav", kKindAudio}, {".flc", kKindAudio},
-    {".iso", kKindDiscImage}, {".img", kKindDiscImage},
-    {".mpg", kKindVideo}, {".mp4", kKindVideo}, {".3gp", kKindVideo}, {".mpeg", kKindVideo},
-    {".mkv", kKindVideo}, {".avi", kKindVideo}, {".m2ts", kKindVideo},
-    {".md5", kKindChecksumFile}, {".sfv", kKindChecksumFile},
+    {".rar", kKindArchive},      {".zip", kKindArchive},    {".tar", kKindArchive},   {".gz", kKindArchive},
+    {".deb", kKindArchive},      {".gif", kKindPicture},    {".jpg", kKindPicture},   {".bmp", kKindPicture},
+    {".jpeg", kKindPicture},     {".png", kKindPicture},    {".txt", kKindText},      {".nfo", kKindText},
+    {".exe", kKindExecutable},   {".com", kKindExecutable}, {".mp3", kKindAudio},     {".mp2", kKindAudio},
+    {".wav", kKindAudio},        {".flc", kKindAudio},      {".iso", kKindDiscImage}, {".img", kKindDiscImage},
+    {".mpg", kKindVideo},        {".mp4", kKindVideo},      {".3gp", kKindVideo},     {".mpeg", kKindVideo},
+    {".mkv", kKindVideo},        {".avi", kKindVideo},      {".m2ts", kKindVideo},    {".md5", kKindChecksumFile},
+    {".sfv", kKindChecksumFile},
 }};
 
 // The number after ".r"; a text that is not a valid number reads as 0.

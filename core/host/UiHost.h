@@ -23,8 +23,8 @@ enum class BugNoticeAnswer { Ok, Closed };
 struct ErrorDialogRequest {
     std::string ErrorText; // the error sentence
     std::string FileName;
-    std::string FilePath;  // the file's folder
-    std::string CodeLine;  // "Code : " + code + " (" + system text + ")"
+    std::string FilePath; // the file's folder
+    std::string CodeLine; // "Code : " + code + " (" + system text + ")"
 };
 
 // Answers of the I/O error dialog.

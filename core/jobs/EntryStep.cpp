@@ -104,8 +104,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
             if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
-        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode
-            && run.Checksums.IOResult == ENOENT)
+        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode && run.Checksums.IOResult == ENOENT)
             result = EntryRead::Missing;
         // A retry looks at the file afresh.
         seenRegular = false;
@@ -133,7 +132,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
         }
         if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
         if (result == EntryRead::Computed && flags.VerifyMode)
-            ShowOutcome(node.ComputedChecksum == node.ExpectedChecksum ? EntryOutcome::Correct : EntryOutcome::Wrong, index);
+            ShowOutcome(node.ComputedChecksum == node.ExpectedChecksum ? EntryOutcome::Correct : EntryOutcome::Wrong,
+                        index);
         if (result == EntryRead::Skipped) ShowOutcome(EntryOutcome::Skipped, index);
         if (result == EntryRead::Missing) ShowOutcome(EntryOutcome::Missing, index);
         break;
@@ -186,7 +186,8 @@ void JobEngine::MaybeCreateCompleteTag()
     const ChecksumList& rec = m_program.Run.Checksums;
     // Only a loaded checksum file with entries, every one of them good, completes a folder.
     if (!ChecksumFileLoaded || rec.FileName.empty()) return;
-    const auto judged = static_cast<std::int64_t>(rec.FileName.size() - std::min(rec.JobFileEntries, rec.FileName.size()));
+    const auto judged =
+        static_cast<std::int64_t>(rec.FileName.size() - std::min(rec.JobFileEntries, rec.FileName.size()));
     if (judged != m_program.Run.Counters.GoodSingle) return;
     CreateCompleteTag(m_program, m_checkRecord, m_checkRecordInfo, Choices.DebugMode);
 }
@@ -259,8 +260,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         counters.RemainingFiles -= 1;
         m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
-    default:
-        break;
+    default: break;
     }
     ShowProgress();
     m_view.FocusEntry(index);
@@ -288,8 +288,8 @@ IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
     // Nobody knows how long the user takes: what is recorded so far goes to disk now.
     m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(BottomPage::IOError);
-    const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " "
-                              + std::to_string(run.Checksums.IOResult) + " (" + run.Checksums.IOMessage + ")";
+    const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " " +
+                                std::to_string(run.Checksums.IOResult) + " (" + run.Checksums.IOMessage + ")";
     m_view.ShowIOErrorPanel(caption, m_labelFileName, run.Checksums.ChecksumFileFolder);
     ShowOutcome(EntryOutcome::IOError, index);
     std::optional<IOErrorAnswer> answer;
@@ -332,8 +332,8 @@ void JobEngine::ConfirmDeleteBadFile(const std::string& name)
     m_view.ShowDeletePanel(m_labelFileName, m_labelSourceDir, m_program.Messages.Text(Msg::DeleteFile),
                            m_program.Messages.Text(Msg::Query));
     while (!run.DeleteDecision.Decided) m_view.WaitForDecision(JobWait::DeleteBadFile);
-    if (run.DeleteDecision.Value == DeleteAnswer::Yes
-        && DeleteEntryFileWithDialog(m_program, name, true) == FileActionResult::Aborted) {
+    if (run.DeleteDecision.Value == DeleteAnswer::Yes &&
+        DeleteEntryFileWithDialog(m_program, name, true) == FileActionResult::Aborted) {
         run.Flags.CancelRequested = true;
         return;
     }

@@ -5,8 +5,7 @@
 
 namespace {
 
-template <typename Answer>
-void Decide(Decision<Answer>& decision, Answer value)
+template <typename Answer> void Decide(Decision<Answer>& decision, Answer value)
 {
     decision.Value = value;
     decision.Decided = true;

@@ -12,7 +12,6 @@
 #include "program/Program.h"
 #include "settings/SoundSink.h"
 
-
 namespace {
 
 enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
@@ -21,20 +20,19 @@ enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissin
 // the record's folder.
 bool ChecksumFileExists(RunState& run)
 {
-    return GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor())
-        .Exists;
+    return GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor()).Exists;
 }
 
 // A job opens the folders it works in afresh, and lets the last one go when it ends, so that
 // no folder stays busy after the job (a medium it lies on could not be unmounted).
 class EntryFolderForTheJob {
-  public:
+public:
     explicit EntryFolderForTheJob(FolderHandle& folder) : m_folder(folder) { m_folder.Release(); }
     ~EntryFolderForTheJob() { m_folder.Release(); }
     EntryFolderForTheJob(const EntryFolderForTheJob&) = delete;
     EntryFolderForTheJob& operator=(const EntryFolderForTheJob&) = delete;
 
-  private:
+private:
     FolderHandle& m_folder;
 };
 
@@ -42,8 +40,7 @@ class EntryFolderForTheJob {
 
 JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
     : m_program(program), m_view(view), m_sounds(sounds), m_checkRecord(program)
-{
-}
+{}
 
 JobResult JobEngine::Ended(JobEnd end, JobNotStartedReason reason) const
 {
@@ -178,8 +175,9 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             const ReplaceAnswer answer = ConfirmReplace();
             if (answer != ReplaceAnswer::GoOn) {
                 m_view.ShowPage(WizardPage::ToolsMenu);
-                return answer == ReplaceAnswer::Cancel ? Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept)
-                                   : Ended(JobEnd::Stopped);
+                return answer == ReplaceAnswer::Cancel
+                           ? Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept)
+                           : Ended(JobEnd::Stopped);
             }
             m_view.ShowPage(WizardPage::Progress);
         } else if (ChecksumFileExists(run)) {
@@ -189,8 +187,9 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             // Appending to the old file would mix old entries into the new one.
             if (deleted != FileActionResult::Done) {
                 m_view.ShowPage(WizardPage::ToolsMenu);
-                return deleted == FileActionResult::Aborted ? Ended(JobEnd::Stopped)
-                                                 : Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
+                return deleted == FileActionResult::Aborted
+                           ? Ended(JobEnd::Stopped)
+                           : Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
             }
         }
     }
@@ -335,8 +334,7 @@ ReplaceAnswer JobEngine::CheckExistingChecksumFile()
         return answer;
     }
     if (!ChecksumFileExists(m_program.Run)) return ReplaceAnswer::GoOn;
-    return ReplaceAnswerOf(
-        DeleteFileWithDialog(m_program, rec.ChecksumFileName, !m_program.Run.Flags.TimerMenuActive));
+    return ReplaceAnswerOf(DeleteFileWithDialog(m_program, rec.ChecksumFileName, !m_program.Run.Flags.TimerMenuActive));
 }
 
 void JobEngine::ShowSummary()

@@ -78,7 +78,7 @@ private:
     CheckRecordCache m_checkRecord;
     JobFileSet m_jobFiles; // the checksum files of the queue
     CheckRecordInfo m_checkRecordInfo;
-    std::string m_labelFileName; // LabelFilename
+    std::string m_labelFileName;  // LabelFilename
     std::string m_labelSourceDir; // LabelSourceDir
     // Folders a multi-directory create started in this run: the checksum file each writes to,
     // empty when the folder was left out.

@@ -65,11 +65,13 @@ public:
 
     virtual void ShowBottomPage(BottomPage /*page*/) {}
     virtual void ShowIOErrorPanel(const std::string& /*caption*/, const std::string& /*fileName*/,
-                                  const std::string& /*sourceDir*/) {}
+                                  const std::string& /*sourceDir*/)
+    {}
     virtual void ShowDeletePanel(const std::string& /*fileName*/, const std::string& /*filePath*/,
-                                 const std::string& /*message*/, const std::string& /*caption*/) {}
-    virtual void ShowFileExists(const std::string& /*fileName*/, const std::string& /*filePath*/,
-                                bool /*stopVisible*/) {}
+                                 const std::string& /*message*/, const std::string& /*caption*/)
+    {}
+    virtual void ShowFileExists(const std::string& /*fileName*/, const std::string& /*filePath*/, bool /*stopVisible*/)
+    {}
 
     virtual void ShowSummary(const RunCounters& /*counters*/) {}
     virtual void SetScanButtonsEnabled(bool /*enabled*/) {}

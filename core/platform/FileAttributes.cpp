@@ -30,10 +30,8 @@ FileEntry LookUpFileEntry(const std::string& path, int from)
         if (::fstatat(at.Folder, at.Name.c_str(), &target, 0) == 0) facts = target;
     }
     entry.Found = true;
-    if (S_ISDIR(facts.st_mode))
-        entry.Attributes |= kAttrDirectory;
-    else if (!S_ISREG(facts.st_mode))
-        entry.Attributes |= kAttrSystem;
+    if (S_ISDIR(facts.st_mode)) entry.Attributes |= kAttrDirectory;
+    else if (!S_ISREG(facts.st_mode)) entry.Attributes |= kAttrSystem;
     if (IsHiddenName(path)) entry.Attributes |= kAttrHidden;
     if (S_ISDIR(facts.st_mode) && ::faccessat(at.Folder, at.Name.c_str(), W_OK, AT_EACCESS) != 0)
         entry.Attributes |= kAttrReadOnly;

@@ -6,7 +6,7 @@
 
 // An open file or folder of the system, closed when it goes out of scope.
 class FileDescriptor {
-  public:
+public:
     FileDescriptor() = default;
     explicit FileDescriptor(int fd) : m_fd(fd) {}
     FileDescriptor(FileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
@@ -30,6 +30,6 @@ class FileDescriptor {
         m_fd = fd;
     }
 
-  private:
+private:
     int m_fd = -1;
 };

@@ -9,7 +9,7 @@
 // after it was opened cannot send a look, an open, a rename or a delete anywhere else; and the
 // process's current folder never has to change.
 class FolderHandle {
-  public:
+public:
     // Holds the folder `path` (of any length; a relative one is taken from the process's current
     // folder, "" names none). The folder held already is kept when it was opened by the same
     // path (a final "/" aside), so the entries of one folder share one open. False with errno
@@ -24,7 +24,7 @@ class FolderHandle {
     int Descriptor() const { return m_folder.Get(); }
     const std::string& Path() const { return m_path; }
 
-  private:
+private:
     FileDescriptor m_folder;
     std::string m_path; // as given to Hold, without a final "/"
 };

@@ -28,7 +28,8 @@ LocalDateTime CurrentLocalDateTime()
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
     LocalDateTime result;
     ToLocal(static_cast<std::time_t>(seconds.count()), result);
-    result.Millisecond = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch - seconds).count());
+    result.Millisecond =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch - seconds).count());
     return result;
 }
 

@@ -38,10 +38,8 @@ RegularFileRead ReadRegularFile(const std::string& path, std::string& content, s
         return result;
     }
     struct stat facts {};
-    if (::fstat(fd, &facts) != 0)
-        result.OpenError = errno;
-    else if (!S_ISREG(facts.st_mode))
-        result.OpenError = EINVAL;
+    if (::fstat(fd, &facts) != 0) result.OpenError = errno;
+    else if (!S_ISREG(facts.st_mode)) result.OpenError = EINVAL;
     if (result.OpenError != 0) {
         ::close(fd);
         return result;

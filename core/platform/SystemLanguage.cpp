@@ -9,8 +9,9 @@ bool SystemLanguageIsGerman()
         const char* value = std::getenv(name);
         if (value && *value) {
             const std::string_view locale(value);
-            return locale.size() >= 2 && (locale[0] == 'd' || locale[0] == 'D') && (locale[1] == 'e' || locale[1] == 'E')
-                && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
+            return locale.size() >= 2 && (locale[0] == 'd' || locale[0] == 'D') &&
+                   (locale[1] == 'e' || locale[1] == 'E') &&
+                   (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
         }
     }
     return false;

@@ -13,10 +13,8 @@ const std::string kCrLf = "\r\n";
 
 } // namespace
 
-MessageLog::MessageLog(Language& language, UiHost& host, RunState& run)
-    : m_language(language), m_host(host), m_run(run)
-{
-}
+MessageLog::MessageLog(Language& language, UiHost& host, RunState& run) : m_language(language), m_host(host), m_run(run)
+{}
 
 const std::vector<LogEvent>& MessageLog::LoggedEvents()
 {

@@ -11,8 +11,7 @@
 // node owning its record. Index order is the order of Append; a builder that adds a folder's
 // entries right after the folder gets the order a tree view shows. The windows show a tree
 // through an adapter; the jobs, skip lists and permission checks work on this model only.
-template <typename Record>
-class NodeTree {
+template <typename Record> class NodeTree {
 public:
     static constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
 
@@ -55,8 +54,7 @@ public:
 
     // Removes every node for which remove(index, node) is true, together with its descendants,
     // in one pass; the others keep their order. Returns the number of nodes removed.
-    template <typename Predicate>
-    std::size_t RemoveIf(Predicate remove)
+    template <typename Predicate> std::size_t RemoveIf(Predicate remove)
     {
         std::vector<std::size_t> newIndex(m_nodes.size(), NoParent);
         std::size_t kept = 0;

@@ -45,7 +45,7 @@ struct RunCounters {
     std::int64_t MissingFiles = 0;
     std::int64_t InvalidEntries = 0; // lines whose checksum is no checksum of the layout
     std::int64_t NamesNotUtf8 = 0;   // names written as the folder holds them, not being UTF-8
-    std::int64_t NotWritten = 0; // names the checksum file's layout cannot hold
+    std::int64_t NotWritten = 0;     // names the checksum file's layout cannot hold
 };
 
 // The checksum list in memory and the error fields every failing file operation fills.
@@ -58,9 +58,9 @@ struct ChecksumList {
     std::string ChecksumFileName;
     std::string ChecksumFileFolder; // no trailing delimiter, except for the root
     bool MissingFiles = false;
-    int IOResult = 0;                 // 0 none, an errno, 5 refused access, -1 detected by the program
-    std::string IOMessage;            // the system's text for IOResult
-    std::string IONote;               // the message for the user
+    int IOResult = 0;      // 0 none, an errno, 5 refused access, -1 detected by the program
+    std::string IOMessage; // the system's text for IOResult
+    std::string IONote;    // the message for the user
     bool HasComment = false;
     // Entries that name the checksum file itself or another file of the job: never judged,
     // so a folder completes without them.
@@ -72,13 +72,13 @@ struct ChecksumList {
 
 // The record every node of a job tree carries.
 struct JobEntry {
-    bool IsFolder = false;    // true: a folder
-    std::string Name;         // a file's name, or a folder's full path
-    std::string FilePath;     // a file's folder ending with a delimiter; empty for a folder
+    bool IsFolder = false; // true: a folder
+    std::string Name;      // a file's name, or a folder's full path
+    std::string FilePath;  // a file's folder ending with a delimiter; empty for a folder
     bool ImportRemove = false;
     bool Readable = false;
     bool Writable = false;
-    bool Enterable = false;   // folders: may be entered; files: false
+    bool Enterable = false; // folders: may be entered; files: false
     std::string ChecksumFileName;
     bool ChecksumFileReadable = true; // false only on the node of an unreadable checksum file
     std::string SizeText;
@@ -95,8 +95,7 @@ using JobTree = NodeTree<JobEntry>;
 
 // An answer the job waits for: the job clears Decided, shows the question and processes
 // events until a button has set Value and Decided.
-template <typename Answer>
-struct Decision {
+template <typename Answer> struct Decision {
     Answer Value{};
     bool Decided = false;
 };

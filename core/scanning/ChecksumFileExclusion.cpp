@@ -29,7 +29,8 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
         if (LastName(path) != targetName) return false;
         if (path == checksumFile) return true;
         struct stat facts {};
-        return exists && ::stat(path.c_str(), &facts) == 0 && facts.st_dev == target.st_dev && facts.st_ino == target.st_ino;
+        return exists && ::stat(path.c_str(), &facts) == 0 && facts.st_dev == target.st_dev &&
+               facts.st_ino == target.st_ino;
     });
 }
 

@@ -43,8 +43,7 @@ public:
     TreeScan(Program& program, JobTree& tree, bool listChecksumEntries)
         : m_program(program), m_run(program.Run), m_tree(tree), m_list(listChecksumEntries),
           m_facts(ReadFileFactsSettings(program.Config))
-    {
-    }
+    {}
 
     void Run(const std::string& root)
     {
@@ -145,7 +144,8 @@ void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string&
     if (files.empty()) return;
     const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
     const std::string root = AbsolutePath(run.Checksums.ChecksumFileFolder);
-    const std::size_t rootNode = tree.Append(JobTree::NoParent, root, CreateJobEntry(program, true, root, "", "", facts));
+    const std::size_t rootNode =
+        tree.Append(JobTree::NoParent, root, CreateJobEntry(program, true, root, "", "", facts));
     const std::string filesFolder = IncludeTrailingDelimiter(root);
     for (const FolderEntry& entry : files) {
         program.Host.ProcessEvents();
@@ -165,7 +165,8 @@ void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInf
     const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFolder);
     for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
         program.Host.ProcessEvents();
-        tree.Append(rootNode, rec.FileName[i], CreateJobEntry(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
+        tree.Append(rootNode, rec.FileName[i],
+                    CreateJobEntry(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
     }
 }
 

@@ -19,7 +19,7 @@ class UiHost;
 // "-1" marks a missing key; while ConfigErrorCheck is on, a missing key shows the
 // configuration error window and ends the program.
 class ConfigStore {
-  public:
+public:
     explicit ConfigStore(UiHost& host);
 
     bool ConfigErrorCheck = true;
@@ -56,7 +56,7 @@ class ConfigStore {
 
     UiHost& Host() { return m_host; }
 
-  private:
+private:
     // The stored text of a setting, or nothing when missing; the checking rule is not applied.
     std::optional<std::string> FindText(const SettingRow& row, int number);
 
@@ -91,13 +91,13 @@ class ConfigStore {
 
 // Switches ConfigErrorCheck off for reads whose keys may legitimately be absent, and back on.
 class ConfigCheckOff {
-  public:
+public:
     explicit ConfigCheckOff(ConfigStore& store) : m_store(store) { m_store.ConfigErrorCheck = false; }
     ~ConfigCheckOff() { m_store.ConfigErrorCheck = true; }
     ConfigCheckOff(const ConfigCheckOff&) = delete;
     ConfigCheckOff& operator=(const ConfigCheckOff&) = delete;
 
-  private:
+private:
     ConfigStore& m_store;
 };
 

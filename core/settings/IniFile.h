@@ -23,7 +23,7 @@ inline constexpr std::size_t kIniFileSizeLimit = std::size_t{64} << 20;
 // A file that is not a regular file (or, with Links::Refuse, a symbolic link) reads as
 // unreadable.
 class IniFile {
-  public:
+public:
     explicit IniFile(std::string path = {}, Links links = Links::Follow);
 
     const std::string& Path() const { return m_path; }
@@ -49,7 +49,7 @@ class IniFile {
     enum class FolderSyncing { Now, ByCaller };
     bool Save(const IniDocument& document, std::string& error, FolderSyncing syncing = FolderSyncing::Now);
 
-  private:
+private:
     struct Stamp {
         bool Valid = false;
         std::uint64_t Device = 0;

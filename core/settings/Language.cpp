@@ -43,8 +43,9 @@ void Language::OpenLanguageFile()
     m_path = path;
     const std::string version = LanguageFile->Value("Info", "Version").value_or(kMissing);
     if (version != kLanguageFileVersion) {
-        host.ShowInfo("Language file is not compatible with this version of the program.\r\nVersion of language file is : "
-                      + version + "\r\n" + "Program version is : " + kLanguageFileVersion);
+        host.ShowInfo(
+            "Language file is not compatible with this version of the program.\r\nVersion of language file is : " +
+            version + "\r\n" + "Program version is : " + kLanguageFileVersion);
         CloseLanguageFile();
         return;
     }

@@ -234,7 +234,7 @@ template <typename T> constexpr SettingKind KindOf()
 // A setting read or written as T. Made from a Setting while compiling, so that a setting
 // used as the wrong type does not build.
 template <typename T> class SettingKey {
-  public:
+public:
     consteval SettingKey(Setting setting) : m_index(SettingRowIndex(setting))
     {
         constexpr SettingKind kind = KindOf<T>();
@@ -244,6 +244,6 @@ template <typename T> class SettingKey {
 
     constexpr const SettingRow& Row() const { return kSettingsTable[static_cast<std::size_t>(m_index)]; }
 
-  private:
+private:
     int m_index;
 };

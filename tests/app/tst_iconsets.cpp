@@ -76,7 +76,8 @@ private slots:
         RecordingQtHost host;
         ConfigStore config(host);
         IconSets sets(config, host, m_messages);
-        QVERIFY2(QFile::exists("/usr/share/icons/Adwaita/index.theme"), "install the Debian package adwaita-icon-theme");
+        QVERIFY2(QFile::exists("/usr/share/icons/Adwaita/index.theme"),
+                 "install the Debian package adwaita-icon-theme");
         {
             DataDirs installed("/usr/share");
             sets.BuildDesktopSet("Adwaita");
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const std::vector<std::pair<QString, const ImageList*>> named{
             {"0-oxygen", &sets.ImageListThemeOxygen},         {"1-tango", &sets.ImageListThemeTango},
-            {"2-aesthetica", &sets.ImageListThemeAesthetica},   {"3-custom", &sets.ImageListThemeCustom},
+            {"2-aesthetica", &sets.ImageListThemeAesthetica}, {"3-custom", &sets.ImageListThemeCustom},
             {"4-elementary", &sets.ImageListThemeElementary}, {"5-system-Adwaita", &sets.ImageListThemeLinuxSystem},
         };
         for (const auto& [name, list] : named) {
@@ -107,7 +108,8 @@ private slots:
         for (std::size_t a = 0; a < 5; ++a) {
             QVERIFY(ImageOf(named[a].second->Picture(0)) != fallback);
             for (std::size_t b = a + 1; b < 5; ++b)
-                if (b != 3 && a != 3) QVERIFY(ImageOf(named[a].second->Picture(0)) != ImageOf(named[b].second->Picture(0)));
+                if (b != 3 && a != 3)
+                    QVERIFY(ImageOf(named[a].second->Picture(0)) != ImageOf(named[b].second->Picture(0)));
         }
         // The system set took the theme's folder and kept the Oxygen pictures where it must.
         const ImageList& system = sets.ImageListThemeLinuxSystem;
@@ -145,12 +147,12 @@ private slots:
         QCOMPARE(ImageOf(custom.Picture(34)), ImageOf(sets.ImageListThemeOxygen.Picture(34)));
         QVERIFY(host.Errors.empty());
 
-        for (const auto& [choice, list] : std::vector<std::pair<IconSet, ImageList*>>{
-                 {IconSet::Oxygen, &sets.ImageListThemeOxygen},
-                 {IconSet::Aesthetica, &sets.ImageListThemeAesthetica},
-                 {IconSet::Elementary, &sets.ImageListThemeElementary},
-                 {IconSet::DesktopTheme, &sets.ImageListThemeLinuxSystem},
-                 {static_cast<IconSet>(9), &sets.ImageListThemeLinuxSystem}}) {
+        for (const auto& [choice, list] :
+             std::vector<std::pair<IconSet, ImageList*>>{{IconSet::Oxygen, &sets.ImageListThemeOxygen},
+                                                         {IconSet::Aesthetica, &sets.ImageListThemeAesthetica},
+                                                         {IconSet::Elementary, &sets.ImageListThemeElementary},
+                                                         {IconSet::DesktopTheme, &sets.ImageListThemeLinuxSystem},
+                                                         {static_cast<IconSet>(9), &sets.ImageListThemeLinuxSystem}}) {
             config.Set<IconSet>(Setting::IconSet, choice);
             QCOMPARE(&sets.CurrentIconList(), list);
         }
@@ -159,8 +161,9 @@ private slots:
     void systemSetFromASmallTheme()
     {
         const QString share = m_home->path() + "/share";
-        WriteText(share + "/icons/Mini/index.theme", "[Icon Theme]\nName=Mini\nExample=folder\n"
-                                                     "Directories=16x16/places,32x32/actions,16x16/actions,\nInherits=hicolor\n");
+        WriteText(share + "/icons/Mini/index.theme",
+                  "[Icon Theme]\nName=Mini\nExample=folder\n"
+                  "Directories=16x16/places,32x32/actions,16x16/actions,\nInherits=hicolor\n");
         WritePicture(share + "/icons/Mini/16x16/places/folder.png", Qt::blue);
         WritePicture(share + "/icons/Mini/32x32/actions/list-add.png", Qt::cyan);
         WritePicture(share + "/icons/Mini/16x16/actions/process-stop.png", Qt::green);
@@ -211,11 +214,12 @@ private:
 
     void WriteConfig(const QString& style, const std::map<int, QString>& icons, const QString& theme = "*")
     {
-        std::string text = "[TreeViewStyle]\nItemIndex=" + style.toStdString() + "\n[Linux-Other-IconTheme]\nIconThemeName=" +
-                           theme.toStdString() + "\n[TreeViewIconSet]\n";
+        std::string text = "[TreeViewStyle]\nItemIndex=" + style.toStdString() +
+                           "\n[Linux-Other-IconTheme]\nIconThemeName=" + theme.toStdString() + "\n[TreeViewIconSet]\n";
         for (int n = 0; n <= 33; ++n) {
             const auto found = icons.find(n);
-            text += "Icon#" + std::to_string(n) + "=" + (found == icons.end() ? std::string(" ") : found->second.toStdString()) + "\n";
+            text += "Icon#" + std::to_string(n) + "=" +
+                    (found == icons.end() ? std::string(" ") : found->second.toStdString()) + "\n";
         }
         WriteText(m_home->path() + "/quorvane/quorvane.cfg", text);
     }

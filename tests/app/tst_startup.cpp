@@ -68,7 +68,8 @@ private slots:
         form.SetReport({"/some/quorvane.cfg", "rgBuffers", "ItemIndex"});
         QCOMPARE(form.windowTitle(), QStringLiteral("Error"));
         QCOMPARE(form.size(), QSize(369, 276));
-        QCOMPARE(form.MessageLabel->text(), QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."));
+        QCOMPARE(form.MessageLabel->text(),
+                 QStringLiteral("The requested entry was not found.\nPlease check if it is present in the file."));
         QCOMPARE(form.RequestedBox->title(), QStringLiteral("Requested was :"));
         QCOMPARE(form.LabelFileName->text(), QStringLiteral("/some/quorvane.cfg"));
         QCOMPARE(form.LabelSection->text(), QStringLiteral("rgBuffers"));

@@ -79,7 +79,8 @@ private slots:
         RecordingQtHost host;
         ConfigStore config(host);
         ErrorDialog dialog;
-        const ErrorDialogRequest request{"Could not delete the following file : ", "a.bin", "/data/", "Code : 13 (Permission denied)"};
+        const ErrorDialogRequest request{"Could not delete the following file : ", "a.bin", "/data/",
+                                         "Code : 13 (Permission denied)"};
         dialog.Fill(request, nullptr);
         QCOMPARE(dialog.LabelErrorText->text(), QStringLiteral("Could not delete the following file : "));
         QVERIFY(dialog.AbortButton->isHidden());
@@ -92,8 +93,10 @@ private slots:
         QCOMPARE(ErrorDialog::Answer(dialog.exec()), ErrorDialogAnswer::Cancel);
 
         const QString nls = m_home->path() + "/l.nls";
-        WriteFile(nls, "[Info]\nVersion=2.2\n[ErrorDlg]\nCaption=Fehler\nMessage=Geht nicht\n[Controls]\nBtnRetry=&Nochmal\n"
-                       "ErrorBtnRetryHint=h1\nBtnCancel=&Abbrechen\nErrorBtnCancelHint=h2\nBtnAbort=A&bbruch\nErrorBtnAbortHint=h3\n");
+        WriteFile(
+            nls,
+            "[Info]\nVersion=2.2\n[ErrorDlg]\nCaption=Fehler\nMessage=Geht nicht\n[Controls]\nBtnRetry=&Nochmal\n"
+            "ErrorBtnRetryHint=h1\nBtnCancel=&Abbrechen\nErrorBtnCancelHint=h2\nBtnAbort=A&bbruch\nErrorBtnAbortHint=h3\n");
         WriteFile(m_home->path() + "/quorvane/quorvane.cfg",
                   "[Language-Setup]\nItemIndex=2\nFilename=" + nls.toStdString() + "\n");
         Language language(config);

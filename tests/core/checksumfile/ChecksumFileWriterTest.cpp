@@ -60,7 +60,9 @@ TEST_F(WriterTest, ExactBytesOfEveryLayout)
         {ChecksumLayout::Md5Plain, {"a.iso", "b.iso"}, kDigest + "  a.iso\r\n" + kDigest + "  b.iso\r\n"},
         {ChecksumLayout::Md5Binary, {"a.iso", "b.iso"}, kDigest + " *a.iso\r\n" + kDigest + " *b.iso\r\n"},
         {ChecksumLayout::Md5Dashed, {"a.iso", "b.iso"}, kDashed + " a.iso\r\n" + kDashed + " b.iso\r\n"},
-        {ChecksumLayout::Md5Tree, {dir / "a.iso", dir / "sub/deep/b.iso"}, kDigest + "  ./a.iso\r\n" + kDigest + "  ./sub/deep/b.iso\r\n"},
+        {ChecksumLayout::Md5Tree,
+         {dir / "a.iso", dir / "sub/deep/b.iso"},
+         kDigest + "  ./a.iso\r\n" + kDigest + "  ./sub/deep/b.iso\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LayoutName(c.type));
@@ -92,7 +94,8 @@ TEST_F(WriterTest, AppendingToAnExistingFileAddsNoHeader)
         std::string old;
         std::string expected;
     } const cases[] = {
-        {"import into an SFV file", "; old header\r\n;\r\nold.rar 11111111\r\n", "; old header\r\n;\r\nold.rar 11111111\r\nnew.rar 0A1B2C3D\r\n"},
+        {"import into an SFV file", "; old header\r\n;\r\nold.rar 11111111\r\n",
+         "; old header\r\n;\r\nold.rar 11111111\r\nnew.rar 0A1B2C3D\r\n"},
         {"last line without line end", "old.rar 11111111", "old.rar 11111111\r\nnew.rar 0A1B2C3D\r\n"},
         {"last line ends with LF", "old.rar 11111111\n", "old.rar 11111111\nnew.rar 0A1B2C3D\r\n"},
         {"empty file", "", "new.rar 0A1B2C3D\r\n"},
@@ -124,11 +127,12 @@ TEST_F(WriterTest, EveryLayoutWrittenIsReadBackTheSame)
         CheckRecordInfo checkInfo;
         ASSERT_TRUE(LoadChecksumFile(app.Prog, file, checkInfo)) << Rec().IONote;
         EXPECT_EQ(Rec().Layout, type);
-        const std::vector<std::string> names = paths ? std::vector<std::string>{"./a b.rar", "./sub/c.iso"}
-                                                     : std::vector<std::string>{"a b.rar"};
+        const std::vector<std::string> names =
+            paths ? std::vector<std::string>{"./a b.rar", "./sub/c.iso"} : std::vector<std::string>{"a b.rar"};
         EXPECT_EQ(Rec().FileName, names);
         EXPECT_EQ(Rec().Checksum, std::vector<std::string>(paths ? 2 : 1, sum));
-        EXPECT_EQ(Rec().Comments, type == ChecksumLayout::Sfv ? std::vector<std::string>{"a comment"} : std::vector<std::string>{});
+        EXPECT_EQ(Rec().Comments,
+                  type == ChecksumLayout::Sfv ? std::vector<std::string>{"a comment"} : std::vector<std::string>{});
         EXPECT_FALSE(Rec().MissingFiles);
     }
 }
@@ -142,7 +146,8 @@ TEST_F(WriterTest, UnwritableFolderAsksRetryOrCancel)
     ASSERT_TRUE(HandToChildUser(dir / "locked"));
     UseLayout(ChecksumLayout::Md5Plain, "locked/new.md5");
     const std::string file = Rec().ChecksumFileName;
-    const std::string question = "Failed to write back the checksumfile !\r\nError No :13\r\nPermission denied\r\nFilename : " + file;
+    const std::string question =
+        "Failed to write back the checksumfile !\r\nError No :13\r\nPermission denied\r\nFilename : " + file;
     for (const bool mend : {false, true}) {
         SCOPED_TRACE(mend ? "mended, Retry" : "Retry, then Cancel");
         const ChildResult result = RunInChild(

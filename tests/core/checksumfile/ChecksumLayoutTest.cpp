@@ -29,10 +29,14 @@ TEST(ChecksumLayout, RecognitionInItsOrder)
         {"SFV comment marker first", {"", ";!SFV_COMMENT_START", "x"}, ChecksumLayout::Sfv},
         {"8 hex digits alone name nothing", {"DEADBEEF"}, ChecksumLayout::None},
         {"a digest decides MD5 over a name ending in a CRC", {kDigest + " name_0A1B2C3D"}, ChecksumLayout::Md5Plain},
-        {"names that look like checksums", {kDigest + " 1", kDigest + " cafe", kDigest + " 2023"}, ChecksumLayout::Md5Plain},
+        {"names that look like checksums",
+         {kDigest + " 1", kDigest + " cafe", kDigest + " 2023"},
+         ChecksumLayout::Md5Plain},
         {"name of 8 hex digits after a blank", {kDigest + " DEADBEEF"}, ChecksumLayout::Md5Plain},
         {"every line decides, not the first", {kDigest + " a", kDigest + " *b"}, ChecksumLayout::Md5Plain},
-        {"md5sum's escaped name is no path", {"\\" + kDigest + "  back\\\\slash", kDigest + "  a"}, ChecksumLayout::Md5Plain},
+        {"md5sum's escaped name is no path",
+         {"\\" + kDigest + "  back\\\\slash", kDigest + "  a"},
+         ChecksumLayout::Md5Plain},
         {"escaped name with a real path", {"\\" + kDigest + "  sub/new\\nline"}, ChecksumLayout::Md5Tree},
         {"SFV with names of hex digits", {"cafe 0A1B2C3D", "2023 0A1B2C3D"}, ChecksumLayout::Sfv},
         {"a broken line leaves the layout that fits the rest", {"a 0A1B2C3D", "b 0A1B2C3G"}, ChecksumLayout::Sfv},
@@ -171,8 +175,9 @@ TEST(ChecksumLine, SfvHeaderAndCommentBlock)
 TEST(ChecksumLine, NamesALayoutCannotHold)
 {
     using enum EntryNameProblem;
-    const std::array<ChecksumLayout, 5> layouts{ChecksumLayout::Sfv, ChecksumLayout::Md5Plain, ChecksumLayout::Md5Binary,
-                                                ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree};
+    const std::array<ChecksumLayout, 5> layouts{ChecksumLayout::Sfv, ChecksumLayout::Md5Plain,
+                                                ChecksumLayout::Md5Binary, ChecksumLayout::Md5Dashed,
+                                                ChecksumLayout::Md5Tree};
     const std::string folder = "/data/"; // the fourth layout's destination; its names are full paths
     struct Case {
         std::string name;

@@ -38,27 +38,54 @@ TEST(LineEncoding, EveryCodePageSettingArrivesAsUtf8)
         const char* line;
         const char* expected;
     } const cases[] = {
-        {CharacterEncoding::Cp1250, "\xA3\xF3" "d\x9F.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt"}, // cp1250
-        {CharacterEncoding::Cp1251, "\xCC\xEE\xF1\xEA\xE2\xE0.txt", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0.txt"}, // cp1251
+        {CharacterEncoding::Cp1250,
+         "\xA3\xF3"
+         "d\x9F.txt",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.txt"}, // cp1250
+        {CharacterEncoding::Cp1251, "\xCC\xEE\xF1\xEA\xE2\xE0.txt",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0.txt"},                        // cp1251
         {CharacterEncoding::Cp1252, "Caf\xE9 \x80.txt", "Caf\xC3\xA9 \xE2\x82\xAC.txt"}, // cp1252
-        {CharacterEncoding::Cp1253, "\xC1\xE8\xDE\xED\xE1.txt", "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1.txt"}, // cp1253
-        {CharacterEncoding::Cp1254, "\xDDstanbul \xFE.txt", "\xC4\xB0stanbul \xC5\x9F.txt"}, // cp1254
+        {CharacterEncoding::Cp1253, "\xC1\xE8\xDE\xED\xE1.txt",
+         "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1.txt"},                                            // cp1253
+        {CharacterEncoding::Cp1254, "\xDDstanbul \xFE.txt", "\xC4\xB0stanbul \xC5\x9F.txt"},         // cp1254
         {CharacterEncoding::Cp1255, "\xF9\xEC\xE5\xED.txt", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.txt"}, // cp1255
         {CharacterEncoding::Cp1256, "\xD3\xE1\xC7\xE3.txt", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85.txt"}, // cp1256
-        {CharacterEncoding::Cp1257, "R\xEEga.txt", "R\xC4\xABga.txt"}, // cp1257
-        {CharacterEncoding::Cp1258, "\xD0\xE0.txt", "\xC4\x90\xC3\xA0.txt"}, // cp1258
-        {CharacterEncoding::Cp437, "\x8Erger \xE1.txt", "\xC3\x84rger \xC3\x9F.txt"}, // cp437
-        {CharacterEncoding::Cp850, "\xA5" "and\xA3.txt", "\xC3\x91" "and\xC3\xBA.txt"}, // cp850
-        {CharacterEncoding::Cp852, "\x9D\xA2" "d\xAB.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt"}, // cp852
-        {CharacterEncoding::Cp866, "\x8C\xAE\xE1\xAA\xA2\xA0.txt", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0.txt"}, // cp866
-        {CharacterEncoding::Cp874, "\xC0\xD2\xC9\xD2.txt", "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2.txt"}, // cp874
-        {CharacterEncoding::Cp932, "\x93\xFA\x96{\x8C\xEA.txt", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt"}, // cp932
-        {CharacterEncoding::Cp936, "\xD6\xD0\xCE\xC4.txt", "\xE4\xB8\xAD\xE6\x96\x87.txt"}, // cp936
+        {CharacterEncoding::Cp1257, "R\xEEga.txt", "R\xC4\xABga.txt"},                               // cp1257
+        {CharacterEncoding::Cp1258, "\xD0\xE0.txt", "\xC4\x90\xC3\xA0.txt"},                         // cp1258
+        {CharacterEncoding::Cp437, "\x8Erger \xE1.txt", "\xC3\x84rger \xC3\x9F.txt"},                // cp437
+        {CharacterEncoding::Cp850,
+         "\xA5"
+         "and\xA3.txt",
+         "\xC3\x91"
+         "and\xC3\xBA.txt"}, // cp850
+        {CharacterEncoding::Cp852,
+         "\x9D\xA2"
+         "d\xAB.txt",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.txt"}, // cp852
+        {CharacterEncoding::Cp866, "\x8C\xAE\xE1\xAA\xA2\xA0.txt",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0.txt"}, // cp866
+        {CharacterEncoding::Cp874, "\xC0\xD2\xC9\xD2.txt",
+         "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2.txt"},                                               // cp874
+        {CharacterEncoding::Cp932, "\x93\xFA\x96{\x8C\xEA.txt", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt"},    // cp932
+        {CharacterEncoding::Cp936, "\xD6\xD0\xCE\xC4.txt", "\xE4\xB8\xAD\xE6\x96\x87.txt"},                     // cp936
         {CharacterEncoding::Cp949, "\xC7\xD1\xB1\xB9\xBE\xEE.txt", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.txt"}, // cp949
-        {CharacterEncoding::Cp950, "\xA4\xA4\xA4\xE5.txt", "\xE4\xB8\xAD\xE6\x96\x87.txt"}, // cp950
-        {CharacterEncoding::Iso8859_1, "\xDCn\xEF" "c\xF6" "d\xE9.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9.txt"}, // latin-1
-        {CharacterEncoding::Iso8859_2, "\xA3\xF3" "d\xBC.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt"}, // iso8859-2
-        {CharacterEncoding::Koi8, "\xF0\xD2\xC9\xD7\xC5\xD4.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt"}, // koi8-r
+        {CharacterEncoding::Cp950, "\xA4\xA4\xA4\xE5.txt", "\xE4\xB8\xAD\xE6\x96\x87.txt"},                     // cp950
+        {CharacterEncoding::Iso8859_1,
+         "\xDCn\xEF"
+         "c\xF6"
+         "d\xE9.txt",
+         "\xC3\x9Cn\xC3\xAF"
+         "c\xC3\xB6"
+         "d\xC3\xA9.txt"}, // latin-1
+        {CharacterEncoding::Iso8859_2,
+         "\xA3\xF3"
+         "d\xBC.txt",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.txt"}, // iso8859-2
+        {CharacterEncoding::Koi8, "\xF0\xD2\xC9\xD7\xC5\xD4.txt",
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt"}, // koi8-r
         // The last character is held back by these two converters until the final flush.
         {CharacterEncoding::Cp1255, "\xF9", "\xD7\xA9"},
         {CharacterEncoding::Cp1258, "Ca", "Ca"},
@@ -103,9 +130,22 @@ TEST(LineEncoding, AutomaticGuessPerLine)
         std::string line;
         std::string expected;
     } const cases[] = {
-        {"UTF-8 mark dropped", "\xEF\xBB\xBF" "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
-        {"UTF-16 little endian mark", std::string("\xFF\xFE" "a\0b\0", 6), "ab"},
-        {"valid UTF-8 stays", "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"UTF-8 mark dropped",
+         "\xEF\xBB\xBF"
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
+        {"UTF-16 little endian mark",
+         std::string("\xFF\xFE"
+                     "a\0b\0",
+                     6),
+         "ab"},
+        {"valid UTF-8 stays",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
         {"plain ASCII stays", "a.rar 0A1B2C3D", "a.rar 0A1B2C3D"},
         {"otherwise CP1252 under a UTF-8 locale", "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
         {"overlong form is no UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},

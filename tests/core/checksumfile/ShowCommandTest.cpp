@@ -10,14 +10,14 @@
 
 #include <sys/wait.h>
 
-
 TEST(ShowCommand, PrintsLayoutEntriesCommentsAndMissingFiles)
 {
     ConfigEnvironment environment;
     TempDir dir;
     std::filesystem::copy(std::string(QUORVANE_SOURCE_DIR) + "/tests/data/checksumfiles/tools", dir.Path(),
                           std::filesystem::copy_options::recursive);
-    dir.Write("with comment.sfv", ";!SFV_COMMENT_START\r\nfirst\r\n;!SFV_COMMENT_END\r\nalpha.txt 9f606eec\r\ngone.bin 00000000\r\n");
+    dir.Write("with comment.sfv",
+              ";!SFV_COMMENT_START\r\nfirst\r\n;!SFV_COMMENT_END\r\nalpha.txt 9f606eec\r\ngone.bin 00000000\r\n");
     struct Case {
         const char* arguments;
         const char* output;

@@ -82,7 +82,7 @@ TEST(Crc32, HexTextHasEightUpperCaseDigits)
         std::uint32_t value;
         const char* text;
     } cases[] = {
-        {0x0u, "00000000"},   {0x1u, "00000001"},         {0xABCDu, "0000ABCD"},
+        {0x0u, "00000000"},        {0x1u, "00000001"},        {0xABCDu, "0000ABCD"},
         {0xCBF43926u, "CBF43926"}, {0xFFFFFFFFu, "FFFFFFFF"}, {0x0A0B0C0Du, "0A0B0C0D"},
     };
     for (const auto& c : cases) EXPECT_EQ(CRC32ToHex(c.value), c.text);

@@ -18,7 +18,7 @@
 namespace {
 
 class RecordingProgress : public FileProgress {
-  public:
+public:
     bool ShowsPosition() const override { return Normal; }
     void SetPosition(int percent) override { Positions.push_back(percent); }
     bool Normal = true;
@@ -27,7 +27,7 @@ class RecordingProgress : public FileProgress {
 
 // Counts the turns the user interface gets and can press Cancel or Skip at a given turn.
 class EventHost : public TestHost {
-  public:
+public:
     void ProcessEvents() override
     {
         if (++Turns == PressAtTurn && Press) *Press = true;
@@ -38,7 +38,7 @@ class EventHost : public TestHost {
 };
 
 class FileHashingTest : public ::testing::Test {
-  protected:
+protected:
     FileHashingTest()
     {
         SetSettings(1);
@@ -155,7 +155,7 @@ TEST_F(FileHashingTest, AFileThatGrowsWhileItIsReadIsJudgedAsItWasOpened)
 {
     // Appends to the file when the first block is about to be read.
     class GrowingFile : public FileProgress {
-      public:
+    public:
         explicit GrowingFile(std::string path) : m_path(std::move(path)) {}
         bool ShowsPosition() const override { return true; }
         void SetPosition(int) override
@@ -165,7 +165,7 @@ TEST_F(FileHashingTest, AFileThatGrowsWhileItIsReadIsJudgedAsItWasOpened)
             std::ofstream(m_path, std::ios::binary | std::ios::app) << std::string(5000, 'z');
         }
 
-      private:
+    private:
         std::string m_path;
         bool m_grown = false;
     };
@@ -178,7 +178,9 @@ TEST_F(FileHashingTest, AFileThatGrowsWhileItIsReadIsJudgedAsItWasOpened)
         env.Dir().Write("growing", data);
         GrowingFile growing(path);
         context.Progress = &growing;
-        if (crc) EXPECT_EQ(Crc(path), CRC32ToHex(Crc32Update(0, reinterpret_cast<const std::uint8_t*>(data.data()), data.size())));
+        if (crc)
+            EXPECT_EQ(Crc(path),
+                      CRC32ToHex(Crc32Update(0, reinterpret_cast<const std::uint8_t*>(data.data()), data.size())));
         else EXPECT_EQ(Md5(path), md5.DigestText());
     }
 }

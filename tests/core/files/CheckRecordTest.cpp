@@ -32,7 +32,9 @@ TEST_F(CheckRecordTest, FileAfterTheFirstCompleteVerification)
     MarkFileVerified(app.Prog, "a.rar");
     MarkFileVerified(app.Prog, "b.r00");
     WriteCheckRecordDate(app.Prog, checkInfo, kMarch5);
-    EXPECT_EQ(Record(), "[Files]\na.rar=ok\nb.r00=ok\n\n[quorvane]\nDate_YY=2012\nDate_MM=03\nDate_DD=05\nTime=09:04:07\nScanresult=1\n");
+    EXPECT_EQ(
+        Record(),
+        "[Files]\na.rar=ok\nb.r00=ok\n\n[quorvane]\nDate_YY=2012\nDate_MM=03\nDate_DD=05\nTime=09:04:07\nScanresult=1\n");
     EXPECT_EQ(checkInfo.Year, "2012");
     EXPECT_EQ(checkInfo.Month, "03");
     EXPECT_EQ(checkInfo.Day, "05");
@@ -40,8 +42,11 @@ TEST_F(CheckRecordTest, FileAfterTheFirstCompleteVerification)
 
     // A later completion rewrites the date and keeps the files.
     MarkFileVerified(app.Prog, "c.r01");
-    WriteCheckRecordDate(app.Prog, checkInfo, {.Year = 2013, .Month = 11, .Day = 24, .Hour = 23, .Minute = 59, .Second = 0});
-    EXPECT_EQ(Record(), "[Files]\na.rar=ok\nb.r00=ok\nc.r01=ok\n\n[quorvane]\nDate_YY=2013\nDate_MM=11\nDate_DD=24\nTime=23:59:00\nScanresult=1\n");
+    WriteCheckRecordDate(app.Prog, checkInfo,
+                         {.Year = 2013, .Month = 11, .Day = 24, .Hour = 23, .Minute = 59, .Second = 0});
+    EXPECT_EQ(
+        Record(),
+        "[Files]\na.rar=ok\nb.r00=ok\nc.r01=ok\n\n[quorvane]\nDate_YY=2013\nDate_MM=11\nDate_DD=24\nTime=23:59:00\nScanresult=1\n");
     EXPECT_TRUE(app.Log.Lines.empty());
 }
 
@@ -90,15 +95,15 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
         const char* name;
         bool verified;
     } const cases[] = {
-        {"a.rar", true}, {"c.rar", true},  // any value but "-1" counts
-        {"b.rar", false}, {"gone.rar", false}, {"never.rar", false},
-        {" x", false}, // a name that cannot be a key is never taken as verified
+        {"a.rar", true},      {"c.rar", true}, // any value but "-1" counts
+        {"b.rar", false},     {"gone.rar", false},
+        {"never.rar", false}, {" x", false}, // a name that cannot be a key is never taken as verified
     };
     for (const Case& c : cases) {
         app.Log.Lines.clear();
         EXPECT_EQ(IsFileVerified(app.Prog, c.name), c.verified) << c.name;
         EXPECT_EQ(app.Log.Lines, c.verified ? std::vector<std::string>{"Using \"Quick Mode\" for file reading"}
-                                             : std::vector<std::string>{});
+                                            : std::vector<std::string>{});
     }
 }
 
@@ -151,8 +156,8 @@ TEST_F(CheckRecordTest, NamesThatCannotBeKeysOrLeaveTheFolderAreNotWritten)
         const char* name;
         bool logged;
     } const cases[] = {
-        {"x=y", false}, {"[x]", false}, {";x", false}, {"#x", false}, {" x", false}, {"x ", false}, {"x\r", false},
-        {"", false}, {"../x", true}, {"/etc/x", true}, {"sub/../../x", true},
+        {"x=y", false}, {"[x]", false}, {";x", false},  {"#x", false},    {" x", false},         {"x ", false},
+        {"x\r", false}, {"", false},    {"../x", true}, {"/etc/x", true}, {"sub/../../x", true},
     };
     for (const Case& c : cases) {
         app.Log.Lines.clear();
@@ -188,22 +193,25 @@ TEST_F(CheckRecordTest, PermissionsPreventingTheRecord)
     // The folder and record belong to the unprivileged user that runs each check.
     struct Case {
         const char* why;
-        int recordMode;    // 0: no record
+        int recordMode; // 0: no record
         mode_t folderMode;
-        bool dateWrite;    // WriteCheckRecordDate, else MarkFileVerified
+        bool dateWrite; // WriteCheckRecordDate, else MarkFileVerified
         const char* message;
     } const cases[] = {
         {"date, record not writable", 0444, 0755, true,
          "<Info> Verification date&time information can not be saved , since quick info file can not be opened (write permission denied)"},
         {"date, record not readable", 0200, 0755, true,
          "<Info> Verification date&time information can not be saved , since quick info file can not be opened (read permission denied)"},
-        {"date, folder not writable", 0, 0555, true, "<Info> Directory permission prevents writing Quick scan file (Write access denied)"},
+        {"date, folder not writable", 0, 0555, true,
+         "<Info> Directory permission prevents writing Quick scan file (Write access denied)"},
         {"date, record writable in a locked folder", 0644, 0555, true,
          "<Info> Verification date&time information can not be saved , since quick info file can not be opened (write permission denied)"},
         {"file, record not writable", 0444, 0755, false, "<Info> Permission prevents writing quick scan file"},
         {"file, record not readable", 0200, 0755, false, "<Info> Permission prevents reading quick scan file"},
-        {"file, folder not writable", 0, 0555, false, "<Info> Directory permission prevents writing Quick scan file (Write access denied)"},
-        {"file, record writable in a locked folder", 0644, 0555, false, "<Info> Permission prevents writing quick scan file"},
+        {"file, folder not writable", 0, 0555, false,
+         "<Info> Directory permission prevents writing Quick scan file (Write access denied)"},
+        {"file, record writable in a locked folder", 0644, 0555, false,
+         "<Info> Permission prevents writing quick scan file"},
     };
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     const std::string folder = dir / "f";

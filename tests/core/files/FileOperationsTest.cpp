@@ -43,7 +43,8 @@ TEST_F(FileOperationsTest, EnterFolder)
     EXPECT_EQ(app.Prog.Run.EntryFolder.Path(), dir / "sub");
     EXPECT_EQ(app.Prog.Run.Checksums.ChecksumFileFolder, dir / "sub");
     EXPECT_EQ(std::filesystem::current_path(), start);
-    EXPECT_EQ(app.Log.Lines, std::vector<std::string>{"<ERROR> No permission to change into this directory :" + dir / "gone"});
+    EXPECT_EQ(app.Log.Lines,
+              std::vector<std::string>{"<ERROR> No permission to change into this directory :" + dir / "gone"});
     EXPECT_TRUE(app.Host.Errors.empty());
 }
 
@@ -81,7 +82,8 @@ TEST_F(FileOperationsTest, DeleteOfAProtectedFile)
     const ChildResult withoutAsking = RunInChild(
         [&] {
             const FileActionResult result = DeleteFileWithDialog(app.Prog, file, false);
-            const bool logged = app.Log.Lines == std::vector<std::string>{"<Error> Delete file failed !Permission denied"};
+            const bool logged =
+                app.Log.Lines == std::vector<std::string>{"<Error> Delete file failed !Permission denied"};
             return result == FileActionResult::NotDone && logged && app.Host.ErrorDialogs.empty() ? 0 : 1;
         },
         true);

@@ -57,7 +57,8 @@ TEST_F(FolderTest, NewTagReplacesOldOnes)
     EnableTags("ABC");
     app.Prog.Run.Counters.TotalBytes = 1572864;
     app.Prog.Run.Counters.GoodSingle = 1;
-    for (const char* folder : {"incomplete", "[ABC] - ( 9M 9F - COMPLETE ) - [ABC]", "Complete stuff", ".complete", "other"})
+    for (const char* folder :
+         {"incomplete", "[ABC] - ( 9M 9F - COMPLETE ) - [ABC]", "Complete stuff", ".complete", "other"})
         ASSERT_EQ(::mkdir((dir / folder).c_str(), 0755), 0);
     dir.Write("Complete stuff/keep.txt", "mine");
     dir.Write("complete.txt", "a file");
@@ -72,11 +73,12 @@ TEST_F(FolderTest, NewTagReplacesOldOnes)
     for (const char* kept : {"Complete stuff/keep.txt", ".complete", "other", "complete.txt", "link-complete"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / kept))) << kept;
     const std::string failed = dir / "Complete stuff";
-    EXPECT_EQ(app.Log.Lines, (std::vector<std::string>{"<ERROR> Error removing directory " + failed + "\r\n39 Directory not empty",
-                                                       "Creating directory tag message ...",
-                                                       "<Complete> [ABC] - ( 2M 1F - COMPLETE ) - [ABC]"}));
-    EXPECT_EQ(app.Host.Errors, std::vector<std::string>{"<Debug> Reomving old \"Complete\" directory failed\r\n" + failed
-                                                        + "\r\nError-Code : 39"});
+    EXPECT_EQ(app.Log.Lines,
+              (std::vector<std::string>{"<ERROR> Error removing directory " + failed + "\r\n39 Directory not empty",
+                                        "Creating directory tag message ...",
+                                        "<Complete> [ABC] - ( 2M 1F - COMPLETE ) - [ABC]"}));
+    EXPECT_EQ(app.Host.Errors, std::vector<std::string>{"<Debug> Reomving old \"Complete\" directory failed\r\n" +
+                                                        failed + "\r\nError-Code : 39"});
     EXPECT_EQ(checkInfo.Year.size(), 4u);
     EXPECT_NE(ReadFileText(dir / ".checkinfo").find("Scanresult=1\n"), std::string::npos);
 }
@@ -91,13 +93,29 @@ TEST_F(FolderTest, NoTagWhenItCannotOrMustNotBeMade)
         const char* blocker; // a non-empty folder named like the new tag
         std::vector<std::string> lastLines;
     } const cases[] = {
-        {"files are missing", true, CompleteTagMode::Create, "ABC", nullptr,
+        {"files are missing",
+         true,
+         CompleteTagMode::Create,
+         "ABC",
+         nullptr,
          {"<Info> One ore more files is missing ... No directory tag created"}},
-        {"tags switched off", false, CompleteTagMode::DoNotCreate, "ABC", nullptr,
+        {"tags switched off",
+         false,
+         CompleteTagMode::DoNotCreate,
+         "ABC",
+         nullptr,
          {"Creating of directory tag message is disabled in settings"}},
-        {"tag already there", false, CompleteTagMode::Create, "ABC", "[ABC] - ( 0M 0F - COMPLETE ) - [ABC]",
+        {"tag already there",
+         false,
+         CompleteTagMode::Create,
+         "ABC",
+         "[ABC] - ( 0M 0F - COMPLETE ) - [ABC]",
          {"<Complete> [ABC] - ( 0M 0F - COMPLETE ) - [ABC]\r\nDirectory already exists"}},
-        {"tag cannot be created", false, CompleteTagMode::Create, "A/B", nullptr,
+        {"tag cannot be created",
+         false,
+         CompleteTagMode::Create,
+         "A/B",
+         nullptr,
          {"Creating directory tag message ...",
           "<Error> I/O Error creating  directory tag message\r\n[A/B] - ( 0M 0F - COMPLETE ) - [A/B]\r\n2 No such file or directory"}},
     };
@@ -110,7 +128,8 @@ TEST_F(FolderTest, NoTagWhenItCannotOrMustNotBeMade)
         app.Prog.Config.Set<CompleteTagMode>(Setting::CompleteTag, c.tag);
         if (c.blocker) dir.Write(std::string(c.blocker) + "/keep", "x");
         CreateCompleteTag(app.Prog, checkInfo, false);
-        const std::vector<std::string> tail(app.Log.Lines.end() - static_cast<long>(std::min(app.Log.Lines.size(), c.lastLines.size())),
+        const std::vector<std::string> tail(app.Log.Lines.end() -
+                                                static_cast<long>(std::min(app.Log.Lines.size(), c.lastLines.size())),
                                             app.Log.Lines.end());
         EXPECT_EQ(tail, c.lastLines);
         EXPECT_TRUE(std::filesystem::exists(dir / ".checkinfo")); // the date is stored in every case
@@ -152,7 +171,8 @@ TEST_F(FolderTest, MissingMarkerThatCannotBeRemoved)
     const ChildResult result = RunInChild(
         [&] {
             RemoveMissingMarker(app.Prog, "a.rar");
-            const std::vector<std::string> expected{"Found a \" -missing \" file", "<Error> Delete file failed !Permission denied",
+            const std::vector<std::string> expected{"Found a \" -missing \" file",
+                                                    "<Error> Delete file failed !Permission denied",
                                                     "I/O Error appeart : unable to remove \"-missing\" file entry"};
             return app.Log.Lines == expected && app.Host.ErrorDialogs.empty() ? 0 : 1;
         },
@@ -166,7 +186,7 @@ TEST(MarkerFiles, KnownByTheirNamePart)
         const char* path;
         bool marker;
     } const cases[] = {
-        {"/x/.message", true}, {"/x/.checkinfo", true}, {"sub/.directory", true},
+        {"/x/.message", true},  {"/x/.checkinfo", true}, {"sub/.directory", true},
         {".message", false}, // a bare name has no name part
         {"/x/.Message", false}, {"/x/a.message", false}, {"/x/.message/", false},
     };

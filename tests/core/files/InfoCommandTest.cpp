@@ -65,8 +65,11 @@ TEST(InfoCommand, MissingPathGivesExitCodeOne)
     TempDir dir;
     const CliRun run = RunCli(dir.Path(), "info '" + dir.Path() + "/gone.md5' .");
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Output.find("name: gone.md5\nfolder: " + dir.Path() + "/\nexists: False\n"), std::string::npos) << run.Output;
-    EXPECT_NE(run.Output.find("kind: 20\nreadable: False\nwritable: False\nenterable: False\n\nname: \nfolder: \nexists: True\n"), std::string::npos)
+    EXPECT_NE(run.Output.find("name: gone.md5\nfolder: " + dir.Path() + "/\nexists: False\n"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(run.Output.find(
+                  "kind: 20\nreadable: False\nwritable: False\nenterable: False\n\nname: \nfolder: \nexists: True\n"),
+              std::string::npos)
         << run.Output;
     EXPECT_EQ(RunCli(dir.Path(), "info").ExitCode, 2);
 }

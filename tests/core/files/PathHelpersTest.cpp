@@ -23,7 +23,7 @@ TEST(PathHelpers, TrailingDelimiterOnLinuxPaths)
         {"/home/Data", "/home/Data/", "/home/Data"},
         {"ab", "ab/", "ab"},
         {"abc/", "abc/", "abc"},
-        {"/a//", "/a//", "/a/"},    // one delimiter at a time
+        {"/a//", "/a//", "/a/"},               // one delimiter at a time
         {"C:\\Data", "C:\\Data/", "C:\\Data"}, // "\" is a name character here
     };
     for (const DelimiterCase& c : cases) {

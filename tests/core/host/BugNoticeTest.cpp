@@ -5,11 +5,11 @@
 
 TEST(BugNotice, NumberNineteenHasFiveLinesOthersOne)
 {
-    EXPECT_EQ(BugNoticeLines(19, 7), (std::vector<std::string>{
-                                         "Fehlernummer : 19", "Unit Checkfileunit_md5",
-                                         "Problem : ItemIndex wert für \"Buffergröße\" hat einen ungültigen Wert !",
-                                         "Programm Ini muß einen Eintrag \"Buffersize\" mit Wert von 0 - 3 besitzen !",
-                                         "ItemIndex Wert von \"Buffersize\" : 7"}));
+    EXPECT_EQ(BugNoticeLines(19, 7),
+              (std::vector<std::string>{"Fehlernummer : 19", "Unit Checkfileunit_md5",
+                                        "Problem : ItemIndex wert für \"Buffergröße\" hat einen ungültigen Wert !",
+                                        "Programm Ini muß einen Eintrag \"Buffersize\" mit Wert von 0 - 3 besitzen !",
+                                        "ItemIndex Wert von \"Buffersize\" : 7"}));
     EXPECT_EQ(BugNoticeLines(3, 7), std::vector<std::string>{"Fehlernummer : 3"});
 }
 

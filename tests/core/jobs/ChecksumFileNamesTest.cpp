@@ -16,10 +16,8 @@ TEST(ChecksumFileNames, DefaultNameFromAFileOrTheFolder)
         const char* expected;
     };
     const Case cases[] = {
-        {1, "/data/disc.iso", true, "", "disc.sfv"},
-        {1, "/data/archive.tar.gz", false, "", "archive.tar.md5"},
-        {2, "", true, "/data/Album", "Album.sfv"},
-        {2, "", false, "/data/Album.2020/", "Album.md5"},
+        {1, "/data/disc.iso", true, "", "disc.sfv"}, {1, "/data/archive.tar.gz", false, "", "archive.tar.md5"},
+        {2, "", true, "/data/Album", "Album.sfv"},   {2, "", false, "/data/Album.2020/", "Album.md5"},
         {3, "/data/disc.iso", true, "/data", ""},
     };
     for (const Case& c : cases)
@@ -38,10 +36,9 @@ TEST(ChecksumFileNames, MultiNameByOptionAndLayout)
         const char* expected;
     };
     const Case cases[] = {
-        {0, 0, "", "track01.sfv"},        {0, 2, "", "track01.md5"},
-        {1, 0, "", "Album.sfv"},          {1, 3, "", "Album.md5"},
-        {2, 0, "check.sfv", "check.sfv"}, {2, 1, "", "Album.md5"},
-        {0, 4, "", "/dest/md5sum.txt"},   {1, 4, "", "/dest/md5sum.txt"},
+        {0, 0, "", "track01.sfv"},      {0, 2, "", "track01.md5"},        {1, 0, "", "Album.sfv"},
+        {1, 3, "", "Album.md5"},        {2, 0, "check.sfv", "check.sfv"}, {2, 1, "", "Album.md5"},
+        {0, 4, "", "/dest/md5sum.txt"}, {1, 4, "", "/dest/md5sum.txt"},
     };
     for (const Case& c : cases) {
         JobChoices choices;

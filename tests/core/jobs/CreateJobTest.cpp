@@ -125,8 +125,8 @@ TEST(CreateJob, ImportAppendsAndKeepsTheHeader)
     s.dir.Write("out.sfv", "; my header\r\n;\r\nold.txt 00000000\r\n");
     s.State().Flags.ImportMode = true;
     s.engine.StartCreateJob();
-    EXPECT_EQ(ReadFileText(s.dir / "out.sfv"),
-              std::string("; my header\r\n;\r\nold.txt 00000000\r\na.txt ") + kCrcHello + "\r\nb.txt " + kCrcWorld + "\r\n");
+    EXPECT_EQ(ReadFileText(s.dir / "out.sfv"), std::string("; my header\r\n;\r\nold.txt 00000000\r\na.txt ") +
+                                                   kCrcHello + "\r\nb.txt " + kCrcWorld + "\r\n");
     EXPECT_TRUE(s.view.Waits.empty());
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 class JobCommands : public ::testing::Test {
-  protected:
+protected:
     JobCommands()
     {
         std::filesystem::create_directories(Dir().Path() + "/data/sub");

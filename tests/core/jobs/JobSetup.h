@@ -74,9 +74,9 @@ public:
     std::vector<std::string> Missing;
     std::vector<RunCounters> Summaries;
     std::vector<JobWait> Waits;
-    std::deque<IOAnswer> IOAnswers;   // Cancel when none is left
+    std::deque<IOAnswer> IOAnswers;           // Cancel when none is left
     std::deque<ReplaceAnswer> ReplaceAnswers; // GoOn presses Replace; Cancel when none is left
-    std::deque<bool> DeleteAnswers;   // true yes; no when none is left
+    std::deque<bool> DeleteAnswers;           // true yes; no when none is left
     std::function<void(const JobProgressText&)> OnProgress;
     std::function<void(JobWait)> BeforeAnswer;
 
@@ -88,8 +88,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static T Next(std::deque<T>& answers, T fallback)
+    template <typename T> static T Next(std::deque<T>& answers, T fallback)
     {
         if (answers.empty()) return fallback;
         const T answer = answers.front();
@@ -180,8 +179,9 @@ public:
     bool HasCompleteTag() const { return HasCompleteTagIn(dir.Path()); }
     static bool HasCompleteTagIn(const std::string& folder)
     {
-        return std::any_of(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator(),
-                           [](const auto& entry) { return entry.path().filename().string().find("COMPLETE") != std::string::npos; });
+        return std::any_of(
+            std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator(),
+            [](const auto& entry) { return entry.path().filename().string().find("COMPLETE") != std::string::npos; });
     }
 
     TestProgram app;

@@ -149,8 +149,8 @@ TEST_F(MessageLogTest, BuiltInLinesWithTheirSubjects)
         {LogEvent::FileMissing, "Current File : /data/disc/a.bin\r\nFile is missing"},
         {LogEvent::NewChecksumFileName, "Filename for new checksumfile : disc.sfv"},
         {LogEvent::CompleteTagIOError,
-         "<Error> I/O Error creating  directory tag message\r\n/data/disc/[ABC] - Complete\r\n13 "
-             + std::string(std::strerror(13))},
+         "<Error> I/O Error creating  directory tag message\r\n/data/disc/[ABC] - Complete\r\n13 " +
+             std::string(std::strerror(13))},
         {LogEvent::DuplicateChecksumFile, "Note : Duplicate checksumfile found !\r\ndisc.sfv\r\n/data/disc"},
         {LogEvent::FolderNotEnterable, "<ERROR> No permission to change into this directory :/data/locked"},
         {LogEvent::Separator, std::string(118, '-')},
@@ -177,8 +177,8 @@ TEST_F(MessageLogTest, LanguageLinesJoinTheTextAndTheSubject)
     log.WriteLog(LogEvent::Separator);
     log.WriteLog(static_cast<LogEvent>(99));
     EXPECT_EQ(sink.Lines, (std::vector<std::string>{"Nicht erlaubt", "Neue Datei : disc.sfv",
-                                                    "Fehler beim Entfernen /data/disc/[ABC] - Complete\r\n13 "
-                                                        + std::string(std::strerror(13)),
+                                                    "Fehler beim Entfernen /data/disc/[ABC] - Complete\r\n13 " +
+                                                        std::string(std::strerror(13)),
                                                     std::string(118, '-')}));
     EXPECT_EQ(host.EventCalls, 0);
 

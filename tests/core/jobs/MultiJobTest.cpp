@@ -51,8 +51,8 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     s.engine.Choices.MultiSelectTask = TaskVerify;
     s.engine.RunMultiJob(s.tree);
 
-    EXPECT_EQ(s.view.Codes(),
-              (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Correct, EntryOutcome::Missing}));
+    EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct,
+                                                         EntryOutcome::Correct, EntryOutcome::Missing}));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(three));
     const RunCounters& counters = s.State().Counters;
     EXPECT_EQ(counters.Good, 3);
@@ -203,8 +203,8 @@ TEST(MultiJob, Md5V4WritesOneFileWithPaths)
     s.engine.Choices.MD5V4Name = "md5sum.txt";
     s.engine.Choices.CustomFileName = "md5sum.txt";
     s.engine.StartCreateJob();
-    EXPECT_EQ(ReadFileText(s.dir / "top/md5sum.txt"), std::string(kMd5Hello) + "  ./a.txt\r\n" + kMd5Hello
-                                                          + "  ./sub/s.txt\r\n" + kMd5World + "  ./z.txt\r\n");
+    EXPECT_EQ(ReadFileText(s.dir / "top/md5sum.txt"),
+              std::string(kMd5Hello) + "  ./a.txt\r\n" + kMd5Hello + "  ./sub/s.txt\r\n" + kMd5World + "  ./z.txt\r\n");
     EXPECT_FALSE(s.State().Flags.MultiMode);
 }
 

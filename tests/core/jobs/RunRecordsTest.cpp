@@ -14,8 +14,8 @@ TEST(RunState, FreshProgramStartsClean)
     TestHost host;
     Program program(host);
     const RunState& run = program.Run;
-    EXPECT_FALSE(run.Flags.VerifyMode || run.Flags.CreateMode || run.Flags.CancelRequested
-                 || run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
+    EXPECT_FALSE(run.Flags.VerifyMode || run.Flags.CreateMode || run.Flags.CancelRequested ||
+                 run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
     EXPECT_EQ(run.Counters.Good + run.Counters.Bad + run.Counters.TotalBytes + run.Counters.TotalFiles, 0);
     EXPECT_TRUE(run.Checksums.FileName.empty() && run.Checksums.Checksum.empty());
     EXPECT_EQ(run.Checksums.IOResult, 0);

@@ -25,7 +25,8 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
         dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" + kMd5World + " gone.txt\n");
     Verify(list);
 
-    EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong, EntryOutcome::Missing}));
+    EXPECT_EQ(view.Codes(),
+              (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong, EntryOutcome::Missing}));
     const RunCounters& counters = State().Counters;
     EXPECT_EQ(counters.Good, 1);
     EXPECT_EQ(counters.GoodSingle, 1);
@@ -33,7 +34,8 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     EXPECT_EQ(counters.MissingFiles, 1);
     EXPECT_EQ(counters.RemainingFiles, 0);
     EXPECT_EQ(counters.TotalBytes, 6 + 10);
-    EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::FileCorrect, SoundEvent::WrongChecksum, SoundEvent::TaskComplete}));
+    EXPECT_EQ(sounds.Events,
+              (std::vector<SoundEvent>{SoundEvent::FileCorrect, SoundEvent::WrongChecksum, SoundEvent::TaskComplete}));
     EXPECT_TRUE(Logged("File is Ok") && Logged("*** BAD File ***") && Logged("File is missing"));
     EXPECT_FALSE(Has(dir / "a.txt-missing"));
     ASSERT_EQ(view.Summaries.size(), 1u);
@@ -285,7 +287,9 @@ TEST(VerifyJobRecords, ARecordThatIsNoRegularFileOfTheFolderCountsAsNone)
                     CheckRecordInfo record;
                     if (ReadCheckRecord(s.app.Prog.Config, s.dir.Path() + "/", record)) return 1;
                     s.Verify(list, quick);
-                    return s.view.Codes() == std::vector<EntryOutcome>{EntryOutcome::Wrong} && !s.Logged("Quick Mode") ? 0 : 2;
+                    return s.view.Codes() == std::vector<EntryOutcome>{EntryOutcome::Wrong} && !s.Logged("Quick Mode")
+                               ? 0
+                               : 2;
                 },
                 false, 20);
             EXPECT_TRUE(result.Exited) << "signal " << result.Signal;

@@ -18,7 +18,8 @@ TEST(SystemErrorText, TheSystemsTextForErrno)
 TEST(FileAttributes, HiddenMeansALeadingDot)
 {
     for (const char* path : {".x", "/a/.x", "/a/.x/", ".x//"}) EXPECT_TRUE(IsHiddenName(path)) << path;
-    for (const char* path : {"x", "/a/x", "/.a/x", ".", "..", "/a/..", "/", ""}) EXPECT_FALSE(IsHiddenName(path)) << path;
+    for (const char* path : {"x", "/a/x", "/.a/x", ".", "..", "/a/..", "/", ""})
+        EXPECT_FALSE(IsHiddenName(path)) << path;
 }
 
 TEST(LocalClock, DosStampHoldsOnly1980To2107)

@@ -58,16 +58,15 @@ TEST_P(ChecksumFileSearch, ReportsWhatTheFolderHolds)
     EXPECT_EQ(result.Md5FileName, LastListed(dir.Path(), ".md5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, ChecksumFileSearch,
-    ::testing::Values(SearchCase{{}, false, false, false, false, false},
-                      SearchCase{{"a.bin", "b.txt"}, false, false, false, false, false},
-                      SearchCase{{"a.sfv", "b.sfv", "c.md5"}, true, false, true, false, true},
-                      SearchCase{{"a.sfv", "c.md5"}, true, true, false, true, false},
-                      SearchCase{{"X.SFV"}, true, false, false, true, false},
-                      SearchCase{{"c.md5", "d.md5", "e.sfv"}, true, false, true, true, false},
-                      SearchCase{{".x.sfv", "y.md5"}, true, false, false, false, true},
-                      SearchCase{{"dir.sfv/", "sub/a.sfv"}, false, false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Folders, ChecksumFileSearch,
+                         ::testing::Values(SearchCase{{}, false, false, false, false, false},
+                                           SearchCase{{"a.bin", "b.txt"}, false, false, false, false, false},
+                                           SearchCase{{"a.sfv", "b.sfv", "c.md5"}, true, false, true, false, true},
+                                           SearchCase{{"a.sfv", "c.md5"}, true, true, false, true, false},
+                                           SearchCase{{"X.SFV"}, true, false, false, true, false},
+                                           SearchCase{{"c.md5", "d.md5", "e.sfv"}, true, false, true, true, false},
+                                           SearchCase{{".x.sfv", "y.md5"}, true, false, false, false, true},
+                                           SearchCase{{"dir.sfv/", "sub/a.sfv"}, false, false, false, false, false}));
 
 TEST(ChecksumFileSearchFolder, WorksWithAndWithoutTrailingDelimiter)
 {

@@ -42,8 +42,9 @@ protected:
     }
     int LogCount(const std::string& part) const
     {
-        return static_cast<int>(std::count_if(app.Log.Lines.begin(), app.Log.Lines.end(),
-                                              [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+        return static_cast<int>(std::count_if(app.Log.Lines.begin(), app.Log.Lines.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
     }
 
     TestProgram app;
@@ -65,7 +66,8 @@ TEST_F(DirectoryTreeTest, CreateTreeHoldsEveryFileButChecksumAndMarkerFiles)
     dir.Write(".git/config", "");
 
     Build(false);
-    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/sub", "R/sub/b.txt", "R/sub/deeper", "R/sub/deeper/c.rar"}));
+    EXPECT_EQ(SortedNodePaths(tree),
+              (Paths{"R", "R/a.bin", "R/sub", "R/sub/b.txt", "R/sub/deeper", "R/sub/deeper/c.rar"}));
     EXPECT_TRUE(IsInShowOrder(tree));
     EXPECT_EQ(tree[0].Text, dir.Path());
     EXPECT_EQ(Run().Counters.TotalDirs, 3);
@@ -91,8 +93,8 @@ TEST_F(DirectoryTreeTest, CreateTreeHoldsEveryFileButChecksumAndMarkerFiles)
     tree.Clear();
     Run().Flags.ShowHiddenEntries = true;
     Build(false);
-    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.git", "R/.git/config", "R/.hidden", "R/a.bin", "R/sub", "R/sub/b.txt",
-                                            "R/sub/deeper", "R/sub/deeper/c.rar"}))
+    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.git", "R/.git/config", "R/.hidden", "R/a.bin", "R/sub",
+                                            "R/sub/b.txt", "R/sub/deeper", "R/sub/deeper/c.rar"}))
         << "hidden entries shown, marker files never";
 }
 
@@ -223,8 +225,8 @@ TEST_F(DirectoryTreeTest, UnreadableFolderAndChecksumFileForAnUnprivilegedUser)
     dir.Write("closed/list.sfv", "b.bin 12345678\r\n");
     dir.Write("locked/c.bin", "c");
     dir.Write("locked/list.sfv", "c.bin 12345678\r\n");
-    for (const std::string& folder : {dir.Path(), dir / "open", app.Environment.Dir().Path(),
-                                      app.Environment.Dir() / "quorvane"})
+    for (const std::string& folder :
+         {dir.Path(), dir / "open", app.Environment.Dir().Path(), app.Environment.Dir() / "quorvane"})
         ::chmod(folder.c_str(), 0755);
     ::chmod(app.Environment.ConfigFile().c_str(), 0644);
     ::chmod((dir / "open/a.bin").c_str(), 0644);
@@ -236,7 +238,8 @@ TEST_F(DirectoryTreeTest, UnreadableFolderAndChecksumFileForAnUnprivilegedUser)
         [&] {
             if (::access(dir.Path().c_str(), X_OK) != 0) return 100;
             Build(true);
-            if (SortedNodePaths(tree) != Paths{"R", "R/closed", "R/locked", "R/locked/list.sfv", "R/open", "R/open/a.bin"})
+            if (SortedNodePaths(tree) !=
+                Paths{"R", "R/closed", "R/locked", "R/locked/list.sfv", "R/open", "R/open/a.bin"})
                 return 1;
             const JobEntry& closed = Record("closed");
             if (closed.Readable || closed.Enterable) return 2;
@@ -309,7 +312,8 @@ TEST_F(DirectoryTreeTest, FlatCreateListingTakesTheFolderFilesOnly)
 
     Run().Flags.ShowHiddenEntries = true;
     ListDirectoryIntoTree(app.Prog, tree, dir.Path() + "/");
-    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.hidden", "R/a.bin", "R/b.txt", "R/fifo"})) << "the tree is cleared first";
+    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/.hidden", "R/a.bin", "R/b.txt", "R/fifo"}))
+        << "the tree is cleared first";
     EXPECT_EQ(Run().CurrentEntry, tree[tree.Count() - 1].Data.get());
 
     TempDir empty;

@@ -14,7 +14,8 @@ inline std::vector<std::string> SortedNodePaths(const JobTree& tree)
     for (std::size_t index = 0; index < tree.Count(); ++index) {
         std::string path;
         for (std::size_t at = index; at != JobTree::NoParent; at = tree[at].Parent)
-            path = (tree[at].Parent == JobTree::NoParent ? std::string("R") : tree[at].Text) + (path.empty() ? "" : "/" + path);
+            path = (tree[at].Parent == JobTree::NoParent ? std::string("R") : tree[at].Text) +
+                   (path.empty() ? "" : "/" + path);
         paths.push_back(path);
     }
     std::sort(paths.begin(), paths.end());

@@ -30,8 +30,10 @@ class DirectorySkipListMatch : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(FileSkipListMatch, Names)
 {
     const MatchCase& c = GetParam();
-    for (const std::string& name : c.Matching) EXPECT_TRUE(MatchesFileSkipList(name, {c.Entry})) << c.Entry << " / " << name;
-    for (const std::string& name : c.NotMatching) EXPECT_FALSE(MatchesFileSkipList(name, {c.Entry})) << c.Entry << " / " << name;
+    for (const std::string& name : c.Matching)
+        EXPECT_TRUE(MatchesFileSkipList(name, {c.Entry})) << c.Entry << " / " << name;
+    for (const std::string& name : c.NotMatching)
+        EXPECT_FALSE(MatchesFileSkipList(name, {c.Entry})) << c.Entry << " / " << name;
 }
 
 TEST_P(DirectorySkipListMatch, Names)
@@ -50,17 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"*", {"README", "Sample", "/films/Sample"}, {"a.txt", ".hidden"}},
                       MatchCase{"Thumbs.db", {"Thumbs.db"}, {"thumbs.db", "MyThumbs.db", "Thumbs.db.old"}},
                       MatchCase{"sample*", {"sample.mkv", "sample-x.rar", "sample"}, {"mysample.mkv", "Sample.mkv"}},
-                      MatchCase{"a*b", {"ab", "abc.txt"}, {"axb", "a"}},
-                      MatchCase{"*.*", {}, {"a.txt", "a"}},
+                      MatchCase{"a*b", {"ab", "abc.txt"}, {"axb", "a"}}, MatchCase{"*.*", {}, {"a.txt", "a"}},
                       MatchCase{"", {}, {"", "a.txt", "a"}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, DirectorySkipListMatch,
-    ::testing::Values(MatchCase{"Sample", {"Sample", "MySample", "/films/Movies/Sample"}, {"Samples", "sample", "SampleX"}},
-                      MatchCase{"CD*", {"CD1", "Bonus-CD2", "ACDC", "CD"}, {"cd1", "C D"}},
-                      MatchCase{"*tmp", {"anything", "x", "tmp"}, {}},
-                      MatchCase{"a*b*c", {"xa", "a"}, {"b", "A"}},
-                      MatchCase{"", {}, {"Sample", "x"}}));
+INSTANTIATE_TEST_SUITE_P(Entries, DirectorySkipListMatch,
+                         ::testing::Values(MatchCase{"Sample",
+                                                     {"Sample", "MySample", "/films/Movies/Sample"},
+                                                     {"Samples", "sample", "SampleX"}},
+                                           MatchCase{"CD*", {"CD1", "Bonus-CD2", "ACDC", "CD"}, {"cd1", "C D"}},
+                                           MatchCase{"*tmp", {"anything", "x", "tmp"}, {}},
+                                           MatchCase{"a*b*c", {"xa", "a"}, {"b", "A"}},
+                                           MatchCase{"", {}, {"Sample", "x"}}));
 
 TEST(SkipListMatch, AnyEntryOfTheListCounts)
 {
@@ -130,11 +132,12 @@ std::size_t QuadraticReference(JobTree& tree, const Names& list, SkipListKind ki
 
 JobTree RandomTree(std::mt19937& random, std::size_t count)
 {
-    static const Names kTexts{"Sample", "MySample", "Samples", "CD1", "ACDC", "info.nfo", "INFO.NFO", "movie.avi",
-                              "sample.mkv", "README", "a", "tmp", "/data/Sample"};
+    static const Names kTexts{"Sample",    "MySample",   "Samples", "CD1", "ACDC", "info.nfo",    "INFO.NFO",
+                              "movie.avi", "sample.mkv", "README",  "a",   "tmp",  "/data/Sample"};
     JobTree tree;
     for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t parent = index == 0 || static_cast<std::size_t>(random()) % 5 == 0 ? JobTree::NoParent : random() % index;
+        const std::size_t parent =
+            index == 0 || static_cast<std::size_t>(random()) % 5 == 0 ? JobTree::NoParent : random() % index;
         const std::string text = kTexts[random() % kTexts.size()];
         auto record = std::make_unique<JobEntry>();
         record->Name = text;
@@ -147,7 +150,8 @@ Names TextsWithParents(const JobTree& tree)
 {
     Names texts;
     for (const auto& node : tree)
-        texts.push_back(node.Text + "<" + (node.Parent == JobTree::NoParent ? std::string("-") : std::to_string(node.Parent)));
+        texts.push_back(node.Text + "<" +
+                        (node.Parent == JobTree::NoParent ? std::string("-") : std::to_string(node.Parent)));
     return texts;
 }
 

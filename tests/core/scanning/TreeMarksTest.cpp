@@ -21,8 +21,8 @@ struct MarkCase {
 
 void PrintTo(const MarkCase& c, std::ostream* out)
 {
-    *out << (c.Folder ? "folder" : "file") << (c.Readable ? " r" : " -") << (c.Writable ? "w" : "-") << (c.Enterable ? "x" : "-")
-         << (c.Missing ? " missing" : "");
+    *out << (c.Folder ? "folder" : "file") << (c.Readable ? " r" : " -") << (c.Writable ? "w" : "-")
+         << (c.Enterable ? "x" : "-") << (c.Missing ? " missing" : "");
 }
 
 class TreeMarks : public ::testing::TestWithParam<MarkCase> {};
@@ -53,21 +53,20 @@ TEST_P(TreeMarks, StateImageFollowsTheRecord)
     EXPECT_EQ(app.Prog.Run.Counters.TotalDirs, c.Folder ? 1 : 0) << "counted afresh";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, TreeMarks,
-    ::testing::Values(
-        // folder: Folder, Readable, Writable, Enterable, Missing
-        MarkCase{true, true, true, true, false, kNoStateImage, kNoStateImage},
-        MarkCase{true, false, true, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
-        MarkCase{true, true, false, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
-        MarkCase{true, true, true, false, false, kStateLocked, kStateLocked},
-        MarkCase{true, false, false, false, false, kStateLocked, kStateLocked},
-        // files
-        MarkCase{false, true, true, false, false, kNoStateImage, kNoStateImage},
-        MarkCase{false, true, false, false, false, kNoStateImage, kStateNoReadOrWrite},
-        MarkCase{false, false, true, false, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
-        MarkCase{false, false, false, false, false, kStateLocked, kStateLocked},
-        MarkCase{false, false, false, false, true, kStateMissing, kStateMissing},
-        MarkCase{false, true, true, false, true, kStateMissing, kStateMissing}));
+INSTANTIATE_TEST_SUITE_P(Records, TreeMarks,
+                         ::testing::Values(
+                             // folder: Folder, Readable, Writable, Enterable, Missing
+                             MarkCase{true, true, true, true, false, kNoStateImage, kNoStateImage},
+                             MarkCase{true, false, true, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+                             MarkCase{true, true, false, true, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+                             MarkCase{true, true, true, false, false, kStateLocked, kStateLocked},
+                             MarkCase{true, false, false, false, false, kStateLocked, kStateLocked},
+                             // files
+                             MarkCase{false, true, true, false, false, kNoStateImage, kNoStateImage},
+                             MarkCase{false, true, false, false, false, kNoStateImage, kStateNoReadOrWrite},
+                             MarkCase{false, false, true, false, false, kStateNoReadOrWrite, kStateNoReadOrWrite},
+                             MarkCase{false, false, false, false, false, kStateLocked, kStateLocked},
+                             MarkCase{false, false, false, false, true, kStateMissing, kStateMissing},
+                             MarkCase{false, true, true, false, true, kStateMissing, kStateMissing}));
 
 } // namespace

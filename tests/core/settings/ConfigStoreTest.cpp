@@ -95,7 +95,8 @@ TEST_F(ConfigStoreTest, WritesAreOnDiskAndCutTo255)
     EXPECT_EQ(config.ReadConfigString("Long", "Value").size(), 255u);
     // No temporary file is left beside the configuration.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env.Dir() / "quorvane"),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(ConfigStoreTest, EveryReadSeesTheFilesCurrentContent)

@@ -28,7 +28,8 @@ TEST(IconThemeAtStartTest, StoredThemeIsUsedOrResetWhenGone)
         {"-3", "Gone", "System", "-3", 0},
     };
     for (const Case& c : cases) {
-        env.WriteConfig("[TreeViewStyle]\nItemIndex=" + c.Index + "\n[Linux-Other-IconTheme]\nIconThemeName=" + c.Theme + "\n");
+        env.WriteConfig("[TreeViewStyle]\nItemIndex=" + c.Index +
+                        "\n[Linux-Other-IconTheme]\nIconThemeName=" + c.Theme + "\n");
         TestHost host;
         ConfigStore config(host);
         MessageTexts messages;

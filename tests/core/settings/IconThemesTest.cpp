@@ -157,7 +157,8 @@ TEST_F(IconThemesTest, BrokenDirectoriesEntryShowsAnErrorPerLookup)
     };
     const std::vector<Case> cases{
         {"Name=X\n", "No section \"Directories\" in Theme Ini File"},
-        {"Directories=\n", "Wrong or incomplete theme.index file\r\nThis theme.index file has a empty \"Directories\" entry"},
+        {"Directories=\n",
+         "Wrong or incomplete theme.index file\r\nThis theme.index file has a empty \"Directories\" entry"},
     };
     for (const Case& c : cases) {
         host.Errors.clear();

@@ -14,7 +14,8 @@ protected:
     void UseLanguageFile(const std::string& content, const char* itemIndex = "2")
     {
         m_languagePath = env.Dir().Write("lang.nls", content);
-        env.WriteConfig(std::string("[Language-Setup]\nItemIndex=") + itemIndex + "\nFilename=" + m_languagePath + "\n");
+        env.WriteConfig(std::string("[Language-Setup]\nItemIndex=") + itemIndex + "\nFilename=" + m_languagePath +
+                        "\n");
     }
 
     ConfigEnvironment env;
@@ -47,8 +48,8 @@ TEST_F(LanguageTest, OnlyVersionTwoPointTwoIsAccepted)
         if (c.shownVersion) {
             ASSERT_EQ(host.Infos.size(), 1u);
             EXPECT_EQ(host.Infos[0], std::string("Language file is not compatible with this version of the program.\r\n"
-                                                 "Version of language file is : ")
-                                         + c.shownVersion + "\r\nProgram version is : 2.2");
+                                                 "Version of language file is : ") +
+                                         c.shownVersion + "\r\nProgram version is : 2.2");
         }
     }
 }
@@ -95,7 +96,9 @@ TEST_F(LanguageTest, MissingKeyEndsTheProgramUnlessRetried)
 
     // The user adds the key while the window is open and presses Retry.
     host.ConfigErrorAnswers = {ConfigErrorAnswer::Retry};
-    host.BeforeConfigErrorAnswer = [&] { env.Dir().Write("lang.nls", std::string(kHeader) + "[Message]\nDupeFound=both\n"); };
+    host.BeforeConfigErrorAnswer = [&] {
+        env.Dir().Write("lang.nls", std::string(kHeader) + "[Message]\nDupeFound=both\n");
+    };
     EXPECT_EQ(language.LangText("Message", "DupeFound"), "both");
     EXPECT_TRUE(language.LanguageLoaded);
 }
@@ -103,7 +106,8 @@ TEST_F(LanguageTest, MissingKeyEndsTheProgramUnlessRetried)
 TEST_F(LanguageTest, MessageTableLoadsFromTheFileWithItsLengthRules)
 {
     const std::string longText(300, 'y');
-    std::string content = std::string(kHeader) + "[Message]\nMsgScanCancel=" + longText + "\nDupeFound=" + longText + "\n";
+    std::string content =
+        std::string(kHeader) + "[Message]\nMsgScanCancel=" + longText + "\nDupeFound=" + longText + "\n";
     // Every other key of the table, so that loading runs through.
     for (const MessageTextRow& row : MessageTextTable())
         if (std::string(row.Key) != "MsgScanCancel" && std::string(row.Key) != "DupeFound")

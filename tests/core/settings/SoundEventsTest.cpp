@@ -20,10 +20,16 @@ protected:
     // waits for `release` to appear (or plays on until it is ended or the test's folder goes).
     std::string FakePlayer(const std::string& record, const std::string& release)
     {
-        const std::string path = env.Dir().Write("bin/fake player", "#!/bin/sh\n"
-                                                                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record + ".part'\n"
-                                                                     "mv '" + record + ".part' '" + record + "'\n"
-                                                                     "while [ -d '" + env.Dir().Path() + "' ] && [ ! -e '" + release + "' ]; do sleep 0.05; done\n");
+        const std::string path = env.Dir().Write(
+            "bin/fake player", "#!/bin/sh\n"
+                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                   record +
+                                   ".part'\n"
+                                   "mv '" +
+                                   record + ".part' '" + record +
+                                   "'\n"
+                                   "while [ -d '" +
+                                   env.Dir().Path() + "' ] && [ ! -e '" + release + "' ]; do sleep 0.05; done\n");
         ::chmod(path.c_str(), 0755);
         return path;
     }
@@ -31,7 +37,8 @@ protected:
     // Waits until the file exists; a player starts in the background.
     static bool Appears(const std::string& path)
     {
-        for (int i = 0; i < 2000 && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 2000 && !std::filesystem::exists(path); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return std::filesystem::exists(path);
     }
 

@@ -61,8 +61,8 @@ TEST_F(StartupLoadTest, FirstStartWritesTheWholeCatalogueInOrder)
     // The second TreeViewStyle record adds nothing.
     ASSERT_EQ(entries.size(), catalogue.size() - 1);
     EXPECT_EQ(entries.front(), "rgfilehandle/ItemIndex=1");
-    EXPECT_EQ(entries[9], "CheckboxCancelDlg/checked=1");  // "true"
-    EXPECT_EQ(entries[6], "CheckBoxMD5V2/Checked=0");      // "False"
+    EXPECT_EQ(entries[9], "CheckboxCancelDlg/checked=1"); // "true"
+    EXPECT_EQ(entries[6], "CheckBoxMD5V2/Checked=0");     // "False"
     EXPECT_EQ(entries[21], "CheckBoxVistaWin7Fix/checked=0");
     EXPECT_EQ(entries[33], "LinuxSoundPlayer/Index=" + catalogue[34].Value);
     EXPECT_EQ(entries[34], "TreeViewIconSet/Icon#0= ");
@@ -147,7 +147,8 @@ TEST_F(StartupLoadTest, GermanPathFollowsTheProgramButACustomChoiceStays)
 
 TEST_F(StartupLoadTest, UpdateMessageComesFromTheLoadedLanguageFile)
 {
-    const std::string custom = env.Dir().Write("custom.nls", "[Info]\nVersion=2.2\n[Message]\nUpdateConfigFile=Aktualisiert@!\n");
+    const std::string custom =
+        env.Dir().Write("custom.nls", "[Info]\nVersion=2.2\n[Message]\nUpdateConfigFile=Aktualisiert@!\n");
     env.WriteConfig("[Language-Setup]\nItemIndex=2\nFilename=" + custom + "\n");
     Load();
     EXPECT_EQ(host.Messages, std::vector<std::string>{"Aktualisiert\r\n!"});
@@ -162,7 +163,8 @@ TEST_F(StartupLoadTest, CommandLineTellsOfTheUpdateOnALineOfItsOwn)
 
     LocaleScope german("de_DE.UTF-8");
     std::filesystem::remove(env.ConfigFile());
-    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output, "Die Konfigurationsdatei wurde erfolgreich aktualisiert !\n");
+    EXPECT_EQ(RunCli(env.Dir().Path(), errorsOnly).Output,
+              "Die Konfigurationsdatei wurde erfolgreich aktualisiert !\n");
 }
 
 TEST_F(StartupLoadTest, UncreatableFolderEndsTheProgram)
@@ -171,5 +173,6 @@ TEST_F(StartupLoadTest, UncreatableFolderEndsTheProgram)
     ::setenv("XDG_CONFIG_HOME", (env.Dir() / "blocker").c_str(), 1);
     EXPECT_THROW(Load(), ProgramEnded);
     ASSERT_EQ(host.Errors.size(), 1u);
-    EXPECT_TRUE(host.Errors[0].starts_with("Could not create directory  : " + env.Dir().Path() + "/blocker/quorvane/\rFehlercode : "));
+    EXPECT_TRUE(host.Errors[0].starts_with("Could not create directory  : " + env.Dir().Path() +
+                                           "/blocker/quorvane/\rFehlercode : "));
 }

@@ -17,7 +17,7 @@ const char* const kUpdated = "Configuration file was successfully updated !";
 // Where the command runs: a folder with one good file and its SFV file, reachable by the
 // user the command runs as.
 class CommandFolder {
-  public:
+public:
     CommandFolder()
     {
         m_dir.Write("data/a.txt", "hello\n");
@@ -51,7 +51,7 @@ class CommandFolder {
         return CliRun{ReadFileText(output), child.Exited ? child.ExitCode : -1};
     }
 
-  private:
+private:
     TempDir m_dir;
 };
 
