@@ -1,28 +1,65 @@
 #include "MainWindow.h"
 
+#include "FileOverview.h"
 #include "IconSets.h"
+#include "MainWindowTexts.h"
 #include "MessageLogWindow.h"
+#include "QtJobView.h"
+#include "QuestionBox.h"
+#include "WizardPages.h"
 #include "checksumfile/ChecksumFileReader.h"
+#include "jobs/JobButtons.h"
+#include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "settings/WindowGeometry.h"
+#include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
 
-MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_program(program), m_arguments(std::move(arguments)),
+      m_ui(std::make_unique<Ui::MainWindow>()), m_pagesOwned(std::make_unique<WizardPages>()), m_pages(*m_pagesOwned)
 {
-    setWindowTitle(QStringLiteral("Quorvane"));
-    resize(756, 512);
+    m_ui->setupUi(this);
+    m_pages.SetUp(*m_ui->Notebook1);
+    m_ui->MenuItemDebug->menuAction()->setVisible(false);
     LogWindow = new MessageLogWindow(program.Config, this);
     m_program.Log.SetSink(LogWindow);
     InitChecksumLists(m_program.Run.Checksums);
+    m_jobView = new QtJobView(program, *m_ui, m_pages, this);
+    m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
+    m_engine->FilesTree = &m_filesTree;
+    m_overview = new FileOverview(program, *m_ui, m_pages, m_filesTree, this);
+
+    connect(m_ui->ButtonNext, &QPushButton::clicked, this,
+            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() + 1); });
+    connect(m_ui->ButtonPrev, &QPushButton::clicked, this,
+            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() - 1); });
+    connect(m_ui->Notebook1, &QStackedWidget::currentChanged, this, &MainWindow::PageChanged);
+    ConnectMenus();
 }
 
 MainWindow::~MainWindow()
 {
+    m_program.Run.CurrentEntry = nullptr;
     FreeChecksumLists(m_program.Run.Checksums);
     m_program.Log.SetSink(nullptr);
+}
+
+WizardPage MainWindow::CurrentPage() const
+{
+    return static_cast<WizardPage>(m_ui->Notebook1->currentIndex());
+}
+
+void MainWindow::ShowPage(WizardPage page)
+{
+    const int index = static_cast<int>(page);
+    // Entering the page shown already runs its entry again, as a page change would.
+    if (m_ui->Notebook1->currentIndex() == index) PageChanged(index);
+    else m_ui->Notebook1->setCurrentIndex(index);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -36,13 +73,28 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::FinishStartup()
 {
+    m_commandLineMode = false;
     LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
-    m_program.Messages.FillMessageTexts(m_program.Lang);
+    ApplyGeometry();
+    if (m_program.Lang.LanguageLoaded) ApplyMainWindowTexts(*this, m_program.Lang, m_program.Messages);
+    else m_program.Messages.SetDefaultTexts();
     m_program.Sounds.LoadSoundEvents();
+    ResetTaskState();
+    // Without the blue side panels the pages take the window's full width.
+    if (m_program.Config.Get<bool>(Setting::LeftPanelOff)) {
+        for (const char* name : {"Panel_Page4_Left", "Panel_Page16_Left"})
+            delete findChild<QWidget*>(QString::fromLatin1(name));
+    }
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
     Icons->SetUpAtStart();
-    ApplyGeometry();
+    m_jobView->SetImages(&Icons->CurrentIconList());
+    ShowPage(WizardPage::Start);
+    if (auto* info = findChild<QLabel*>(QStringLiteral("LabelChecksumFileTypeInfo")))
+        info->setText(QString::fromStdString(m_program.Messages.Text(Msg::Type0)));
+    PrepareNewTask();
+    ApplyMainWindowIcons(*this, Icons->CurrentIconList());
     emit StartupFinished();
+    HandleCommandLine();
 }
 
 void MainWindow::ApplyGeometry()
@@ -57,8 +109,60 @@ void MainWindow::SaveGeometry()
     WriteWindowGeometry(m_program.Config, SavedWindow::Main, width(), height(), x(), y());
 }
 
+void MainWindow::ConnectMenus()
+{
+    connect(m_ui->MenuItemQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] { LogWindow->show(); });
+    connect(m_ui->SubMenuItemTools, &QAction::triggered, this, [this] { ShowPage(WizardPage::ToolsMenu); });
+    connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, [this] {
+        QMessageBox::information(this, windowTitle(), tr("The settings dialog is not part of this version yet."));
+        if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+    });
+    connect(m_ui->MenuItemAbout, &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("About"),
+                           QStringLiteral("Quorvane\na Program to verify and create SFV /MD5 checksums "));
+    });
+}
+
+void MainWindow::RunJob(const std::function<void()>& job)
+{
+    m_jobRunning = true;
+    m_ui->SubMenuItemTools->setEnabled(false);
+    job();
+    m_jobRunning = false;
+    m_ui->SubMenuItemTools->setEnabled(true);
+    if (m_closeAfterJob) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::StopJobForClose()
+{
+    // As Cancel does; a question the job waits on is answered so that it stops.
+    RunState& run = m_program.Run;
+    run.Flags.CancelRequested = true;
+    run.Flags.SkipRequested = false;
+    if (!run.ReplaceDecision.Decided) PressReplaceFileStop(run);
+    if (!run.DeleteDecision.Decided) PressDeleteFileNo(run);
+    m_closeAfterJob = true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_jobRunning) {
+        event->ignore();
+        if (m_closeAfterJob) return;
+        // A file named on the command line is closed without a question.
+        const bool ask = m_arguments.isEmpty() || m_arguments.first() == QStringLiteral("-Debug");
+        if (ask && m_program.Run.Flags.CheckingInProgress) {
+            const Program& p = m_program;
+            const QuestionAnswer answer = AskYesNo(this, QMessageBox::Critical,
+                                                   QString::fromStdString(p.Messages.Text(Msg::MessageDlgType_Confirm)),
+                                                   QString::fromStdString(p.Messages.Text(Msg::Terminate)), p.Messages);
+            // Only a clear Yes ends the running job.
+            if (answer != QuestionAnswer::Yes) return;
+        }
+        StopJobForClose();
+        return;
+    }
     if (m_startupDone) SaveGeometry();
     if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();
     QMainWindow::closeEvent(event);

@@ -1,22 +1,41 @@
 #pragma once
 
-#include <QMainWindow>
+#include "jobs/JobView.h"
+#include "records/RunRecords.h"
 
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
 struct Program;
+class FileOverview;
 class IconSets;
+class JobEngine;
 class MessageLogWindow;
+class QtJobView;
+struct WizardPages;
+namespace Ui {
+class MainWindow;
+}
 
-// The main window. Its first show runs the start-up load; it grows into the wizard.
+// The main window: a wizard whose pages lead through a task, a job run inside it, and the menus.
+// The logic of each page sits in its own file; this class starts up, routes between pages and
+// closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Program& program, QWidget* parent = nullptr);
+    // `arguments` are the program's arguments without the program's name.
+    explicit MainWindow(Program& program, QStringList arguments = {}, QWidget* parent = nullptr);
 
     ~MainWindow() override;
 
     bool StartupDone() const { return m_startupDone; }
+    WizardPage CurrentPage() const;
+    void ShowPage(WizardPage page);
+    // A job runs inside the page change that started it.
+    bool JobRunning() const { return m_jobRunning; }
 
     MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.
@@ -34,7 +53,35 @@ private:
     void FinishStartup();
     void ApplyGeometry();
     void SaveGeometry();
+    void ConnectMenus();
+
+    // The wizard: the entry action of each page, and the routines that reset it.
+    void PageChanged(int index);
+    void PrepareNewTask();
+    void ResetTaskState();
+    void ResetRunCounters();
+    bool VerifyTaskChosen() const;
+    // Runs a job inside the page change; the window stays live, and a close asked for meanwhile
+    // happens when the job has stopped.
+    void RunJob(const std::function<void()>& job);
+    void StopJobForClose();
+
+    // The command line of the program, looked at once the window is up.
+    void HandleCommandLine();
 
     Program& m_program;
+    QStringList m_arguments;
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    std::unique_ptr<WizardPages> m_pagesOwned;
+    WizardPages& m_pages;
+    JobTree m_filesTree; // the File Overview's tree
+    JobTree m_multiTree; // the Tools pages' tree of folders
+    QtJobView* m_jobView;
+    std::unique_ptr<JobEngine> m_engine;
+    FileOverview* m_overview;
     bool m_startupDone = false;
+    bool m_jobRunning = false;
+    bool m_closeAfterJob = false;
+    bool m_commandLineMode = false;
+    bool m_debugMode = false;
 };

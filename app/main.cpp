@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 
     QtUiHost host;
     Program program(host);
-    MainWindow form(program);
+    MainWindow form(program, QApplication::arguments().mid(1));
     host.SetParentWindow(&form);
     host.SetLanguage(&program.Lang);
     QObject::connect(&form, &MainWindow::StartupFinished, [&] { host.SetIcons(form.Icons.get()); });

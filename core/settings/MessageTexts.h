@@ -78,6 +78,9 @@ enum class Msg {
     NewFilter_Caption,
     EntryIsJobFile,
     EntryWithoutChecksum,
+    Terminate,
+    BtnYes,
+    BtnNo,
     Count
 };
 

@@ -55,11 +55,11 @@ private slots:
             MainWindow form(program);
             form.show();
             QTRY_VERIFY(!program.Startup.ConfigUpdateRows.empty());
-            form.resize(640, 480);
+            form.resize(800, 600);
             form.close();
         }
-        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowWidth), 640LL);
-        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowHeight), 480LL);
+        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowWidth), 800LL);
+        QCOMPARE(program.Config.Get<long long>(Setting::MainWindowHeight), 600LL);
     }
 
     void configErrorWindowShowsTheMissingEntry()

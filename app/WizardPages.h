@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui_ChecksumTypePage.h"
+#include "ui_FileExistsPage.h"
+#include "ui_FileNamePage.h"
+#include "ui_FileOverviewPage.h"
+#include "ui_MissingFilesPage.h"
+#include "ui_MultiCreatePage.h"
+#include "ui_MultiSelectionPage.h"
+#include "ui_PreparationsPage.h"
+#include "ui_ProgressPage.h"
+#include "ui_StartPage.h"
+#include "ui_SummaryPage.h"
+#include "ui_TimerMenuPage.h"
+#include "ui_TimerResultsPage.h"
+#include "ui_ToolsMenuPage.h"
+#include "ui_VerifyOptionsPage.h"
+
+class QStackedWidget;
+
+// The pages of the wizard, each laid out in a designer file of its own, and the widgets on them.
+struct WizardPages {
+    Ui::StartPage Start;
+    Ui::ChecksumTypePage ChecksumType;
+    Ui::FileOverviewPage FileOverview;
+    Ui::FileNamePage FileName;
+    Ui::FileExistsPage FileExists;
+    Ui::ProgressPage Progress;
+    Ui::SummaryPage Summary;
+    Ui::MissingFilesPage MissingFiles;
+    Ui::ToolsMenuPage ToolsMenu;
+    Ui::MultiSelectionPage MultiSelection;
+    Ui::MultiCreatePage MultiCreate;
+    Ui::PreparationsPage Preparations;
+    Ui::VerifyOptionsPage VerifyOptions;
+    Ui::TimerResultsPage TimerResults;
+    Ui::TimerMenuPage TimerMenu;
+
+    // Puts every page into the stack at its number; router and unused pages stay empty.
+    void SetUp(QStackedWidget& notebook);
+};
