@@ -31,3 +31,5 @@ void FileOverview::ReloadDirectoryForCreate() {}
 void FileOverview::EnterFileNamePage() {}
 
 void FileOverview::FillCreateChoices(JobChoices& /*choices*/) const {}
+
+void FileOverview::DropNames(const QStringList& /*names*/) {}

@@ -3,6 +3,7 @@
 #include "records/RunRecords.h"
 
 #include <QObject>
+#include <QStringList>
 
 class ImageList;
 class JobTreeModel;
@@ -29,6 +30,8 @@ public:
     // Dropped files and folders are taken only while the page shows and no job runs.
     void SetDropsAccepted(bool accepted) { m_dropsAccepted = accepted; }
     bool DropsAccepted() const { return m_dropsAccepted; }
+    // Files or folders dropped onto the window, as full paths.
+    void DropNames(const QStringList& names);
     // The counter of files in the tree, which also decides whether Next may go on.
     void UpdateItemCount();
     // Loads the chosen folder again, as it was before an import.

@@ -15,6 +15,9 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
@@ -39,6 +42,14 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     connect(m_ui->ButtonPrev, &QPushButton::clicked, this,
             [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() - 1); });
     connect(m_ui->Notebook1, &QStackedWidget::currentChanged, this, &MainWindow::PageChanged);
+    connect(m_jobView, &QtJobView::TaskCompleteOk, this, &MainWindow::TaskComplete);
+    connect(m_jobView, &QtJobView::MissingFilesOk, this, [this] {
+        ShowPage(WizardPage::ToolsMenu);
+        m_ui->ButtonNext->setVisible(true);
+        m_ui->ButtonPrev->setVisible(true);
+        LogWindow->Clear();
+    });
+    setAcceptDrops(true);
     ConnectMenus();
 }
 
@@ -166,4 +177,35 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_startupDone) SaveGeometry();
     if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::TaskComplete()
+{
+    ResetRunCounters();
+    if (m_commandLineMode) EndProgram(m_program.Host, 0);
+    const JobFlags& flags = m_program.Run.Flags;
+    if (flags.TimerMenuActive) ShowPage(WizardPage::TimerMenu);
+    else if (flags.MultiMode) ShowPage(WizardPage::ToolsMenu);
+    else ShowPage(WizardPage::Start);
+}
+
+bool MainWindow::TakesDrops() const
+{
+    return !m_jobRunning && CurrentPage() == WizardPage::FileOverview && m_overview->DropsAccepted();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (TakesDrops() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!TakesDrops()) return;
+    QStringList names;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) names.push_back(url.toLocalFile());
+    if (names.isEmpty()) return;
+    event->acceptProposedAction();
+    m_overview->DropNames(names);
 }

@@ -48,6 +48,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FinishStartup();
@@ -65,6 +67,10 @@ private:
     // happens when the job has stopped.
     void RunJob(const std::function<void()>& job);
     void StopJobForClose();
+    // "Ok" of the Task Complete page: the next task, or the end of a command-line run.
+    void TaskComplete();
+    // Drops are taken while the File Overview shows and no job runs.
+    bool TakesDrops() const;
 
     // The command line of the program, looked at once the window is up.
     void HandleCommandLine();

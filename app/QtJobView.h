@@ -34,6 +34,12 @@ public:
     void SetNavigationVisible(bool visible) override;
     void WaitForDecision(JobWait what) override;
 
+signals:
+    // "Ok" of the Task Complete page.
+    void TaskCompleteOk();
+    // "Ok" of the missing-files page.
+    void MissingFilesOk();
+
 private:
     Program& m_program;
     Ui::MainWindow& m_window;
