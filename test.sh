@@ -10,7 +10,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 scripts/check-format.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_WERROR=ON \
-      -DQUORVANE_BUILD_TESTS=ON -DQUORVANE_BUILD_BENCH=ON
+      -DQUORVANE_BUILD_TESTS=ON -DQUORVANE_BUILD_BENCH=ON -DQUORVANE_BUILD_TOOLS=ON
 cmake --build build/test -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DebugWindow.h"
 #include "FileOverview.h"
 #include "IconSets.h"
 #include "MainWindowTexts.h"
@@ -11,6 +12,7 @@
 #include "jobs/JobButtons.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
+#include "settings/ConfigPaths.h"
 #include "settings/WindowGeometry.h"
 #include "ui_MainWindow.h"
 
@@ -129,6 +131,18 @@ void MainWindow::ConnectMenus()
         QMessageBox::information(this, windowTitle(), tr("The settings dialog is not part of this version yet."));
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
     });
+    connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] {
+        if (!m_debugWindow) m_debugWindow = new DebugWindow(m_program, this);
+        m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, {}, {});
+    });
+    connect(m_ui->MenuItemDebugXDGIconTest, &QAction::triggered, this, [this] {
+        if (!Icons) return;
+        std::string lines;
+        for (const std::string& line : Icons->Themes.DebugLog) lines += line + "\n";
+        m_program.Host.ShowMessage(lines.empty() ? Icons->Themes.IconBaseDir : lines);
+    });
+    connect(m_ui->MenuItemDebug_XDG_CONFIG_Home, &QAction::triggered, this,
+            [this] { m_program.Host.ShowMessage(GetXdgConfigHome(m_program.Host)); });
     connect(m_ui->MenuItemAbout, &QAction::triggered, this, [this] {
         QMessageBox::about(this, QStringLiteral("About"),
                            QStringLiteral("Quorvane\na Program to verify and create SFV /MD5 checksums "));

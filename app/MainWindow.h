@@ -10,6 +10,7 @@
 #include <memory>
 
 struct Program;
+class DebugWindow;
 class FileOverview;
 class IconSets;
 class JobEngine;
@@ -85,6 +86,7 @@ private:
     QtJobView* m_jobView;
     std::unique_ptr<JobEngine> m_engine;
     FileOverview* m_overview;
+    DebugWindow* m_debugWindow = nullptr;
     bool m_startupDone = false;
     bool m_jobRunning = false;
     bool m_closeAfterJob = false;

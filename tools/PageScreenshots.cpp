@@ -1,0 +1,116 @@
+// Walks the verify road of the real main window with a small sample folder and saves a picture
+// of each page it passes: page00.png, page04.png, page26.png, page10.png, page09.png. Run it
+// offscreen with a configuration folder of its own (scripts/screenshots.sh does).
+
+#include "MainWindow.h"
+#include "QtUiHost.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+// Nobody answers message boxes here: they are printed.
+class PrintingHost : public QtUiHost {
+public:
+    void ShowError(const std::string& text) override { std::cerr << "error: " << text << "\n"; }
+    void ShowInfo(const std::string& text) override { std::cerr << "info: " << text << "\n"; }
+    void ShowMessage(const std::string& text) override { std::cerr << "message: " << text << "\n"; }
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A folder with a few files and an SFV file that lists them: most match, one is wrong, one is missing.
+QString MakeSampleFolder(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/Holiday photos");
+    QDir().mkpath(folder);
+    WriteFile(folder + QStringLiteral("/beach.jpg"), QByteArray(40000, 'b'));
+    WriteFile(folder + QStringLiteral("/harbour.jpg"), QByteArray(52000, 'h'));
+    WriteFile(folder + QStringLiteral("/notes.txt"), QByteArray("Ferry at 9:40\n"));
+    WriteFile(folder + QStringLiteral("/route.gpx"), QByteArray(9000, 'r'));
+    WriteFile(folder + QStringLiteral("/sunset.jpg"), QByteArray(61000, 's'));
+    const QByteArray sfv = "; Holiday photos, made before the trip home\r\n"
+                           "beach.jpg 9A3B6B8F\r\n"
+                           "harbour.jpg 00000000\r\n"
+                           "notes.txt 6A5D5D44\r\n"
+                           "route.gpx 1B2C3D4E\r\n"
+                           "sunset.jpg 7F8E9DAC\r\n"
+                           "lighthouse.jpg 12345678\r\n";
+    WriteFile(folder + QStringLiteral("/photos.sfv"), sfv);
+    return folder + QStringLiteral("/photos.sfv");
+}
+
+void Drop(QWidget& window, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+}
+
+bool Save(QWidget& window, const QString& folder, int page)
+{
+    QApplication::processEvents();
+    const QString path = QStringLiteral("%1/page%2.png").arg(folder).arg(page, 2, 10, QLatin1Char('0'));
+    const bool saved = window.grab().save(path);
+    std::cout << (saved ? "wrote " : "could not write ") << path.toStdString() << "\n";
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: quorvane-screenshots OUTDIR\n";
+        return 2;
+    }
+    const QString outFolder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outFolder);
+    QTemporaryDir samples;
+    const QString checksumFile = MakeSampleFolder(samples.path());
+
+    PrintingHost host;
+    Program program(host);
+    MainWindow window(program);
+    host.SetParentWindow(&window);
+    host.SetLanguage(&program.Lang);
+    window.show();
+    if (!QTest::qWaitFor([&] { return window.StartupDone() && window.Icons; })) return 1;
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("ButtonNext"));
+    auto* previous = window.findChild<QPushButton*>(QStringLiteral("ButtonPrev"));
+    bool ok = Save(window, outFolder, 0);
+    next->click();
+    Drop(window, checksumFile);
+    ok &= Save(window, outFolder, 4);
+    next->click();
+    ok &= Save(window, outFolder, 26);
+    next->click();
+    ok &= QTest::qWaitFor([&] { return window.CurrentPage() == WizardPage::Summary; }, 2000);
+    ok &= Save(window, outFolder, 10);
+    previous->click();
+    ok &= Save(window, outFolder, 9);
+    window.close();
+    return ok ? 0 : 1;
+}
