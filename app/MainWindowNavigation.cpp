@@ -165,6 +165,8 @@ void MainWindow::PrepareNewTask()
     m_engine->ProcessedChecksumFiles.clear();
     m_ui->ButtonPrev->setVisible(true);
     m_ui->ButtonNext->setVisible(true);
+    if (auto* automatic = findChild<QRadioButton*>(QStringLiteral("RadioGroupSelectFilename_Item0")))
+        automatic->setChecked(true);
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
     (run.Flags.QuickVerifyMode ? m_pages.VerifyOptions.RadioGroupVerifyOption_Item0
                                : m_pages.VerifyOptions.RadioGroupVerifyOption_Item1)
