@@ -1,0 +1,102 @@
+#include "MainWindow.h"
+#include "program/Program.h"
+#include "support/RecordingQtHost.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+        qputenv("LANG", "C.UTF-8");
+    }
+
+    void routerPagesSendOnToThePageOfTheTask_data()
+    {
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<bool>("verifyTask");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("verify skips the layout choice") << 1 << true << 4;
+        QTest::newRow("create shows the layout choice") << 1 << false << 1;
+        QTest::newRow("back from the overview, verify") << 3 << true << 0;
+        QTest::newRow("back from the overview, create") << 3 << false << 1;
+        QTest::newRow("verify skips the file name") << 5 << true << 26;
+        QTest::newRow("after the overview, verify") << 2 << true << 26;
+        QTest::newRow("back to the start") << 14 << true << 0;
+        QTest::newRow("back from the tools' create page") << 18 << true << 16;
+        QTest::newRow("back from the tools' create page (next)") << 21 << true << 16;
+        QTest::newRow("back from the timer menu") << 29 << true << 16;
+        QTest::newRow("back from the verify options") << 25 << true << 4;
+    }
+
+    void routerPagesSendOnToThePageOfTheTask()
+    {
+        QFETCH(int, entered);
+        QFETCH(bool, verifyTask);
+        QFETCH(int, shown);
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        window.findChild<QRadioButton*>(verifyTask ? "RadioGroupSelectTask_Item0" : "RadioGroupSelectTask_Item1")
+            ->setChecked(true);
+        window.findChild<QStackedWidget*>("Notebook1")->setCurrentIndex(entered);
+        QCOMPARE(static_cast<int>(window.CurrentPage()), shown);
+    }
+
+    void theWindowKeepsItsMinimumSizeAndComesBackWhereItWas()
+    {
+        RecordingQtHost host;
+        Program program(host);
+        {
+            MainWindow window(program);
+            window.show();
+            QTRY_VERIFY(window.Icons);
+            window.resize(300, 200);
+            QCOMPARE(window.size(), QSize(757, 583));
+            window.setGeometry(40, 50, 820, 640);
+            window.close();
+        }
+        MainWindow again(program);
+        again.show();
+        QTRY_VERIFY(again.Icons);
+        QCOMPARE(again.size(), QSize(820, 640));
+    }
+
+    void theDebugMenuShowsOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no arguments") << QStringList{} << false;
+        QTest::newRow("-Debug") << QStringList{"-Debug"} << true;
+        QTest::newRow("-debug is another word") << QStringList{"-debug"} << false;
+    }
+
+    void theDebugMenuShowsOnlyWhenAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shown);
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program, arguments);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        QCOMPARE(window.findChild<QMenu*>("MenuItemDebug")->menuAction()->isVisible(), shown);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
