@@ -104,7 +104,9 @@ constexpr TextRow kWindowTexts[] = {
     Caption("Notebook-Page#6", "GroupBoxCustomFileName"),
     AccessibleName("Notebook-Page#6", "GroupBoxCustomFileName", "CustomEditFileName"),
     Caption("Notebook-Page#6", "StaticTextFilename"),
+    AccessibleName("Notebook-Page#6", "StaticTextFilename", "EditMD5V4Name"),
     Caption("Notebook-Page#6", "StaticTextPathname"),
+    AccessibleName("Notebook-Page#6", "StaticTextPathname", "EditMD5V4DestPath"),
     Caption("Notebook-Page#6", "GroupBoxMD5V4"),
 
     Caption("Notebook-Page#7", "LabelPage7_Caption"),
@@ -193,7 +195,9 @@ constexpr TextRow kWindowTexts[] = {
     RadioItem("Notebook-Page#19", "Item#4", "RadioGroupFileExistsOptions", 1),
     {"Notebook-Page#19", "ComboboxItem#", "ComboBox1", Target::ComboItems},
     Caption("Notebook-Page#19", "LabelMD5V4DestinationDir"),
+    AccessibleName("Notebook-Page#19", "LabelMD5V4DestinationDir", "EditMD5V4DestinationPath"),
     Caption("Notebook-Page#19", "LabelFilenameMD5V4"),
+    AccessibleName("Notebook-Page#19", "LabelFilenameMD5V4", "EditMD5v4FileName"),
 
     Caption("Notebook-Page#24", "LabelPage24_Caption"),
     Caption("Notebook-Page#24", "LabelPage24_Note"),
@@ -348,7 +352,7 @@ void ApplyRow(QWidget& window, Language& language, const TextRow& row)
     if (row.What == Target::ComboItems) {
         std::vector<std::string> items;
         language.LangList(row.Section, row.Key, items);
-        if (QObject* control = window.findChild<QObject*>(QString::fromLatin1(row.Control)))
+        for (QObject* control : window.findChildren<QObject*>(QString::fromLatin1(row.Control)))
             ReplaceComboItems(*control, items);
         return;
     }
@@ -357,21 +361,21 @@ void ApplyRow(QWidget& window, Language& language, const TextRow& row)
     const QString name = row.What == Target::RadioItem
                              ? QStringLiteral("%1_Item%2").arg(QLatin1String(row.Control)).arg(row.Index)
                              : QString::fromLatin1(row.Control);
-    QObject* control = window.findChild<QObject*>(name);
-    if (!control) return;
-    switch (row.What) {
-    case Target::Caption:
-    case Target::RadioItem: SetCaption(*control, text); break;
-    case Target::Hint: SetHint(*control, text); break;
-    case Target::Column: SetColumnCaption(*control, row.Index, text); break;
-    case Target::Shortcut:
-        if (auto* action = qobject_cast<QAction*>(control)) action->setShortcut(QKeySequence::fromString(text));
-        break;
-    case Target::AccessibleName:
-        if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(AsName(text));
-        break;
-    case Target::ComboItems:
-    case Target::Unused: break;
+    for (QObject* control : window.findChildren<QObject*>(name)) {
+        switch (row.What) {
+        case Target::Caption:
+        case Target::RadioItem: SetCaption(*control, text); break;
+        case Target::Hint: SetHint(*control, text); break;
+        case Target::Column: SetColumnCaption(*control, row.Index, text); break;
+        case Target::Shortcut:
+            if (auto* action = qobject_cast<QAction*>(control)) action->setShortcut(QKeySequence::fromString(text));
+            break;
+        case Target::AccessibleName:
+            if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(AsName(text));
+            break;
+        case Target::ComboItems:
+        case Target::Unused: break;
+        }
     }
 }
 
@@ -429,10 +433,11 @@ void ApplyMainWindowTexts(QWidget& window, Language& language, MessageTexts& mes
 void ApplyMainWindowIcons(QWidget& window, const ImageList& images)
 {
     for (const IconRow& row : kWindowIcons) {
-        QObject* control = window.findChild<QObject*>(QString::fromLatin1(row.Control));
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setIcon(images.Icon(row.Slot));
-        else if (auto* picture = qobject_cast<QLabel*>(control)) picture->setPixmap(images.Picture(row.Slot));
-        else if (auto* menu = qobject_cast<QMenu*>(control)) menu->setIcon(images.Icon(row.Slot));
-        else if (auto* action = qobject_cast<QAction*>(control)) action->setIcon(images.Icon(row.Slot));
+        for (QObject* control : window.findChildren<QObject*>(QString::fromLatin1(row.Control))) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setIcon(images.Icon(row.Slot));
+            else if (auto* picture = qobject_cast<QLabel*>(control)) picture->setPixmap(images.Picture(row.Slot));
+            else if (auto* menu = qobject_cast<QMenu*>(control)) menu->setIcon(images.Icon(row.Slot));
+            else if (auto* action = qobject_cast<QAction*>(control)) action->setIcon(images.Icon(row.Slot));
+        }
     }
 }

@@ -6,7 +6,8 @@ class MessageTexts;
 class QWidget;
 
 // Both routines find the controls among the window's descendants by object name (widgets,
-// menus as QMenu, menu items as QAction); a name the window does not hold is passed over.
+// menus as QMenu, menu items as QAction) and set every control of the name; a name the window
+// does not hold is passed over.
 
 // Puts the language file's texts onto the main window's controls. The message texts are loaded
 // first. Every text is read whether or not its control is there, so a file lacking one is
