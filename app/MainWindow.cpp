@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ChecksumTypeChoice.h"
 #include "DebugWindow.h"
 #include "FileOverview.h"
 #include "IconSets.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
     m_engine->FilesTree = &m_filesTree;
     m_overview = new FileOverview(program, *m_ui, m_pages, m_filesTree, this);
+    new ChecksumTypeChoice(m_pages.ChecksumType, program.Messages);
 
     connect(m_ui->ButtonNext, &QPushButton::clicked, this,
             [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() + 1); });

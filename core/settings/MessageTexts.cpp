@@ -122,6 +122,11 @@ void MessageTexts::SetDefaultTexts()
     Page1.LabelPage1_Note_Create2 =
         "Files that should not be checked, can be removed by pressing the DEL button , or click the right mouse button for a popup menu";
     Page1.LabelPage1_Caption_common = "File Overview";
+    Dialogs.DirectoryDialogTitle = "Select Directory";
+    Dialogs.SaveDialogTitle.clear();
+    Dialogs.ChecksumFileDialogTitle = "Select File";
+    Dialogs.ChecksumFileFilter =
+        "All Supported (SFV-MD-5)|*.sfv;*.md5;*.SFV;*.MD5|SFV|*.sfv;*.SFV|MD5|*.md5;*.MD5|All Files|*.*";
 }
 
 void MessageTexts::LoadMessageTexts(Language& language)

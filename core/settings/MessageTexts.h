@@ -105,6 +105,16 @@ struct WizardPage1Texts {
     std::string LabelPage1_Caption_common;
 };
 
+// The titles and the file-type filter of the file dialogs the main window opens. The filter is
+// given as pairs of a description and its patterns, all separated by vertical bars
+// ("SFV|*.sfv;*.SFV|All Files|*.*"). An empty title leaves the dialog's own.
+struct FileDialogTexts {
+    std::string DirectoryDialogTitle;    // the folder picker of the Tools pages and the directory chooser
+    std::string SaveDialogTitle;         // the save dialog of a checksum file's name and the missing-files list
+    std::string ChecksumFileDialogTitle; // the checksum-file chooser
+    std::string ChecksumFileFilter;      // the checksum-file chooser's file types
+};
+
 class MessageTexts {
 public:
     const std::string& Text(Msg id) const { return m_texts[static_cast<std::size_t>(id)]; }
@@ -117,6 +127,7 @@ public:
     void FillMessageTexts(Language& language);
 
     WizardPage1Texts Page1;
+    FileDialogTexts Dialogs;
 
 private:
     std::array<std::string, static_cast<std::size_t>(Msg::Count)> m_texts{};
