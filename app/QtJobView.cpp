@@ -22,6 +22,8 @@ namespace {
 
 // How long the missing-files view waits for more folders before it is drawn again.
 constexpr int kMissingRedrawMs = 50;
+// How long the result views wait before they show the entry handled last.
+constexpr int kFocusDelayMs = 40;
 
 // The pictures of the view switch buttons in every icon set.
 constexpr int kIconTreeView = 34;
@@ -37,7 +39,8 @@ QString Text(const std::string& text)
 QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& pages, QObject* parent)
     : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
       m_resultTreeModel(new JobTreeModel(m_resultTree, this)), m_missingModel(new JobTreeModel(m_missingTree, this)),
-      m_missingRedraw(new QTimer(this)), m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this)),
+      m_missingRedraw(new QTimer(this)), m_focusDelay(new QTimer(this)),
+      m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this)),
       m_remainingCaption(pages.Progress.LabelRemainingFiles->text())
 {
     m_missingRedraw->setSingleShot(true);
@@ -46,6 +49,9 @@ QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& page
         m_missingModel->Reset();
         m_pages.MissingFiles.TreeViewMissingFiles->expandAll();
     });
+    m_focusDelay->setSingleShot(true);
+    m_focusDelay->setInterval(kFocusDelayMs);
+    connect(m_focusDelay, &QTimer::timeout, this, &QtJobView::ApplyFocus);
     SetUpViews();
     ConnectButtons();
 }
@@ -57,13 +63,13 @@ void QtJobView::SetUpViews()
     Ui::ProgressPage& page = m_pages.Progress;
     page.ListViewChecksum->setModel(m_list);
     QHeaderView* header = page.ListViewChecksum->header();
-    header->setStretchLastSection(false);
-    header->resizeSection(ResultListModel::Name, 230);
-    header->resizeSection(ResultListModel::Size, 80);
-    header->resizeSection(ResultListModel::Date, 80);
-    header->resizeSection(ResultListModel::Time, 64);
-    header->resizeSection(ResultListModel::Expected, 150);
-    header->resizeSection(ResultListModel::Computed, 150);
+    header->setStretchLastSection(true);
+    // Every column in sight at the window's smallest size; a long MD5 checksum may be widened.
+    const std::pair<ResultListModel::Column, int> widths[] = {
+        {ResultListModel::Name, 190}, {ResultListModel::Size, 80},      {ResultListModel::Date, 80},
+        {ResultListModel::Time, 60},  {ResultListModel::Expected, 135}, {ResultListModel::Computed, 135},
+    };
+    for (const auto& [column, width] : widths) header->resizeSection(column, width);
     header->setSectionsMovable(false);
     page.TreeViewProgressChecking->setModel(m_resultTreeModel);
     m_pages.MissingFiles.TreeViewMissingFiles->setModel(m_missingModel);
@@ -99,6 +105,7 @@ void QtJobView::Clear()
     m_resultTree.Clear();
     m_resultTreeModel->Reset();
     m_missingRedraw->stop();
+    m_focusDelay->stop();
     m_missingTree.Clear();
     m_missingModel->Reset();
     Ui::ProgressPage& page = m_pages.Progress;
@@ -176,6 +183,7 @@ void QtJobView::SetNavigationVisible(bool visible)
 
 void QtJobView::BeginQueue()
 {
+    m_focusDelay->stop();
     m_list->Clear();
     m_rowOfNode.clear();
     m_preparationPercent = -1;
@@ -236,12 +244,18 @@ void QtJobView::AddComputedChecksum(std::size_t index, const std::string& checks
 
 void QtJobView::FocusEntry(std::size_t index)
 {
+    m_focusIndex = index;
+    if (!m_focusDelay->isActive()) m_focusDelay->start();
+}
+
+void QtJobView::ApplyFocus()
+{
     // A view scrolls to its current entry only while it is shown; the hidden one catches up
     // when it is switched to.
     Ui::ProgressPage& page = m_pages.Progress;
-    const int row = RowOf(index);
+    const int row = RowOf(m_focusIndex);
     if (row >= 0) page.ListViewChecksum->setCurrentIndex(m_list->index(row, 0));
-    const QModelIndex node = m_resultTreeModel->IndexOfNode(index);
+    const QModelIndex node = m_resultTreeModel->IndexOfNode(m_focusIndex);
     if (node.isValid()) page.TreeViewProgressChecking->setCurrentIndex(node);
 }
 

@@ -94,6 +94,8 @@ private:
     // Shows the results as a tree or as a list and keeps the current entry in sight.
     void ShowResultsAsTree(bool tree);
     QTreeView* ShownResultView() const;
+    // Makes the entry FocusEntry named last the current one of both views.
+    void ApplyFocus();
     // The list row of queue node `index`; -1 for a node without one.
     int RowOf(std::size_t index) const;
     QWidget* Window() const;
@@ -111,6 +113,9 @@ private:
     JobTreeModel* m_missingModel;
     // Folders arrive one by one; the missing-files view is redrawn once for many of them.
     QTimer* m_missingRedraw;
+    // Outcomes come faster than anyone reads them: the views follow a few times a second.
+    QTimer* m_focusDelay;
+    std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
     QString m_remainingCaption;
     std::int64_t m_preparationPercent = -1;
