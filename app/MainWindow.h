@@ -37,6 +37,8 @@ public:
     void ShowPage(WizardPage page);
     // A job runs inside the page change that started it.
     bool JobRunning() const { return m_jobRunning; }
+    // The File Overview's tree, which single-folder jobs run over.
+    JobTree& FilesTree() { return m_filesTree; }
 
     MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "records/RunRecords.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class ImageList;
+
+// The flat list of a job's queue on the progress page: one row per queue entry with its name,
+// size, date, time, expected and computed checksum, and a picture: the outcome once there is
+// one, else the file kind (folders: the folder picture). Rows are gathered while the queue is
+// built and shown with one reset, so that a queue of 100,000 entries costs one redraw.
+class ResultListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name, Size, Date, Time, Expected, Computed, ColumnCount };
+
+    explicit ResultListModel(QObject* parent = nullptr);
+
+    void SetImages(const ImageList* images);
+    // Gathers a row without showing it yet; Publish shows every row gathered since Clear.
+    void Gather(const JobEntry& entry, int kindPicture);
+    void Publish();
+    void Clear();
+
+    void SetOutcomePicture(int row, int picture);
+    void SetComputed(int row, const std::string& checksum);
+    int OutcomePicture(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The captions can be replaced, as a language file does.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
+
+private:
+    struct Row {
+        std::string Texts[ColumnCount];
+        int KindPicture = -1;
+        int OutcomePicture = -1;
+    };
+
+    const ImageList* m_images = nullptr;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_gathered;
+    QStringList m_captions;
+};

@@ -1,0 +1,292 @@
+#include "support/RecordingQtHost.h"
+#include "support/TempDir.h"
+#include "MainWindow.h"
+#include "QtJobView.h"
+#include "ResultListModel.h"
+#include "program/Program.h"
+#include "scanning/DirectoryTree.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// CRC-32 of "hello\n", the content of every good file here.
+const std::string kCrcHello = "363A3020";
+
+// A shown main window whose File Overview holds the entries of a checksum file in a
+// temporary folder; Verify() runs the verify from the options page as a person would.
+struct VerifyWindow {
+    VerifyWindow()
+    {
+        QObject::connect(&form, &MainWindow::StartupFinished, [this] { started = true; });
+        QObject::connect(Find<QStackedWidget>("Notebook1"), &QStackedWidget::currentChanged,
+                         [this](int page) { pages.push_back(static_cast<WizardPage>(page)); });
+        form.show();
+    }
+
+    template <typename Widget> Widget* Find(const char* name)
+    {
+        return form.findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+    QtJobView& View() { return *form.findChild<QtJobView*>(); }
+
+    // The checksum file "s.sfv" with these lines, listed into the File Overview's tree.
+    void Load(const std::string& lines)
+    {
+        program.Run.Flags.VerifyMode = true;
+        program.Run.Checksums.ChecksumFileName = dir.Write("s.sfv", lines);
+        ListDirectoryIntoTree(program, form.FilesTree(), dir.Path());
+    }
+    // Next on the verify options page runs the job inside the page change.
+    void Verify()
+    {
+        form.ShowPage(WizardPage::VerifyOptions);
+        Find<QPushButton>("ButtonNext")->click();
+    }
+    bool Visited(WizardPage page) const { return std::find(pages.begin(), pages.end(), page) != pages.end(); }
+    // Calls `react` once, the first time the page of the stack is shown.
+    void OnFirstShow(const char* stack, int page, std::function<void()> react)
+    {
+        auto pending = std::make_shared<std::function<void()>>(std::move(react));
+        QObject::connect(Find<QStackedWidget>(stack), &QStackedWidget::currentChanged, [pending, page](int shown) {
+            if (shown != page || !*pending) return;
+            const std::function<void()> once = std::move(*pending);
+            *pending = nullptr;
+            once();
+        });
+    }
+    // Clicks the button as soon as events are handled: while the job waits, or in a question's loop.
+    static void ClickSoon(QPushButton* button) { QTimer::singleShot(0, button, &QPushButton::click); }
+
+    RecordingQtHost host;
+    Program program{host};
+    MainWindow form{program};
+    TempDir dir;
+    bool started = false;
+    std::vector<WizardPage> pages;
+};
+
+} // namespace
+
+class JobPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
+        qputenv("LANG", "C.UTF-8");
+    }
+
+    void verifyEndsOnTheSummaryWithItsCounts()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.dir.Write("good.bin", "hello\n");
+        w.dir.Write("bad.bin", "world\n");
+        w.Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\ngone.bin " + kCrcHello + "\n");
+        w.Verify();
+
+        QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+        QCOMPARE(w.Text("LabelSumaryPassed"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumaryFailed"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumaryMissingFiles"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumarySkiped"), QStringLiteral("0"));
+        QCOMPARE(w.Text("LabelSumaryError"), QStringLiteral("0"));
+        QCOMPARE(w.Text("LabelRemainingFiles"), QStringLiteral("Remaining Files : 0"));
+        QVERIFY(!w.Find<QPushButton>("ButtonScanCancel")->isEnabled());
+
+        // Row 0 is the folder; each entry shows its outcome's picture, checked ones their checksum.
+        const ResultListModel& list = *w.View().ResultList();
+        QCOMPARE(list.rowCount(), 4);
+        QCOMPARE(list.OutcomePicture(1), 14);
+        QCOMPARE(list.OutcomePicture(2), 15);
+        QCOMPARE(list.OutcomePicture(3), 8);
+        QCOMPARE(list.index(1, ResultListModel::Computed).data().toString(), QString::fromStdString(kCrcHello));
+        QCOMPARE(list.index(2, ResultListModel::Expected).data().toString(), QString::fromStdString(kCrcHello));
+        QCOMPARE(w.View().BadFiles(), std::vector<std::string>{w.dir / "bad.bin"});
+    }
+
+    void cancelAsksWhenSetUpAndOnlyYesStops()
+    {
+        struct Case {
+            const char* name;
+            bool confirm;
+            QMessageBox::ButtonRole answer;
+            bool stops;
+        };
+        const Case cases[] = {
+            {"asked, No", true, QMessageBox::NoRole, false},
+            {"asked, Yes", true, QMessageBox::YesRole, true},
+            {"not asked", false, QMessageBox::YesRole, true},
+        };
+        for (const Case& c : cases) {
+            VerifyWindow w;
+            QTRY_VERIFY(w.started);
+            w.program.Config.Set<bool>(Setting::ConfirmCancel, c.confirm);
+            w.dir.Write("good.bin", "hello\n");
+            w.Load("good.bin " + kCrcHello + "\n");
+            QStringList questions;
+            w.OnFirstShow("Notebook1", static_cast<int>(WizardPage::Progress), [&] {
+                QTimer::singleShot(0, &w.form, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box) return;
+                    questions << box->windowTitle() + "|" + box->text();
+                    for (QAbstractButton* button : box->buttons())
+                        if (box->buttonRole(button) == c.answer) button->click();
+                });
+                w.Find<QPushButton>("ButtonScanCancel")->click();
+            });
+            w.Verify();
+
+            const QStringList asked = {QStringLiteral("Confirm|Are you sure you want to cancel ?")};
+            QVERIFY2(questions == (c.confirm ? asked : QStringList()), c.name);
+            QVERIFY2(w.Visited(WizardPage::Summary) == !c.stops, c.name);
+            QVERIFY2(w.form.CurrentPage() == (c.stops ? WizardPage::Start : WizardPage::Summary), c.name);
+        }
+    }
+
+    void ioErrorPanelRetriesIgnoresOrCancels()
+    {
+        enum class Answer { Retry, Ignore, Cancel };
+        struct Case {
+            Answer answer;
+            const char* button;
+            WizardPage end;
+            const char* passed;
+            const char* ioErrors;
+        };
+        const Case cases[] = {
+            {Answer::Retry, "BitBtnIoErrorRetry", WizardPage::Summary, "2", "0"},
+            {Answer::Ignore, "BitBtnIOErrorIgnore", WizardPage::Summary, "1", "1"},
+            {Answer::Cancel, "BitBtnIOErrorCancel", WizardPage::Start, nullptr, nullptr},
+        };
+        for (const Case& c : cases) {
+            VerifyWindow w;
+            QTRY_VERIFY(w.started);
+            // Reading a folder in place of the file fails.
+            std::filesystem::create_directory(w.dir / "io.bin");
+            w.dir.Write("good.bin", "hello\n");
+            w.Load("io.bin " + kCrcHello + "\ngood.bin " + kCrcHello + "\n");
+            QString shownName;
+            w.OnFirstShow("NotebookTaskPageBottom", static_cast<int>(BottomPage::IOError), [&] {
+                if (c.answer == Answer::Retry) {
+                    std::filesystem::remove(w.dir / "io.bin");
+                    w.dir.Write("io.bin", "hello\n");
+                }
+                // The panel is filled right after it is shown.
+                QTimer::singleShot(0, &w.form, [&] { shownName = w.Text("LabelIOErrorFilenameCaption"); });
+                VerifyWindow::ClickSoon(w.Find<QPushButton>(c.button));
+            });
+            w.Verify();
+
+            QCOMPARE(shownName, QStringLiteral("io.bin"));
+            QCOMPARE(w.form.CurrentPage(), c.end);
+            if (c.end != WizardPage::Summary) {
+                QVERIFY(!w.Visited(WizardPage::Summary));
+                continue;
+            }
+            QCOMPARE(w.Text("LabelSumaryPassed"), QString::fromLatin1(c.passed));
+            QCOMPARE(w.Text("LabelSumaryError"), QString::fromLatin1(c.ioErrors));
+            // Ignore counts the file as done: nothing remains.
+            QCOMPARE(w.Text("LabelRemainingFiles"), QStringLiteral("Remaining Files : 0"));
+            QCOMPARE(w.Find<QStackedWidget>("NotebookTaskPageBottom")->currentIndex(),
+                     static_cast<int>(BottomPage::Buttons));
+        }
+    }
+
+    void badFileIsDeletedOnlyAfterYes()
+    {
+        for (const bool yes : {true, false}) {
+            VerifyWindow w;
+            QTRY_VERIFY(w.started);
+            w.program.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::ConfirmDelete);
+            const std::string bad = w.dir.Write("bad.bin", "world\n");
+            w.Load("bad.bin " + kCrcHello + "\n");
+            QString question;
+            w.OnFirstShow("NotebookTaskPageBottom", static_cast<int>(BottomPage::ConfirmDelete), [&] {
+                QTimer::singleShot(0, &w.form, [&] {
+                    question = w.Find<QGroupBox>("GroupBoxConfirmDelete")->title() + "|" +
+                               w.Text("StaticTextConfirmDeleteMessage") + "|" + w.Text("LabelDeleteFileName");
+                });
+                VerifyWindow::ClickSoon(w.Find<QPushButton>(yes ? "BitBtnDeleteFileYes" : "BitBtnDeleteFileNo"));
+            });
+            w.Verify();
+
+            QCOMPARE(question, QStringLiteral("Confirm file delete|Are you sure you want to delete the following "
+                                              "file ?|bad.bin"));
+            QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+            QCOMPARE(w.Text("LabelSumaryFailed"), QStringLiteral("1"));
+            QCOMPARE(std::filesystem::exists(bad), !yes);
+        }
+    }
+
+    void runButtonsFollowTheTask()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        for (const bool verify : {true, false}) {
+            w.program.Run.Flags.VerifyMode = verify;
+            w.program.Run.Flags.CreateMode = !verify;
+            w.form.ShowPage(WizardPage::Progress);
+            QVERIFY(!w.Find<QPushButton>("ButtonScanCancel")->isHidden());
+            QVERIFY(w.Find<QPushButton>("ButtonScanCancel")->isEnabled());
+            QCOMPARE(w.Find<QPushButton>("ButtonSkipFile")->isHidden(), !verify);
+        }
+    }
+
+    void viewSwitchIsRemembered()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        auto* views = w.Find<QStackedWidget>("NotebookViewMode");
+        w.form.ShowPage(WizardPage::Progress);
+        QCOMPARE(views->currentIndex(), 0);
+        w.Find<QPushButton>("BitBtnViewTreeView")->click();
+        QCOMPARE(views->currentIndex(), 1);
+        QCOMPARE(w.program.Config.Get<bool>(Setting::FileOverviewAsTree), true);
+
+        // The next run, in this window or the next, starts with the view chosen last.
+        VerifyWindow next;
+        QTRY_VERIFY(next.started);
+        next.form.ShowPage(WizardPage::Progress);
+        QCOMPARE(next.Find<QStackedWidget>("NotebookViewMode")->currentIndex(), 1);
+        next.Find<QPushButton>("BitBtnViewListview")->click();
+        QCOMPARE(next.Find<QStackedWidget>("NotebookViewMode")->currentIndex(), 0);
+        w.form.ShowPage(WizardPage::Start);
+        w.form.ShowPage(WizardPage::Progress);
+        QCOMPARE(views->currentIndex(), 0);
+    }
+
+    void missingFilesListIsSavedIndentedWithCrLf()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.View().AddMissingFiles("/data/a/", {"x.bin", "y.iso"});
+        w.View().AddMissingFiles("/data/b/", {"z.txt"});
+        const std::string path = w.dir / "missing.txt";
+        QVERIFY(w.View().SaveMissingFilesList(QString::fromStdString(path)));
+        QCOMPARE(ReadFileText(path), std::string("/data/a/\r\n\tx.bin\r\n\ty.iso\r\n/data/b/\r\n\tz.txt\r\n"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+QTEST_MAIN(JobPagesTest)
+#include "tst_jobpages.moc"
