@@ -25,10 +25,6 @@ constexpr int kMissingRedrawMs = 50;
 // How long the result views wait before they show the entry handled last.
 constexpr int kFocusDelayMs = 40;
 
-// The pictures of the view switch buttons in every icon set.
-constexpr int kIconTreeView = 34;
-constexpr int kIconListView = 35;
-
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -86,16 +82,6 @@ void QtJobView::SetImages(const ImageList* images)
     m_list->SetImages(images);
     m_resultTreeModel->SetImages(images);
     m_missingModel->SetImages(images);
-    if (!images) return;
-    Ui::ProgressPage& page = m_pages.Progress;
-    const std::pair<QLabel*, EntryOutcome> legend[] = {
-        {page.Image_icon_OK, EntryOutcome::Correct},       {page.Image_Icon_Bad, EntryOutcome::Wrong},
-        {page.Image_Icon_Skiped, EntryOutcome::Skipped},   {page.Image_Icon_Wrote, EntryOutcome::Written},
-        {page.Image_Icon_IO_Error, EntryOutcome::IOError}, {page.Image_Icon_Missing_File, EntryOutcome::Missing},
-    };
-    for (const auto& [picture, outcome] : legend) picture->setPixmap(images->Picture(OutcomePictureSlot(outcome)));
-    page.BitBtnViewListview->setIcon(images->Icon(kIconListView));
-    page.BitBtnViewTreeView->setIcon(images->Icon(kIconTreeView));
 }
 
 void QtJobView::Clear()
