@@ -36,6 +36,7 @@ public:
     void ShowPage(WizardPage page);
     // A job runs inside the page change that started it.
     bool JobRunning() const { return m_jobRunning; }
+    FileOverview* Overview() const { return m_overview; }
 
     MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.
@@ -74,6 +75,8 @@ private:
 
     // The command line of the program, looked at once the window is up.
     void HandleCommandLine();
+    // Verifies the checksum file named on the command line: straight to the verify options.
+    void OpenCommandLineFile(const QString& name);
 
     Program& m_program;
     QStringList m_arguments;
