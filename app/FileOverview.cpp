@@ -253,6 +253,7 @@ void FileOverview::DropNames(const QStringList& names)
     if (!VerifyTaskChosen()) return;
     ClearTree(m_program.Run, m_filesTree);
     TreeChanged();
+    // An emptied list leaves nothing to verify, also when the drop brings no checksum file.
     UpdateItemCount();
     // Only the first name counts: one checksum file, or one folder holding one.
     DropNamesForVerify(names.first());

@@ -370,6 +370,20 @@ private slots:
         QCOMPARE(w.NextEnabled(), next);
     }
 
+    void aDroppedFolderWithoutChecksumFileLeavesNothingToVerify()
+    {
+        std::filesystem::create_directory(*m_files / "empty");
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        w.Drop({Q(m_files->Write("list.sfv", kGoodSfv))});
+        QVERIFY(w.NextEnabled());
+        w.Drop({Q(*m_files / "empty")});
+        QCOMPARE(w.Entries(), 0);
+        QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
+        QVERIFY(!w.NextEnabled());
+    }
+
     void dropsElsewhereOrDuringAJobChangeNothing()
     {
         const QString first = Q(m_files->Write("first.sfv", kGoodSfv));
