@@ -87,10 +87,9 @@ void FileOverview::Enter()
     m_program.Log.Clear();
     m_window.SubMenuItemTools->setEnabled(false);
     m_comments->Clear();
-    // The task's pages first, so that an error the status shows stays in view.
     const OverviewChooser chooser = verify ? OverviewChooser::ChecksumFile : OverviewChooser::Directory;
     page.NotebookTop->setCurrentIndex(static_cast<int>(chooser));
-    SetStatusPage(verify ? OverviewStatus::Verify : OverviewStatus::Create);
+    // Also puts the status bar on the task's page, or on the error when there is one.
     ShowOverviewStatus();
     UpdateItemCount();
 }
@@ -172,8 +171,10 @@ void FileOverview::LoadChecksumFileForVerify(const QString& name)
     if (m_program.Config.Get<bool>(Setting::SortFileLists)) SortTreeByText(m_filesTree);
     TreeChanged();
     SetStatusPage(OverviewStatus::Verify);
-    UpdateItemCount();
     ShowOverviewStatus();
+    // Counted after the status, which enables Next: a checksum file that lists nothing has
+    // nothing to verify.
+    UpdateItemCount();
     if (m_program.Config.Get<CommentDisplay>(Setting::CommentDisplay) == CommentDisplay::OpenWindowAtOnce &&
         checksums.HasComment)
         ShowComments();

@@ -370,15 +370,25 @@ private slots:
         QCOMPARE(w.NextEnabled(), next);
     }
 
-    void aDroppedFolderWithoutChecksumFileLeavesNothingToVerify()
+    void nothingToVerifyKeepsNextDisabled_data()
     {
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("a folder without checksum file") << "empty";
+        QTest::newRow("a checksum file that lists nothing") << "comment.sfv";
+    }
+
+    void nothingToVerifyKeepsNextDisabled()
+    {
+        QFETCH(QString, dropped);
         std::filesystem::create_directory(*m_files / "empty");
+        m_files->Write("comment.sfv", ";!SFV_COMMENT_START\r\nonly a comment\r\n;!SFV_COMMENT_END\r\n");
         Window w;
         w.Start();
+        w.Prog.Config.Set<CommentDisplay>(Setting::CommentDisplay, CommentDisplay::OnRequest);
         w.GoToOverview();
         w.Drop({Q(m_files->Write("list.sfv", kGoodSfv))});
         QVERIFY(w.NextEnabled());
-        w.Drop({Q(*m_files / "empty")});
+        w.Drop({Q(*m_files / dropped.toStdString())});
         QCOMPARE(w.Entries(), 0);
         QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
         QVERIFY(!w.NextEnabled());
