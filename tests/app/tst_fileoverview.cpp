@@ -4,6 +4,7 @@
 #include "FileOverview.h"
 #include "JobTreeModel.h"
 #include "MainWindow.h"
+#include "jobs/JobButtons.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -396,7 +397,7 @@ private slots:
 
     void dropsElsewhereOrDuringAJobChangeNothing()
     {
-        const QString first = Q(m_files->Write("first.sfv", kGoodSfv));
+        const QString first = Q(m_files->Write("first.sfv", "a.bin 00000000\r\nb.bin E8B7BE43\r\nc.bin E8B7BE43\r\n"));
         const QString second = Q(m_files->Write("second.sfv", "a.bin E8B7BE43\r\n"));
         Window w;
         w.Start();
@@ -413,12 +414,21 @@ private slots:
         QCOMPARE(w.Page(), WizardPage::VerifyOptions);
         QCOMPARE(w.Chooser(), first);
 
+        // The bad entry's question holds the job until it is answered, so the drop comes while
+        // the job runs.
+        w.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::ConfirmDelete);
         bool droppedDuringJob = false;
-        QTimer::singleShot(0, [&] {
-            droppedDuringJob = w.Form.JobRunning();
-            w.Drop({second});
+        QTimer duringJob;
+        duringJob.setInterval(10);
+        connect(&duringJob, &QTimer::timeout, [&] {
+            if (!w.Form.JobRunning()) return;
+            if (!droppedDuringJob) w.Drop({second});
+            droppedDuringJob = true;
+            PressDeleteFileNo(w.Prog.Run);
         });
+        duringJob.start();
         w.Click("ButtonNext");
+        duringJob.stop();
         QVERIFY(droppedDuringJob);
         QCOMPARE(w.Page(), WizardPage::Summary);
         QCOMPARE(w.Chooser(), first);
