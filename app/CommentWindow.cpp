@@ -77,14 +77,13 @@ void CommentWindow::ApplyTexts()
 {
     Language& language = m_program.Lang;
     if (!language.LanguageLoaded) return;
-    const char* section = "CommentForm";
-    setWindowTitle(FromStd(language.LangText(section, "Caption")));
-    m_ui->BitBtnCommentLoad->setText(FromStd(language.LangText(section, "LoadButton")));
-    m_ui->BitBtnCommentLoad->setToolTip(FromStd(language.LangText(section, "LoadButtonHint")));
-    m_ui->BitBtnCommentCancel->setText(FromStd(language.LangText(section, "CancelButton")));
-    m_ui->BitBtnCommentCancel->setToolTip(FromStd(language.LangText(section, "CancelButtonHint")));
-    m_dialogTitle = FromStd(language.LangText(section, "OpenDialogTitle"));
-    m_dialogFilter = FromStd(language.LangText(section, "OpenDialogFilter"));
+    setWindowTitle(FromStd(language.LangText("CommentForm", "Caption")));
+    m_ui->BitBtnCommentLoad->setText(FromStd(language.LangText("CommentForm", "LoadButton")));
+    m_ui->BitBtnCommentLoad->setToolTip(FromStd(language.LangText("CommentForm", "LoadButtonHint")));
+    m_ui->BitBtnCommentCancel->setText(FromStd(language.LangText("CommentForm", "CancelButton")));
+    m_ui->BitBtnCommentCancel->setToolTip(FromStd(language.LangText("CommentForm", "CancelButtonHint")));
+    m_dialogTitle = FromStd(language.LangText("CommentForm", "OpenDialogTitle"));
+    m_dialogFilter = FromStd(language.LangText("CommentForm", "OpenDialogFilter"));
 }
 
 void CommentWindow::ChooseTextFile()
