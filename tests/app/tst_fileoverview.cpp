@@ -146,6 +146,10 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select File"));
+            QCOMPARE(dialog->nameFilters(),
+                     (QStringList{QStringLiteral("All Supported (SFV-MD-5) (*.sfv *.md5 *.SFV *.MD5)"),
+                                  QStringLiteral("SFV (*.sfv *.SFV)"), QStringLiteral("MD5 (*.md5 *.MD5)"),
+                                  QStringLiteral("All Files (*)")}));
             dialog->selectFile(Q(sfv));
             QMetaObject::invokeMethod(dialog, "accept");
         });
