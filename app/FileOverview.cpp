@@ -1,35 +1,294 @@
 #include "FileOverview.h"
 
+#include "CommentWindow.h"
+#include "FileDialogFilter.h"
+#include "ImageList.h"
 #include "JobTreeModel.h"
 #include "WizardPages.h"
+#include "base/Text.h"
+#include "files/FileInfo.h"
+#include "files/FileKind.h"
+#include "files/PathHelpers.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileSearch.h"
+#include "scanning/DirectoryTree.h"
+#include "scanning/NodePermissionNote.h"
+#include "scanning/TreeRemoval.h"
+#include "scanning/TreeSort.h"
 #include "ui_MainWindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace {
+
+// IOResult of a selection the program refuses to take: a folder with several checksum files.
+constexpr int kSelectionRefused = 600;
+
+// The pages of the chooser above the tree.
+enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
+
+// A text of the program as a label shows it, its CR LF breaks as line breaks.
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(ReplaceAll(text, "\r\n", "\n"));
+}
+
+} // namespace
 
 FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages& pages, JobTree& filesTree,
                            QWidget* parent)
     : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_filesTree(filesTree),
-      m_filesModel(new JobTreeModel(filesTree, this))
-{}
+      m_filesModel(new JobTreeModel(filesTree, this)), m_comments(new CommentWindow(program, parent)),
+      m_missingFiles(new MissingFilesWindow(program, parent))
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    page.TreeViewFiles->setModel(m_filesModel);
+    QItemSelectionModel* selection = page.TreeViewFiles->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &FileOverview::ShowSelectedNodePermission);
+    connect(selection, &QItemSelectionModel::currentChanged, this, &FileOverview::ShowSelectedNodePermission);
+    connect(page.ButtonSelectChecksumFile, &QPushButton::clicked, this, &FileOverview::ChooseChecksumFile);
+    connect(page.ButtonDisplayComment, &QPushButton::clicked, this, &FileOverview::ShowComments);
+    connect(page.ButtonDisplayMissingFiles, &QToolButton::clicked, this, [this] { ShowMissingFiles(false); });
+    QStyle* style = page.TreeViewFiles->style();
+    page.NotifyImage1->setPixmap(style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    page.NotifyErrorImage->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+}
 
-void FileOverview::Enter() {}
+bool FileOverview::VerifyTaskChosen() const
+{
+    return m_pages.Start.RadioGroupSelectTask_Item0->isChecked();
+}
+
+void FileOverview::SetStatusPage(OverviewStatus page)
+{
+    m_pages.FileOverview.NotebookBottom->setCurrentIndex(static_cast<int>(page));
+}
+
+void FileOverview::Enter()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    JobFlags& flags = m_program.Run.Flags;
+    const WizardPage1Texts& texts = m_program.Messages.Page1;
+    m_dropsAccepted = true;
+    const bool verify = VerifyTaskChosen();
+    flags.VerifyMode = verify;
+    flags.CreateMode = !verify;
+    if (verify) {
+        page.LabelPage1_Caption->setText(Shown(texts.LabelPage1_Caption_verify1));
+        page.LabelPage1_Note->setText(Shown(texts.LabelPage1_Note_Verify1));
+    } else {
+        page.LabelPage1_Caption->setText(Shown(texts.LabelPage1_Caption_Create));
+        page.LabelPage1_Note->setText(Shown(texts.LabelPage1_Note_Create1));
+        page.BitBtnStoreComment->setEnabled(false);
+    }
+    m_program.Log.Clear();
+    m_window.SubMenuItemTools->setEnabled(false);
+    m_comments->Clear();
+    const OverviewChooser chooser = verify ? OverviewChooser::ChecksumFile : OverviewChooser::Directory;
+    page.NotebookTop->setCurrentIndex(static_cast<int>(chooser));
+    // Also puts the status bar on the task's page, or on the error when there is one.
+    ShowOverviewStatus();
+    UpdateItemCount();
+}
 
 void FileOverview::Clear()
 {
-    m_filesTree.Clear();
-    m_filesModel->Reset();
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    ClearTree(m_program.Run, m_filesTree);
+    TreeChanged();
+    page.FileNameEditSelectChecksumFile->clear();
+    page.DirectoryEditSelectDirectory->clear();
+    page.PermissionImage->hide();
+    page.ButtonImportChecksum->hide();
+    page.ButtonDisplayMissingFiles->hide();
 }
 
 void FileOverview::SetImages(const ImageList* images)
 {
+    m_images = images;
     m_filesModel->SetImages(images);
+    m_comments->SetImages(images);
+    m_missingFiles->SetImages(images);
 }
 
-void FileOverview::UpdateItemCount() {}
+void FileOverview::TreeChanged()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    m_filesModel->Reset();
+    for (int row = 0; row < m_filesModel->rowCount(); ++row) page.TreeViewFiles->expand(m_filesModel->index(row, 0));
+    // A reset drops the selection without a word; the note about it goes with it.
+    page.StaticTextPermissionInfo->clear();
+}
+
+void FileOverview::UpdateItemCount()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    const MessageTexts& messages = m_program.Messages;
+    const WizardPage1Texts& texts = messages.Page1;
+    const bool verify = VerifyTaskChosen();
+    QString count;
+    if (m_filesTree.Count() > 1) {
+        const auto files = static_cast<std::int64_t>(m_filesTree.Count()) - m_program.Run.Counters.TotalDirs;
+        const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
+        count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
+        m_window.ButtonNext->setEnabled(true);
+        page.LabelPage1_Note->setText(Shown(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
+    } else {
+        count = QStringLiteral("0 ") + QString::fromStdString(messages.Text(Msg::AmountSelectedFile_More));
+        m_window.ButtonNext->setEnabled(false);
+        page.LabelPage1_Note->setText(Shown(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
+    }
+    page.StaticTextAmountItems_SingleMode->setText(count);
+    if (auto* multi = m_window.Notebook1->findChild<QLabel*>(QStringLiteral("StaticTextAmountItems_MultiMode")))
+        multi->setText(count);
+}
+
+void FileOverview::ChooseChecksumFile()
+{
+    QLineEdit* chooser = m_pages.FileOverview.FileNameEditSelectChecksumFile;
+    const QString folder = chooser->text().isEmpty() ? QString() : QFileInfo(chooser->text()).absolutePath();
+    const QString name =
+        QFileDialog::getOpenFileName(chooser->window(), chooser->property("dialogTitle").toString(), folder,
+                                     FileDialogFilter(chooser->property("fileFilter").toString()));
+    if (!name.isEmpty()) LoadChecksumFileForVerify(name);
+}
+
+void FileOverview::LoadChecksumFileForVerify(const QString& name)
+{
+    ChecksumList& checksums = m_program.Run.Checksums;
+    const std::string path(WithoutFileScheme(name.toStdString()));
+    m_pages.FileOverview.FileNameEditSelectChecksumFile->setText(name);
+    checksums.ChecksumFileName = path;
+    checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(FolderOf(path));
+    // Emptied in the view first, so that nothing half-built is drawn while the list fills.
+    ClearTree(m_program.Run, m_filesTree);
+    TreeChanged();
+    SetStatusPage(OverviewStatus::Scanning);
+    ListDirectoryIntoTree(m_program, m_filesTree, "", m_checkRecord);
+    if (m_program.Config.Get<bool>(Setting::SortFileLists)) SortTreeByText(m_filesTree);
+    TreeChanged();
+    SetStatusPage(OverviewStatus::Verify);
+    ShowOverviewStatus();
+    // Counted after the status, which enables Next: a checksum file that lists nothing has
+    // nothing to verify.
+    UpdateItemCount();
+    if (m_program.Config.Get<CommentDisplay>(Setting::CommentDisplay) == CommentDisplay::OpenWindowAtOnce &&
+        checksums.HasComment)
+        ShowComments();
+}
+
+void FileOverview::ShowOverviewStatus()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    const ChecksumList& checksums = m_program.Run.Checksums;
+    const MessageTexts& messages = m_program.Messages;
+    SetStatusPage(VerifyTaskChosen() ? OverviewStatus::Verify : OverviewStatus::Create);
+    m_window.ButtonNext->setEnabled(true);
+    page.ButtonDisplayComment->setEnabled(checksums.HasComment);
+
+    const bool notify = checksums.AlreadyChecked || checksums.MissingFiles;
+    page.NotifyImage1->setVisible(notify);
+    page.LabelNotify->setVisible(notify);
+    if (checksums.MissingFiles) {
+        page.LabelNotify->setText(Shown(messages.Text(Msg::MissingFiles)));
+    } else if (checksums.AlreadyChecked) {
+        page.LabelNotify->setText(Shown(messages.Text(Msg::Alreadychecked_1) + "\r\n" +
+                                        messages.Text(Msg::Alreadychecked_2) + m_checkRecord.DateText + " " +
+                                        messages.Text(Msg::Alreadychecked_3) + " " + m_checkRecord.Time));
+    }
+    page.ButtonDisplayMissingFiles->setVisible(checksums.MissingFiles);
+
+    if (checksums.IOResult != 0) {
+        SetStatusPage(OverviewStatus::Error);
+        page.LabelNotifyError->setText(Shown(checksums.IONote));
+        m_window.ButtonNext->setEnabled(false);
+    }
+    page.PermissionImage->hide();
+    // Comments exist only in SFV files, the layout page's first choice.
+    const auto* sfv = m_window.Notebook1->findChild<QRadioButton*>(QStringLiteral("RadioSFV"));
+    page.BitBtnStoreComment->setEnabled(sfv == nullptr || sfv->isChecked());
+}
+
+MissingFilesAnswer FileOverview::ShowMissingFiles(bool withQuit)
+{
+    return m_missingFiles->ShowMissingFiles(withQuit);
+}
+
+void FileOverview::ShowComments()
+{
+    m_comments->exec();
+}
+
+void FileOverview::ShowSelectedNodePermission()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    const QItemSelectionModel* selection = page.TreeViewFiles->selectionModel();
+    // Of several selected nodes, the one with the focus speaks.
+    QModelIndex selected = selection->currentIndex();
+    if (!selection->isSelected(selected)) {
+        const QModelIndexList rows = selection->selectedIndexes();
+        selected = rows.isEmpty() ? QModelIndex() : rows.first();
+    }
+    const std::size_t node = JobTreeModel::NodeOf(selected);
+    const JobEntry* record = node < m_filesTree.Count() ? m_filesTree.Data(node) : nullptr;
+    if (record == nullptr) {
+        page.StaticTextPermissionInfo->clear();
+        return;
+    }
+    const NodePermissionNote note =
+        DescribeNodePermission(*record, m_program.Config.Get<bool>(Setting::ShowWritePermission), m_program.Messages);
+    page.StaticTextPermissionInfo->setText(Shown(note.Text));
+    if (m_images && note.Picture != kNoStateImage) page.PermissionImage->setPixmap(m_images->Picture(note.Picture));
+    page.PermissionImage->setVisible(note.Picture != kNoStateImage);
+}
+
+void FileOverview::DropNames(const QStringList& names)
+{
+    m_droppedNames = names;
+    m_program.Run.Flags.FilesDropped = true;
+    if (names.isEmpty()) return;
+    // The create task takes drops once its page is built.
+    if (!VerifyTaskChosen()) return;
+    ClearTree(m_program.Run, m_filesTree);
+    TreeChanged();
+    // An emptied list leaves nothing to verify, also when the drop brings no checksum file.
+    UpdateItemCount();
+    // Only the first name counts: one checksum file, or one folder holding one.
+    DropNamesForVerify(names.first());
+}
+
+void FileOverview::DropNamesForVerify(const QString& name)
+{
+    ChecksumList& checksums = m_program.Run.Checksums;
+    m_pages.FileOverview.NotebookTop->setCurrentIndex(static_cast<int>(OverviewChooser::ChecksumFile));
+    const FileFacts facts = GetFileInfo(m_program.Config, name.toStdString());
+    if (facts.IsDirectory) {
+        ChecksumFilesFound found;
+        if (!FindChecksumFiles(m_program.Host, facts.FullName, found)) return;
+        if (found.MoreThanOne) {
+            checksums.IOResult = kSelectionRefused;
+            checksums.IONote = m_program.Messages.Text(Msg::TooManyChecksumFiles);
+            ShowOverviewStatus();
+            return;
+        }
+        // With one SFV and one MD5 file the SFV file is taken.
+        const std::string& file = found.OneSfv ? found.SfvFileName : found.Md5FileName;
+        LoadChecksumFileForVerify(QString::fromStdString(JoinedPath(facts.FullName, file)));
+        return;
+    }
+    if (FileKind(facts.FullName) == kKindChecksumFile) {
+        LoadChecksumFileForVerify(name);
+        return;
+    }
+    m_program.Host.ShowError(m_program.Messages.Text(Msg::InvalidFileDropped_2));
+    m_window.ButtonNext->setEnabled(false);
+}
 
 void FileOverview::ReloadDirectoryForCreate() {}
 
 void FileOverview::EnterFileNamePage() {}
 
 void FileOverview::FillCreateChoices(JobChoices& /*choices*/) const {}
-
-void FileOverview::DropNames(const QStringList& /*names*/) {}

@@ -39,6 +39,7 @@ public:
     bool JobRunning() const { return m_jobRunning; }
     // The File Overview's tree, which single-folder jobs run over.
     JobTree& FilesTree() { return m_filesTree; }
+    FileOverview* Overview() const { return m_overview; }
 
     MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.
@@ -77,6 +78,8 @@ private:
 
     // The command line of the program, looked at once the window is up.
     void HandleCommandLine();
+    // Verifies the checksum file named on the command line: straight to the verify options.
+    void OpenCommandLineFile(const QString& name);
 
     Program& m_program;
     QStringList m_arguments;

@@ -15,9 +15,15 @@ struct GeometrySettings {
 
 GeometrySettings SettingsOf(SavedWindow window)
 {
-    if (window == SavedWindow::Main)
+    switch (window) {
+    case SavedWindow::Main:
         return {Setting::MainWindowHeight, Setting::MainWindowLeft, Setting::MainWindowTop, Setting::MainWindowWidth};
-    return {Setting::LogWindowHeight, Setting::LogWindowLeft, Setting::LogWindowTop, Setting::LogWindowWidth};
+    case SavedWindow::MessageLog:
+        return {Setting::LogWindowHeight, Setting::LogWindowLeft, Setting::LogWindowTop, Setting::LogWindowWidth};
+    case SavedWindow::MissingFiles: break;
+    }
+    return {Setting::MissingFilesWindowHeight, Setting::MissingFilesWindowLeft, Setting::MissingFilesWindowTop,
+            Setting::MissingFilesWindowWidth};
 }
 
 } // namespace

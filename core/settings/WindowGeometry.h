@@ -14,7 +14,7 @@ struct WindowGeometry {
 };
 
 // The windows whose size and place the configuration keeps.
-enum class SavedWindow { Main, MessageLog };
+enum class SavedWindow { Main, MessageLog, MissingFiles };
 
 // Reads Height, Left, Top and Width of the window in that order, stopping at the first one
 // that is missing; only a complete set is returned.

@@ -1,0 +1,93 @@
+#include "CommentWindow.h"
+
+#include "FileDialogFilter.h"
+#include "ImageList.h"
+#include "program/Program.h"
+#include "ui_CommentWindow.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+namespace {
+
+constexpr int kOpenPicture = 32;
+constexpr int kCancelPicture = 25;
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CommentWindow::CommentWindow(Program& program, QWidget* parent)
+    : QDialog(parent), m_program(program), m_ui(std::make_unique<Ui::CommentWindow>())
+{
+    m_ui->setupUi(this);
+    QFont font(QStringLiteral("courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    m_ui->SynMemo1->setFont(font);
+    connect(m_ui->BitBtnCommentOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BitBtnCommentCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->BitBtnCommentLoad, &QPushButton::clicked, this, &CommentWindow::ChooseTextFile);
+}
+
+CommentWindow::~CommentWindow() = default;
+
+void CommentWindow::Clear()
+{
+    m_ui->SynMemo1->clear();
+}
+
+QString CommentWindow::Text() const
+{
+    return m_ui->SynMemo1->toPlainText();
+}
+
+bool CommentWindow::LoadTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    m_ui->SynMemo1->setPlainText(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+void CommentWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_images) {
+        m_ui->BitBtnCommentLoad->setIcon(m_images->Icon(kOpenPicture));
+        m_ui->BitBtnCommentCancel->setIcon(m_images->Icon(kCancelPicture));
+    }
+    ApplyTexts();
+    // While verifying the window only shows the comments of the loaded checksum file.
+    const bool verifying = m_program.Run.Flags.VerifyMode;
+    if (verifying) {
+        QStringList lines;
+        for (const std::string& line : m_program.Run.Checksums.Comments) lines.push_back(FromStd(line));
+        m_ui->SynMemo1->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    m_ui->SynMemo1->setReadOnly(verifying);
+    m_ui->BitBtnCommentLoad->setEnabled(!verifying);
+    m_ui->BitBtnCommentCancel->setEnabled(!verifying);
+}
+
+void CommentWindow::ApplyTexts()
+{
+    Language& language = m_program.Lang;
+    if (!language.LanguageLoaded) return;
+    setWindowTitle(FromStd(language.LangText("CommentForm", "Caption")));
+    m_ui->BitBtnCommentLoad->setText(FromStd(language.LangText("CommentForm", "LoadButton")));
+    m_ui->BitBtnCommentLoad->setToolTip(FromStd(language.LangText("CommentForm", "LoadButtonHint")));
+    m_ui->BitBtnCommentCancel->setText(FromStd(language.LangText("CommentForm", "CancelButton")));
+    m_ui->BitBtnCommentCancel->setToolTip(FromStd(language.LangText("CommentForm", "CancelButtonHint")));
+    m_dialogTitle = FromStd(language.LangText("CommentForm", "OpenDialogTitle"));
+    m_dialogFilter = FromStd(language.LangText("CommentForm", "OpenDialogFilter"));
+}
+
+void CommentWindow::ChooseTextFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, m_dialogTitle, QString(), FileDialogFilter(m_dialogFilter));
+    if (!path.isEmpty()) LoadTextFile(path);
+}

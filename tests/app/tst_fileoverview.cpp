@@ -1,0 +1,448 @@
+#include "support/RecordingQtHost.h"
+#include "support/TempDir.h"
+#include "CommentWindow.h"
+#include "FileOverview.h"
+#include "JobTreeModel.h"
+#include "MainWindow.h"
+#include "jobs/JobButtons.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Files holding "a", whose CRC-32 is E8B7BE43.
+const std::string kGoodSfv = "a.bin E8B7BE43\r\nb.bin E8B7BE43\r\nc.bin E8B7BE43\r\n";
+const std::string kSfvWithMissing = "a.bin E8B7BE43\r\ngone.bin E8B7BE43\r\n";
+const std::string kSfvWithComment =
+    ";!SFV_COMMENT_START\r\nfirst line\r\nsecond line\r\n;!SFV_COMMENT_END\r\na.bin E8B7BE43\r\n";
+const std::string kMd5 = "0cc175b9c0f1b6a831c399e269772661  a.bin\r\n";
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A program with its main window, shown; the start-up that the first show leaves pending is run
+// by Start(), which gives the exit code when the program ended there.
+struct Window {
+    explicit Window(QStringList arguments = {}) : Form(Prog, std::move(arguments)) {}
+
+    std::optional<int> Start()
+    {
+        Form.show();
+        // The start-up runs from a posted call; run here, an end of the program reaches the test.
+        try {
+            QCoreApplication::sendPostedEvents();
+        } catch (int exitCode) {
+            return exitCode;
+        }
+        return std::nullopt;
+    }
+
+    template <typename T> T* Find(const char* name) { return Form.findChild<T*>(QString::fromLatin1(name)); }
+    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+    bool Shown(const char* name) { return Find<QWidget>(name)->isVisibleTo(&Form); }
+    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+    WizardPage Page() const { return Form.CurrentPage(); }
+    QString Chooser() { return Find<QLineEdit>("FileNameEditSelectChecksumFile")->text(); }
+    int StatusPage() { return Find<QStackedWidget>("NotebookBottom")->currentIndex(); }
+    bool NextEnabled() { return Find<QPushButton>("ButtonNext")->isEnabled(); }
+    // Rows below the tree's root.
+    int Entries()
+    {
+        const JobTreeModel* model = Form.Overview()->FilesModel();
+        return model->rowCount() == 0 ? 0 : model->rowCount(model->index(0, 0));
+    }
+    void GoToOverview()
+    {
+        Click("ButtonNext");
+        QCOMPARE(Page(), WizardPage::FileOverview);
+    }
+    // Files or folders dragged onto the window and dropped, as a file manager does; a window
+    // that refuses the drag gets no drop.
+    void Drop(const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths) urls.push_back(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Form, &enter);
+        if (!enter.isAccepted()) return;
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Form, &drop);
+    }
+
+    RecordingQtHost Host;
+    Program Prog{Host};
+    MainWindow Form;
+};
+
+// Answers the next modal window with `answer`, which gets the window, as soon as one shows.
+void AnswerModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+void ClickInModal(QWidget* modal, const char* button)
+{
+    modal->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+}
+
+} // namespace
+
+class FileOverviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
+        qputenv("LANG", "C.UTF-8");
+        m_files = std::make_unique<TempDir>();
+        for (const char* name : {"a.bin", "b.bin", "c.bin"}) m_files->Write(name, "a");
+    }
+
+    void verifyRoadThroughTheWizard()
+    {
+        Window w;
+        QCOMPARE(w.Start(), std::nullopt);
+        w.GoToOverview();
+        QCOMPARE(w.Text("LabelPage1_Caption"), QStringLiteral("Verify Mode"));
+        QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
+        QVERIFY(!w.NextEnabled());
+
+        const std::string sfv = m_files->Write("list.sfv", kGoodSfv);
+        AnswerModal([&sfv](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Select File"));
+            QCOMPARE(dialog->nameFilters(),
+                     (QStringList{QStringLiteral("All Supported (SFV-MD-5) (*.sfv *.md5 *.SFV *.MD5)"),
+                                  QStringLiteral("SFV (*.sfv *.SFV)"), QStringLiteral("MD5 (*.md5 *.MD5)"),
+                                  QStringLiteral("All Files (*)")}));
+            dialog->selectFile(Q(sfv));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        w.Click("ButtonSelectChecksumFile");
+        QCOMPARE(w.Chooser(), Q(sfv));
+        QCOMPARE(w.Entries(), 3);
+        QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("3 Files"));
+        QVERIFY(w.NextEnabled());
+        QVERIFY(w.Text("LabelPage1_Note").startsWith(QStringLiteral("Files that should not be checked")));
+        QVERIFY(!w.Find<QPushButton>("ButtonDisplayComment")->isEnabled());
+        QVERIFY(!w.Shown("ButtonDisplayMissingFiles"));
+
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::VerifyOptions);
+        w.Click("ButtonPrev");
+        QCOMPARE(w.Page(), WizardPage::FileOverview);
+        QCOMPARE(w.Entries(), 3);
+        QVERIFY(w.NextEnabled());
+        w.Click("ButtonPrev");
+        QCOMPARE(w.Page(), WizardPage::Start);
+    }
+
+    void aFileThatCannotBeLoadedShowsTheReadersNote_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no checksum file")
+            << "just some words\n"
+            << "Error : The specified file is either not a valid SFV/MD5 file or a not supported one";
+        QTest::newRow("empty") << ""
+                               << "Opening files with zero file size is not possible !+\nPlease choose a other file";
+    }
+
+    void aFileThatCannotBeLoadedShowsTheReadersNote()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, note);
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(m_files->Write("bad.sfv", content.toStdString())));
+        QCOMPARE(w.StatusPage(), static_cast<int>(OverviewStatus::Error));
+        QCOMPARE(w.Text("LabelNotifyError"), note);
+        QVERIFY(!w.NextEnabled());
+    }
+
+    void missingEntriesOfferTheirList()
+    {
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(m_files->Write("list.sfv", kSfvWithMissing)));
+        QVERIFY(w.Shown("ButtonDisplayMissingFiles"));
+        QCOMPARE(w.Text("LabelNotify"),
+                 QStringLiteral(
+                     "Information : Missing files detected !\nClick the \"i\" symbol button to left to view them"));
+        QVERIFY(w.NextEnabled());
+
+        QStringList listed;
+        bool quitShown = true;
+        AnswerModal([&](QWidget* modal) {
+            auto* tree = modal->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+            const QAbstractItemModel* model = tree->model();
+            const QModelIndex root = model->index(0, 0);
+            listed << root.data().toString();
+            for (int row = 0; row < model->rowCount(root); ++row)
+                listed << model->index(row, 0, root).data().toString();
+            quitShown = modal->findChild<QWidget*>(QStringLiteral("BitBtnQuit"))->isVisible();
+            modal->resize(500, 300);
+            ClickInModal(modal, "BitBtnOk");
+        });
+        w.Click("ButtonDisplayMissingFiles");
+        QCOMPARE(listed, (QStringList{Q(m_files->Path()), QStringLiteral("gone.bin")}));
+        QVERIFY(!quitShown);
+        QCOMPARE(w.Prog.Config.Get<long long>(Setting::MissingFilesWindowWidth), 500LL);
+    }
+
+    void commentsAreShownAtOnceAndOnRequest()
+    {
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        int shown = 0;
+        const auto read = [&shown](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Comments"));
+            auto* editor = modal->findChild<QPlainTextEdit*>(QStringLiteral("SynMemo1"));
+            QCOMPARE(editor->toPlainText(), QStringLiteral("first line\nsecond line"));
+            QVERIFY(editor->isReadOnly());
+            QVERIFY(!modal->findChild<QPushButton*>(QStringLiteral("BitBtnCommentLoad"))->isEnabled());
+            ++shown;
+            ClickInModal(modal, "BitBtnCommentOk");
+        };
+        // By default a checksum file's comment opens its window as soon as the file is loaded.
+        AnswerModal(read);
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(m_files->Write("list.sfv", kSfvWithComment)));
+        QCOMPARE(shown, 1);
+        QVERIFY(w.Find<QPushButton>("ButtonDisplayComment")->isEnabled());
+        AnswerModal(read);
+        w.Click("ButtonDisplayComment");
+        QCOMPARE(shown, 2);
+    }
+
+    void commandLineStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content"); // none: the file is not made
+        QTest::addColumn<int>("exitCode");    // -1: the program goes on
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("page");
+        QTest::newRow("checksum file, extension in any case")
+            << "LIST.SFV" << Q(kGoodSfv) << -1 << "" << static_cast<int>(WizardPage::VerifyOptions);
+        QTest::newRow("other file") << "notes.txt"
+                                    << "words" << -1 << "" << static_cast<int>(WizardPage::Start);
+        QTest::newRow("no such file") << "absent.sfv" << QString() << 0 << "Sorry could not find requested file !\r\n%1"
+                                      << -1;
+        QTest::newRow("no checksum file")
+            << "words.sfv"
+            << "just some words\n"
+            << 0
+            << "Error #-1 Unknown error -1\r\n\r\nError : The specified file is either not a valid SFV/MD5 file or a not supported one"
+            << -1;
+    }
+
+    void commandLineStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QFETCH(int, page);
+        const std::string path = *m_files / name.toStdString();
+        if (!content.isNull()) m_files->Write(name.toStdString(), content.toStdString());
+        Window w({Q(path)});
+        const std::optional<int> ended = w.Start();
+        QCOMPARE(ended.value_or(-1), exitCode);
+        const QString expected = error.contains(QStringLiteral("%1")) ? error.arg(Q(path)) : error;
+        QCOMPARE(Q(w.Host.Errors.empty() ? "" : w.Host.Errors.back()), expected);
+        if (ended) {
+            // A file that cannot be loaded takes the window away before its error shows.
+            QCOMPARE(w.Form.isVisible(), !error.startsWith(QStringLiteral("Error #")));
+            return;
+        }
+        QCOMPARE(static_cast<int>(w.Page()), page);
+        if (w.Page() == WizardPage::VerifyOptions) {
+            QCOMPARE(w.Entries(), 3);
+            QVERIFY(!w.Find<QPushButton>("ButtonPrev")->isEnabled());
+        }
+    }
+
+    void commandLineFileWithMissingEntries_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Ok") << "BitBtnOk" << false;
+        QTest::newRow("Quit") << "BitBtnQuit" << true;
+    }
+
+    void commandLineFileWithMissingEntries()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, ends);
+        Window w({Q(m_files->Write("list.sfv", kSfvWithMissing))});
+        AnswerModal([button](QWidget* modal) {
+            QVERIFY(modal->findChild<QWidget*>(QStringLiteral("BitBtnQuit"))->isVisible());
+            ClickInModal(modal, button.toLatin1().constData());
+        });
+        const std::optional<int> ended = w.Start();
+        QCOMPARE(ended.has_value(), ends);
+        if (!ends) QCOMPARE(w.Page(), WizardPage::VerifyOptions);
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QStringList>("files");  // made in the test folder
+        QTest::addColumn<QString>("dropped");    // below the test folder
+        QTest::addColumn<QString>("loaded");     // the chooser's file, below the test folder
+        QTest::addColumn<QString>("statusText"); // of the error page, when it shows
+        QTest::addColumn<QString>("error");      // the error box
+        QTest::addColumn<bool>("next");
+        QTest::newRow("a checksum file") << QStringList{"list.md5"} << "list.md5"
+                                         << "list.md5"
+                                         << ""
+                                         << "" << true;
+        QTest::newRow("a folder with one SFV and one MD5 file") << QStringList{"sub/one.md5", "sub/one.sfv"} << "sub"
+                                                                << "sub/one.sfv"
+                                                                << ""
+                                                                << "" << true;
+        QTest::newRow("a folder with two SFV files")
+            << QStringList{"sub/one.sfv", "sub/two.sfv"} << "sub"
+            << ""
+            << "Import not possible since there are more then 1 SFV / MD5 file in this directory !"
+            << "" << false;
+        QTest::newRow("another file") << QStringList{} << "a.bin"
+                                      << ""
+                                      << ""
+                                      << "You may only drop checksum files (SFV/MD5)" << false;
+    }
+
+    void drops()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, dropped);
+        QFETCH(QString, loaded);
+        QFETCH(QString, statusText);
+        QFETCH(QString, error);
+        QFETCH(bool, next);
+        for (const QString& name : files) {
+            m_files->Write(name.toStdString(), name.endsWith(QStringLiteral(".md5")) ? kMd5 : kGoodSfv);
+            m_files->Write(std::filesystem::path(name.toStdString()).parent_path() / "a.bin", "a");
+        }
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        w.Drop({Q(*m_files / dropped.toStdString())});
+        QVERIFY(w.Prog.Run.Flags.FilesDropped);
+        QCOMPARE(w.Chooser(), loaded.isEmpty() ? QString() : Q(*m_files / loaded.toStdString()));
+        QCOMPARE(w.Entries() > 0, !loaded.isEmpty());
+        if (!statusText.isEmpty()) {
+            QCOMPARE(w.StatusPage(), static_cast<int>(OverviewStatus::Error));
+            QCOMPARE(w.Text("LabelNotifyError"), statusText);
+        }
+        QCOMPARE(Q(w.Host.Errors.empty() ? "" : w.Host.Errors.back()), error);
+        QCOMPARE(w.NextEnabled(), next);
+    }
+
+    void nothingToVerifyKeepsNextDisabled_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("a folder without checksum file") << "empty";
+        QTest::newRow("a checksum file that lists nothing") << "comment.sfv";
+    }
+
+    void nothingToVerifyKeepsNextDisabled()
+    {
+        QFETCH(QString, dropped);
+        std::filesystem::create_directory(*m_files / "empty");
+        m_files->Write("comment.sfv", ";!SFV_COMMENT_START\r\nonly a comment\r\n;!SFV_COMMENT_END\r\n");
+        Window w;
+        w.Start();
+        w.Prog.Config.Set<CommentDisplay>(Setting::CommentDisplay, CommentDisplay::OnRequest);
+        w.GoToOverview();
+        w.Drop({Q(m_files->Write("list.sfv", kGoodSfv))});
+        QVERIFY(w.NextEnabled());
+        w.Drop({Q(*m_files / dropped.toStdString())});
+        QCOMPARE(w.Entries(), 0);
+        QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
+        QVERIFY(!w.NextEnabled());
+    }
+
+    void dropsElsewhereOrDuringAJobChangeNothing()
+    {
+        const QString first = Q(m_files->Write("first.sfv", "a.bin 00000000\r\nb.bin E8B7BE43\r\nc.bin E8B7BE43\r\n"));
+        const QString second = Q(m_files->Write("second.sfv", "a.bin E8B7BE43\r\n"));
+        Window w;
+        w.Start();
+        w.Drop({second});
+        QVERIFY(!w.Prog.Run.Flags.FilesDropped);
+
+        w.GoToOverview();
+        w.Drop({first});
+        QCOMPARE(w.Entries(), 3);
+        // On to the verify options: the File Overview's drops are not for this page.
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::VerifyOptions);
+        w.Drop({second});
+        QCOMPARE(w.Page(), WizardPage::VerifyOptions);
+        QCOMPARE(w.Chooser(), first);
+
+        // The bad entry's question holds the job until it is answered, so the drop comes while
+        // the job runs.
+        w.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::ConfirmDelete);
+        bool droppedDuringJob = false;
+        QTimer duringJob;
+        duringJob.setInterval(10);
+        connect(&duringJob, &QTimer::timeout, [&] {
+            if (!w.Form.JobRunning()) return;
+            if (!droppedDuringJob) w.Drop({second});
+            droppedDuringJob = true;
+            PressDeleteFileNo(w.Prog.Run);
+        });
+        duringJob.start();
+        w.Click("ButtonNext");
+        duringJob.stop();
+        QVERIFY(droppedDuringJob);
+        QCOMPARE(w.Page(), WizardPage::Summary);
+        QCOMPARE(w.Chooser(), first);
+        QCOMPARE(w.Entries(), 3);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TempDir> m_files;
+};
+
+QTEST_MAIN(FileOverviewTest)
+#include "tst_fileoverview.moc"
