@@ -77,11 +77,11 @@ void FileOverview::Enter()
     flags.VerifyMode = verify;
     flags.CreateMode = !verify;
     if (verify) {
-        page.LabelPage1_Caption->setText(Shown(texts.LabelPage1_Caption_verify1));
-        page.LabelPage1_Note->setText(Shown(texts.LabelPage1_Note_Verify1));
+        page.LabelPage4_Caption->setText(Shown(texts.LabelPage1_Caption_verify1));
+        page.LabelPage4_Note->setText(Shown(texts.LabelPage1_Note_Verify1));
     } else {
-        page.LabelPage1_Caption->setText(Shown(texts.LabelPage1_Caption_Create));
-        page.LabelPage1_Note->setText(Shown(texts.LabelPage1_Note_Create1));
+        page.LabelPage4_Caption->setText(Shown(texts.LabelPage1_Caption_Create));
+        page.LabelPage4_Note->setText(Shown(texts.LabelPage1_Note_Create1));
         page.BitBtnStoreComment->setEnabled(false);
     }
     m_program.Log.Clear();
@@ -135,11 +135,11 @@ void FileOverview::UpdateItemCount()
         const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
         count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
         m_window.ButtonNext->setEnabled(true);
-        page.LabelPage1_Note->setText(Shown(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
+        page.LabelPage4_Note->setText(Shown(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
         count = QStringLiteral("0 ") + QString::fromStdString(messages.Text(Msg::AmountSelectedFile_More));
         m_window.ButtonNext->setEnabled(false);
-        page.LabelPage1_Note->setText(Shown(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
+        page.LabelPage4_Note->setText(Shown(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
     }
     page.StaticTextAmountItems_SingleMode->setText(count);
     if (auto* multi = m_window.Notebook1->findChild<QLabel*>(QStringLiteral("StaticTextAmountItems_MultiMode")))

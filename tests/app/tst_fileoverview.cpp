@@ -137,7 +137,7 @@ private slots:
         Window w;
         QCOMPARE(w.Start(), std::nullopt);
         w.GoToOverview();
-        QCOMPARE(w.Text("LabelPage1_Caption"), QStringLiteral("Verify Mode"));
+        QCOMPARE(w.Text("LabelPage4_Caption"), QStringLiteral("Verify Mode"));
         QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
         QVERIFY(!w.NextEnabled());
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(w.Entries(), 3);
         QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("3 Files"));
         QVERIFY(w.NextEnabled());
-        QVERIFY(w.Text("LabelPage1_Note").startsWith(QStringLiteral("Files that should not be checked")));
+        QVERIFY(w.Text("LabelPage4_Note").startsWith(QStringLiteral("Files that should not be checked")));
         QVERIFY(!w.Find<QPushButton>("ButtonDisplayComment")->isEnabled());
         QVERIFY(!w.Shown("ButtonDisplayMissingFiles"));
 

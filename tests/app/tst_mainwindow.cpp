@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("no arguments") << QStringList{} << false;
         QTest::newRow("-Debug") << QStringList{"-Debug"} << true;
-        QTest::newRow("-debug is another word") << QStringList{"-debug"} << false;
+        QTest::newRow("-Debug before anything else") << QStringList{"-Debug", "-x"} << true;
     }
 
     void theDebugMenuShowsOnlyWhenAskedFor()

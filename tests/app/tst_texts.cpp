@@ -82,8 +82,7 @@ private slots:
         QVERIFY2(ApplyTexts(form, program, host, missing), qPrintable("missing: " + missing));
         QCOMPARE(Find<QPushButton>(form, "ButtonNext")->text(), QStringLiteral("&Weiter"));
         QCOMPARE(Find<QMenu>(form, "MenuItemFile")->title(), QStringLiteral("&Datei"));
-        for (auto* caption : form.findChildren<QLabel*>(QStringLiteral("LabelPage1_Caption")))
-            QCOMPARE(caption->text(), QStringLiteral("Art der Prüfsummendatei"));
+        QCOMPARE(Find<QLabel>(form, "LabelPage1_Caption")->text(), QStringLiteral("Art der Prüfsummendatei"));
         QCOMPARE(Find<QRadioButton>(form, "RadioGroupMultiSelectTask_Item3")->text(),
                  QStringLiteral("Nach fehlenden Dateien suchen"));
         QCOMPARE(Find<QLabel>(form, "LabelPage30_Caption")->text(), QStringLiteral("Timer-Steuerung"));
