@@ -150,9 +150,10 @@ void FileOverview::ChooseChecksumFile()
 {
     QLineEdit* chooser = m_pages.FileOverview.FileNameEditSelectChecksumFile;
     const QString folder = chooser->text().isEmpty() ? QString() : QFileInfo(chooser->text()).absolutePath();
+    const FileDialogTexts& texts = m_program.Messages.Dialogs;
     const QString name =
-        QFileDialog::getOpenFileName(chooser->window(), chooser->property("dialogTitle").toString(), folder,
-                                     FileDialogFilter(chooser->property("fileFilter").toString()));
+        QFileDialog::getOpenFileName(chooser->window(), QString::fromStdString(texts.ChecksumFileDialogTitle), folder,
+                                     FileDialogFilter(QString::fromStdString(texts.ChecksumFileFilter)));
     if (!name.isEmpty()) LoadChecksumFileForVerify(name);
 }
 

@@ -135,7 +135,10 @@ void MainWindow::ConnectMenus()
     });
     connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] {
         if (!m_debugWindow) m_debugWindow = new DebugWindow(m_program, this);
-        m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, {}, {});
+        QStringList badFiles;
+        for (const std::string& file : m_jobView->BadFiles()) badFiles.push_back(QString::fromStdString(file));
+        m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, m_overview->DroppedNames(),
+                            badFiles);
     });
     connect(m_ui->MenuItemDebugXDGIconTest, &QAction::triggered, this, [this] {
         if (!Icons) return;
