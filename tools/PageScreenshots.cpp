@@ -4,6 +4,7 @@
 
 #include "MainWindow.h"
 #include "QtUiHost.h"
+#include "engine/Crc32.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -36,24 +37,27 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A folder with a few files and an SFV file that lists them: most match, one is wrong, one is missing.
+// A folder with a few files and an SFV file that lists them: most match, one was changed after
+// the list was made, one is missing.
 QString MakeSampleFolder(const QString& root)
 {
     const QString folder = root + QStringLiteral("/Holiday photos");
     QDir().mkpath(folder);
-    WriteFile(folder + QStringLiteral("/beach.jpg"), QByteArray(40000, 'b'));
-    WriteFile(folder + QStringLiteral("/harbour.jpg"), QByteArray(52000, 'h'));
-    WriteFile(folder + QStringLiteral("/notes.txt"), QByteArray("Ferry at 9:40\n"));
-    WriteFile(folder + QStringLiteral("/route.gpx"), QByteArray(9000, 'r'));
-    WriteFile(folder + QStringLiteral("/sunset.jpg"), QByteArray(61000, 's'));
-    const QByteArray sfv = "; Holiday photos, made before the trip home\r\n"
-                           "beach.jpg 9A3B6B8F\r\n"
-                           "harbour.jpg 00000000\r\n"
-                           "notes.txt 6A5D5D44\r\n"
-                           "route.gpx 1B2C3D4E\r\n"
-                           "sunset.jpg 7F8E9DAC\r\n"
-                           "lighthouse.jpg 12345678\r\n";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"beach.jpg", QByteArray(40000, 'b')},  {"harbour.jpg", QByteArray(52000, 'h')},
+        {"notes.txt", "Ferry at 9:40\n"},       {"route.gpx", QByteArray(9000, 'r')},
+        {"sunset.jpg", QByteArray(61000, 's')},
+    };
+    QByteArray sfv = "; Holiday photos, made before the trip home\r\n";
+    for (const auto& [name, content] : files) {
+        WriteFile(folder + QLatin1Char('/') + QString::fromLatin1(name), content);
+        const std::uint32_t crc = Crc32Update(0, content.constData(), static_cast<std::size_t>(content.size()));
+        sfv += QByteArray(name) + ' ' + QByteArray::fromStdString(CRC32ToHex(crc)) + "\r\n";
+    }
+    sfv += "lighthouse.jpg 12345678\r\n";
     WriteFile(folder + QStringLiteral("/photos.sfv"), sfv);
+    // Changed after the list was made.
+    WriteFile(folder + QStringLiteral("/route.gpx"), QByteArray(9000, 'R'));
     return folder + QStringLiteral("/photos.sfv");
 }
 

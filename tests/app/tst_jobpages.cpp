@@ -6,6 +6,7 @@
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ const std::string kCrcHello = "363A3020";
 // A shown main window whose File Overview holds the entries of a checksum file in a
 // temporary folder; Verify() runs the verify from the options page as a person would.
 struct VerifyWindow {
-    VerifyWindow()
+    explicit VerifyWindow(QStringList arguments = {}) : form(program, std::move(arguments))
     {
         QObject::connect(&form, &MainWindow::StartupFinished, [this] { started = true; });
         QObject::connect(Find<QStackedWidget>("Notebook1"), &QStackedWidget::currentChanged,
@@ -75,7 +76,7 @@ struct VerifyWindow {
 
     RecordingQtHost host;
     Program program{host};
-    MainWindow form{program};
+    MainWindow form;
     TempDir dir;
     bool started = false;
     std::vector<WizardPage> pages;
@@ -158,6 +159,70 @@ private slots:
             QVERIFY2(questions == (c.confirm ? asked : QStringList()), c.name);
             QVERIFY2(w.Visited(WizardPage::Summary) == !c.stops, c.name);
             QVERIFY2(w.form.CurrentPage() == (c.stops ? WizardPage::Start : WizardPage::Summary), c.name);
+        }
+    }
+
+    // Closing the window while a file is read: only a clear Yes stops the job, and then the window
+    // closes once the job has stopped; a file named on the command line is closed without a question.
+    void closingWhileAFileIsReadStopsTheJobFirst()
+    {
+        enum class Answer { No, CloseTheQuestion, Yes, NotAsked };
+        struct Case {
+            const char* name;
+            Answer answer;
+        };
+        const Case cases[] = {{"No", Answer::No},
+                              {"question closed", Answer::CloseTheQuestion},
+                              {"Yes", Answer::Yes},
+                              {"command line", Answer::NotAsked}};
+        for (const Case& c : cases) {
+            TempDir data;
+            // Big enough to be still reading when the close comes, without taking disk space.
+            std::filesystem::resize_file(data.Write("big.img", ""), 256 << 20);
+            const std::string list = data.Write("big.sfv", "big.img 00000000\n");
+            VerifyWindow w(c.answer == Answer::NotAsked ? QStringList{QString::fromStdString(list)} : QStringList{});
+            QTRY_VERIFY(w.started);
+            w.program.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Ignore);
+            if (c.answer != Answer::NotAsked) {
+                w.program.Run.Flags.VerifyMode = true;
+                w.program.Run.Checksums.ChecksumFileName = list;
+                ListDirectoryIntoTree(w.program, w.form.FilesTree(), data.Path());
+            }
+            QStringList questions;
+            bool toolsMenuEnabledDuringTheJob = true;
+            QTimer reading;
+            reading.setInterval(0);
+            QObject::connect(&reading, &QTimer::timeout, [&] {
+                if (!w.program.Run.Flags.CheckingInProgress) return;
+                reading.stop();
+                toolsMenuEnabledDuringTheJob = w.form.findChild<QAction*>("SubMenuItemTools")->isEnabled();
+                QTimer::singleShot(0, &w.form, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box) return;
+                    questions << box->windowTitle() + "|" + box->text();
+                    if (c.answer == Answer::CloseTheQuestion) {
+                        box->close();
+                        return;
+                    }
+                    const auto role = c.answer == Answer::Yes ? QMessageBox::YesRole : QMessageBox::NoRole;
+                    for (QAbstractButton* button : box->buttons())
+                        if (box->buttonRole(button) == role) button->click();
+                });
+                w.form.close();
+            });
+            reading.start();
+            if (c.answer == Answer::NotAsked) QTRY_COMPARE(w.form.CurrentPage(), WizardPage::VerifyOptions);
+            w.Verify();
+            QVERIFY2(!toolsMenuEnabledDuringTheJob, c.name);
+
+            const bool stops = c.answer == Answer::Yes || c.answer == Answer::NotAsked;
+            const QStringList asked = {QStringLiteral("Confirm|Are you sure you want to terminate ?")};
+            QVERIFY2(questions == (c.answer == Answer::NotAsked ? QStringList() : asked), c.name);
+            QVERIFY2(w.Visited(WizardPage::Summary) == !stops, c.name);
+            QVERIFY2(!w.form.JobRunning(), c.name);
+            // The window closes after the job, once events are handled again.
+            QTest::qWait(20);
+            QVERIFY2(w.form.isVisible() == !stops, c.name);
         }
     }
 
