@@ -1,14 +1,18 @@
+#include "FileOverview.h"
 #include "MainWindow.h"
 #include "program/Program.h"
 #include "support/RecordingQtHost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fstream>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -52,6 +56,37 @@ private slots:
             ->setChecked(true);
         window.findChild<QStackedWidget*>("Notebook1")->setCurrentIndex(entered);
         QCOMPARE(static_cast<int>(window.CurrentPage()), shown);
+    }
+
+    // The verify road by keyboard alone: the buttons' mnemonics lead from page to page.
+    void theVerifyRoadWalksByKeyboard()
+    {
+        QTemporaryDir data;
+        const QString folder = data.path();
+        std::ofstream(QString(folder + "/a.txt").toStdString()) << "hello\n";
+        std::ofstream(QString(folder + "/a.sfv").toStdString()) << "a.txt 363A3020\n";
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A mnemonic clicks its button a moment later, as a person sees it pressed.
+        const auto press = [&window](Qt::Key key, WizardPage then) {
+            QTest::keyClick(&window, key, Qt::AltModifier);
+            return QTest::qWaitFor([&] { return window.CurrentPage() == then; });
+        };
+
+        QVERIFY(press(Qt::Key_N, WizardPage::FileOverview));
+        QVERIFY(!window.findChild<QPushButton*>("ButtonNext")->isEnabled());
+        window.Overview()->LoadChecksumFileForVerify(folder + "/a.sfv");
+        QVERIFY(press(Qt::Key_N, WizardPage::VerifyOptions));
+        QVERIFY(press(Qt::Key_P, WizardPage::FileOverview));
+        QVERIFY(press(Qt::Key_N, WizardPage::VerifyOptions));
+        QVERIFY(press(Qt::Key_N, WizardPage::Summary));
+        QCOMPARE(program.Run.Counters.Good, 1);
+        QVERIFY(press(Qt::Key_O, WizardPage::Start));
     }
 
     void theWindowKeepsItsMinimumSizeAndComesBackWhereItWas()
