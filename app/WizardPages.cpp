@@ -6,45 +6,45 @@
 
 namespace {
 
-template <typename Form> void AddPage(QStackedWidget& notebook, WizardPage page, Form& form)
-{
-    auto* widget = new QWidget(&notebook);
-    form.setupUi(widget);
-    notebook.insertWidget(static_cast<int>(page), widget);
-}
-
-void AddEmptyPage(QStackedWidget& notebook, int page)
+QWidget* EmptyPage(QStackedWidget& notebook, int page)
 {
     auto* widget = new QWidget(&notebook);
     widget->setObjectName(QStringLiteral("TabSheet%1").arg(page));
-    notebook.insertWidget(page, widget);
+    return widget;
+}
+
+template <typename Form> QWidget* DesignedPage(QStackedWidget& notebook, Form& form)
+{
+    auto* widget = new QWidget(&notebook);
+    form.setupUi(widget);
+    return widget;
 }
 
 } // namespace
 
 void WizardPages::SetUp(QStackedWidget& notebook)
 {
-    for (int page = 0; page < kWizardPageCount; ++page) AddEmptyPage(notebook, page);
-    // Each designed page takes the place of its empty one.
-    const auto place = [&notebook](WizardPage page, auto& form) {
-        QWidget* empty = notebook.widget(static_cast<int>(page));
-        notebook.removeWidget(empty);
-        delete empty;
-        AddPage(notebook, page, form);
-    };
-    place(WizardPage::Start, Start);
-    place(WizardPage::ChecksumType, ChecksumType);
-    place(WizardPage::FileOverview, FileOverview);
-    place(WizardPage::FileName, FileName);
-    place(WizardPage::FileExists, FileExists);
-    place(WizardPage::Progress, Progress);
-    place(WizardPage::Summary, Summary);
-    place(WizardPage::MissingFiles, MissingFiles);
-    place(WizardPage::ToolsMenu, ToolsMenu);
-    place(WizardPage::MultiSelection, MultiSelection);
-    place(WizardPage::MultiCreate, MultiCreate);
-    place(WizardPage::Preparations, Preparations);
-    place(WizardPage::VerifyOptions, VerifyOptions);
-    place(WizardPage::TimerResults, TimerResults);
-    place(WizardPage::TimerMenu, TimerMenu);
+    for (int page = 0; page < kWizardPageCount; ++page) {
+        QWidget* widget = nullptr;
+        switch (static_cast<WizardPage>(page)) {
+        case WizardPage::Start: widget = DesignedPage(notebook, Start); break;
+        case WizardPage::ChecksumType: widget = DesignedPage(notebook, ChecksumType); break;
+        case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
+        case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
+        case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;
+        case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
+        case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
+        case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
+        case WizardPage::ToolsMenu: widget = DesignedPage(notebook, ToolsMenu); break;
+        case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
+        case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
+        case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
+        case WizardPage::VerifyOptions: widget = DesignedPage(notebook, VerifyOptions); break;
+        case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
+        case WizardPage::TimerMenu: widget = DesignedPage(notebook, TimerMenu); break;
+        default: widget = EmptyPage(notebook, page); break; // a router, or unused
+        }
+        notebook.addWidget(widget);
+    }
+    notebook.setCurrentIndex(static_cast<int>(WizardPage::Start));
 }
