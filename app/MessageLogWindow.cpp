@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,8 +27,18 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
 
 } // namespace
 
-MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent) : QWidget(parent, Qt::Window), m_config(config)
+namespace {
+
+constexpr int kDrawPendingMs = 200;
+
+} // namespace
+
+MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_config(config), m_drawPending(new QTimer(this))
 {
+    m_drawPending->setSingleShot(true);
+    m_drawPending->setInterval(kDrawPendingMs);
+    connect(m_drawPending, &QTimer::timeout, this, &MessageLogWindow::ShowPendingLines);
     setWindowTitle(QStringLiteral("MessageLog"));
     resize(700, 400);
     Tabs = new QTabWidget(this);
@@ -43,17 +54,36 @@ MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent) : QWidg
 
 void MessageLogWindow::AppendLine(const std::string& text)
 {
-    LogText->appendPlainText(QString::fromStdString(ReplaceAll(text, "\r\n", "\n")));
+    m_pending.push_back(QString::fromStdString(ReplaceAll(text, "\r\n", "\n")));
+    // A hidden window draws its lines when it is shown.
+    if (isVisible() && !m_drawPending->isActive()) m_drawPending->start();
+}
+
+void MessageLogWindow::ShowPendingLines()
+{
+    m_drawPending->stop();
+    if (m_pending.isEmpty()) return;
+    LogText->appendPlainText(m_pending.join(QLatin1Char('\n')));
+    m_pending.clear();
+}
+
+QString MessageLogWindow::Text()
+{
+    ShowPendingLines();
+    return LogText->toPlainText();
 }
 
 void MessageLogWindow::Clear()
 {
+    m_pending.clear();
+    m_drawPending->stop();
     LogText->clear();
 }
 
 void MessageLogWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ShowPendingLines();
     ApplySavedGeometry();
 }
 

@@ -2,11 +2,13 @@
 
 #include "program/MessageLog.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class ConfigStore;
 class QPlainTextEdit;
 class QTabWidget;
+class QTimer;
 
 // The log window: the job protocol on its first page, debug messages on the second.
 // It keeps its size and place in the configuration.
@@ -19,6 +21,8 @@ public:
 
     void AppendLine(const std::string& text) override;
     void Clear() override;
+    // The protocol as shown, with the lines still waiting to be drawn.
+    QString Text();
 
     QTabWidget* Tabs;
     QWidget* LogPage;
@@ -31,9 +35,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Lines arrive one per file during a job; they are drawn together, a few times a second.
+    void ShowPendingLines();
     void ApplySavedGeometry();
     void SaveGeometry();
 
     ConfigStore& m_config;
     bool m_debugMode = false;
+    QStringList m_pending;
+    QTimer* m_drawPending;
 };

@@ -22,7 +22,7 @@ namespace {
 
 // How long the missing-files view waits for more folders before it is drawn again.
 constexpr int kMissingRedrawMs = 50;
-// How long the result views wait before they show the entry handled last.
+// How long the result views and the progress texts wait before they show the entry handled last.
 constexpr int kFocusDelayMs = 40;
 
 QString Text(const std::string& text)
@@ -48,6 +48,10 @@ QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& page
     m_focusDelay->setSingleShot(true);
     m_focusDelay->setInterval(kFocusDelayMs);
     connect(m_focusDelay, &QTimer::timeout, this, &QtJobView::ApplyFocus);
+    m_progressDelay = new QTimer(this);
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(kFocusDelayMs);
+    connect(m_progressDelay, &QTimer::timeout, this, &QtJobView::ShowPendingProgress);
     SetUpViews();
     ConnectButtons();
 }
@@ -153,6 +157,7 @@ QTreeView* QtJobView::ShownResultView() const
 
 void QtJobView::ShowPage(WizardPage page)
 {
+    ShowPendingProgress();
     m_window.Notebook1->setCurrentIndex(static_cast<int>(page));
 }
 
@@ -247,6 +252,17 @@ void QtJobView::ApplyFocus()
 
 void QtJobView::ShowProgress(const JobProgressText& text)
 {
+    const bool waiting = m_pendingProgress.has_value();
+    m_pendingProgress = text;
+    if (!waiting) m_progressDelay->start();
+}
+
+void QtJobView::ShowPendingProgress()
+{
+    m_progressDelay->stop();
+    if (!m_pendingProgress) return;
+    const JobProgressText text = std::move(*m_pendingProgress);
+    m_pendingProgress.reset();
     Ui::ProgressPage& page = m_pages.Progress;
     page.LabelRemainingFiles->setText(Text(text.RemainingFiles));
     page.LabelFilename->setText(Text(text.FileName));
@@ -292,6 +308,7 @@ void QtJobView::ShowFileExists(const std::string& fileName, const std::string& f
 
 void QtJobView::ShowSummary(const RunCounters& counters)
 {
+    ShowPendingProgress();
     Ui::SummaryPage& page = m_pages.Summary;
     const auto show = [](QLabel* label, std::int64_t count) { label->setText(QString::number(count)); };
     show(page.LabelSumaryFailed, counters.Bad);

@@ -4,6 +4,8 @@
 #include "records/RunRecords.h"
 
 #include <QObject>
+
+#include <optional>
 #include <QString>
 
 #include <string>
@@ -115,6 +117,11 @@ private:
     QTimer* m_missingRedraw;
     // Outcomes come faster than anyone reads them: the views follow a few times a second.
     QTimer* m_focusDelay;
+    // The progress texts change with every file; they are drawn a few times a second, and
+    // always before another page shows.
+    void ShowPendingProgress();
+    std::optional<JobProgressText> m_pendingProgress;
+    QTimer* m_progressDelay = nullptr;
     std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
     QString m_remainingCaption;

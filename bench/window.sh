@@ -3,7 +3,7 @@
 # checksum file of 100,000 entries, a verify of 20,000 small files against the command line, and
 # the longest pause of the window's event handling during a 2 GiB verify.
 #   BENCH_DIR=DIR   make the data sets under DIR instead of the system's temp folder (needs
-#                   about 1 GiB of real space for the small files; the big file is sparse)
+#                   about 3 GiB of free space)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

@@ -56,17 +56,21 @@ QString MakeSmallFiles(const QString& folder, int count)
     return path;
 }
 
-// A 2 GiB file of zeros without disk blocks, and an SFV file that lists it.
+// A 2 GiB file of real blocks (a sparse file reads at another pace) and an SFV file that lists it.
 QString MakeBigFile(const QString& folder)
 {
     QDir().mkpath(folder);
     constexpr qint64 kSize = qint64(2) << 30;
     QFile big(folder + QStringLiteral("/big.img"));
-    if (!big.open(QIODevice::WriteOnly) || !big.resize(kSize)) return {};
-    const std::vector<char> zeros(1 << 20, 0);
+    if (!big.open(QIODevice::WriteOnly)) return {};
+    QByteArray block(1 << 20, Qt::Uninitialized);
     std::uint32_t crc = 0;
-    for (qint64 done = 0; done < kSize; done += static_cast<qint64>(zeros.size()))
-        crc = Crc32Update(crc, zeros.data(), zeros.size());
+    for (qint64 done = 0; done < kSize; done += block.size()) {
+        for (qsizetype at = 0; at < block.size(); ++at) block[at] = static_cast<char>((done >> 20) + at * 7);
+        if (big.write(block) != block.size()) return {};
+        crc = Crc32Update(crc, block.constData(), static_cast<std::size_t>(block.size()));
+    }
+    big.close();
     const QByteArray sfv = "big.img " + QByteArray::fromStdString(CRC32ToHex(crc)) + "\r\n";
     const QString path = folder + QStringLiteral("/big.sfv");
     QFile list(path);

@@ -69,9 +69,9 @@ private slots:
         MessageLogWindow log(config);
         log.AppendLine("Current File : /a\r\nFile is missing");
         log.AppendLine("*** BAD File ***");
-        QCOMPARE(log.LogText->toPlainText(), QStringLiteral("Current File : /a\nFile is missing\n*** BAD File ***"));
+        QCOMPARE(log.Text(), QStringLiteral("Current File : /a\nFile is missing\n*** BAD File ***"));
         log.Clear();
-        QVERIFY(log.LogText->toPlainText().isEmpty());
+        QVERIFY(log.Text().isEmpty());
     }
 
     void errorDialogAnswersAndTakesLanguageTexts()
