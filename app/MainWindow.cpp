@@ -130,7 +130,11 @@ void MainWindow::ConnectMenus()
     connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] { LogWindow->show(); });
     connect(m_ui->SubMenuItemTools, &QAction::triggered, this, [this] { ShowPage(WizardPage::ToolsMenu); });
     connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, [this] {
-        QMessageBox::information(this, windowTitle(), tr("The settings dialog is not part of this version yet."));
+        // Stands in for the settings dialog until it is built; the settings file may be edited meanwhile.
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("The settings dialog is not part of this version yet. The settings are kept in %1, which you may edit.")
+                .arg(QString::fromStdString(ConfigFilePath())));
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
     });
     connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] {
@@ -149,8 +153,10 @@ void MainWindow::ConnectMenus()
     connect(m_ui->MenuItemDebug_XDG_CONFIG_Home, &QAction::triggered, this,
             [this] { m_program.Host.ShowMessage(GetXdgConfigHome(m_program.Host)); });
     connect(m_ui->MenuItemAbout, &QAction::triggered, this, [this] {
+        // Stands in for the about box until it is built.
         QMessageBox::about(this, QStringLiteral("About"),
-                           QStringLiteral("Quorvane\na Program to verify and create SFV /MD5 checksums "));
+                           QStringLiteral("Quorvane\nVersion : " QUORVANE_VERSION
+                                          "\na Program to verify and create SFV /MD5 checksums "));
     });
 }
 
