@@ -3,33 +3,23 @@
 // offscreen with a configuration folder of its own (scripts/screenshots.sh does).
 
 #include "MainWindow.h"
-#include "QtUiHost.h"
+#include "support/RecordingQtHost.h"
+#include "support/WindowDrop.h"
 #include "engine/Crc32.h"
 #include "program/Program.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <cstdio>
 #include <iostream>
 
 namespace {
-
-// Nobody answers message boxes here: they are printed.
-class PrintingHost : public QtUiHost {
-public:
-    void ShowError(const std::string& text) override { std::cerr << "error: " << text << "\n"; }
-    void ShowInfo(const std::string& text) override { std::cerr << "info: " << text << "\n"; }
-    void ShowMessage(const std::string& text) override { std::cerr << "message: " << text << "\n"; }
-};
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -61,17 +51,6 @@ QString MakeSampleFolder(const QString& root)
     return folder + QStringLiteral("/photos.sfv");
 }
 
-void Drop(QWidget& window, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint centre = window.rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &enter);
-    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &drop);
-}
-
 bool Save(QWidget& window, const QString& folder, int page)
 {
     QApplication::processEvents();
@@ -95,7 +74,7 @@ int main(int argc, char** argv)
     QTemporaryDir samples;
     const QString checksumFile = MakeSampleFolder(samples.path());
 
-    PrintingHost host;
+    RecordingQtHost host;
     Program program(host);
     MainWindow window(program);
     host.SetParentWindow(&window);
@@ -106,7 +85,7 @@ int main(int argc, char** argv)
     auto* previous = window.findChild<QPushButton*>(QStringLiteral("ButtonPrev"));
     bool ok = Save(window, outFolder, 0);
     next->click();
-    Drop(window, checksumFile);
+    DropOnWindow(window, {checksumFile});
     ok &= Save(window, outFolder, 4);
     next->click();
     ok &= Save(window, outFolder, 26);

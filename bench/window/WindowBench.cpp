@@ -5,36 +5,27 @@
 // with their targets; bench/window.sh builds and runs it.
 
 #include "MainWindow.h"
-#include "QtUiHost.h"
+#include "support/RecordingQtHost.h"
+#include "support/WindowDrop.h"
 #include "engine/Crc32.h"
 #include "program/Program.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 
 namespace {
-
-class PrintingHost : public QtUiHost {
-public:
-    void ShowError(const std::string& text) override { std::cerr << "error: " << text << "\n"; }
-    void ShowInfo(const std::string& text) override { std::cerr << "info: " << text << "\n"; }
-    void ShowMessage(const std::string&) override {}
-};
 
 // `count` small files of distinct content and an SFV file listing them with their right CRCs.
 QString MakeSmallFiles(const QString& folder, int count)
@@ -78,20 +69,9 @@ QString MakeBigFile(const QString& folder)
     return path;
 }
 
-void Drop(QWidget& window, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint centre = window.rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &enter);
-    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &drop);
-}
-
 // One window from start to its File Overview, for the verify task.
 struct Window {
-    PrintingHost Host;
+    RecordingQtHost Host;
     Program Prog{Host};
     MainWindow Main{Prog};
 
@@ -143,7 +123,7 @@ int main(int argc, char** argv)
         if (!window.Start()) return 1;
         QElapsedTimer timer;
         timer.start();
-        Drop(window.Main, bigList);
+        DropOnWindow(window.Main, {bigList});
         QApplication::processEvents();
         load = std::min(load, Seconds(timer));
     }
@@ -155,7 +135,7 @@ int main(int argc, char** argv)
         {
             Window window;
             if (!window.Start()) return 1;
-            Drop(window.Main, smallList);
+            DropOnWindow(window.Main, {smallList});
             QElapsedTimer timer;
             timer.start();
             if (!window.Verify()) {
@@ -177,7 +157,7 @@ int main(int argc, char** argv)
     {
         Window window;
         if (!window.Start()) return 1;
-        Drop(window.Main, hugeList);
+        DropOnWindow(window.Main, {hugeList});
         QElapsedTimer sinceLast;
         QTimer beat;
         beat.setInterval(0);

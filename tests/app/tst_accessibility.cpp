@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "program/Program.h"
+#include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
 
 #include <QAbstractButton>
@@ -42,8 +43,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(m_home);
     }
 
     void everyControlOfEveryPageHasAName()

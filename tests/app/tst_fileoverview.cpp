@@ -1,4 +1,6 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
+#include "support/WindowDrop.h"
 #include "support/TempDir.h"
 #include "CommentWindow.h"
 #include "FileOverview.h"
@@ -78,20 +80,7 @@ struct Window {
         Click("ButtonNext");
         QCOMPARE(Page(), WizardPage::FileOverview);
     }
-    // Files or folders dragged onto the window and dropped, as a file manager does; a window
-    // that refuses the drag gets no drop.
-    void Drop(const QStringList& paths)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& path : paths) urls.push_back(QUrl::fromLocalFile(path));
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&Form, &enter);
-        if (!enter.isAccepted()) return;
-        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&Form, &drop);
-    }
+    void Drop(const QStringList& paths) { DropOnWindow(Form, paths); }
 
     RecordingQtHost Host;
     Program Prog{Host};
@@ -126,8 +115,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(*m_home);
         m_files = std::make_unique<TempDir>();
         for (const char* name : {"a.bin", "b.bin", "c.bin"}) m_files->Write(name, "a");
     }

@@ -1,3 +1,4 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
 #include "MainWindow.h"
@@ -90,8 +91,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(*m_home);
     }
 
     void verifyEndsOnTheSummaryWithItsCounts()

@@ -1,6 +1,7 @@
 #include "FileOverview.h"
 #include "MainWindow.h"
 #include "program/Program.h"
+#include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
 
 #include <QAction>
@@ -20,8 +21,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(m_home);
     }
 
     void routerPagesSendOnToThePageOfTheTask_data()

@@ -1,3 +1,4 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
 #include "IconSets.h"
 #include "MainWindow.h"
@@ -19,8 +20,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(m_home);
     }
 
     void firstShowRunsTheStartupLoadOnce()
