@@ -2,6 +2,7 @@
 
 #include "FileDialogFilter.h"
 #include "ImageList.h"
+#include "WindowText.h"
 #include "program/Program.h"
 #include "ui_CommentWindow.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kOpenPicture = 32;
 constexpr int kCancelPicture = 25;
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -65,7 +61,7 @@ void CommentWindow::showEvent(QShowEvent* event)
     const bool verifying = m_program.Run.Flags.VerifyMode;
     if (verifying) {
         QStringList lines;
-        for (const std::string& line : m_program.Run.Checksums.Comments) lines.push_back(FromStd(line));
+        for (const std::string& line : m_program.Run.Checksums.Comments) lines.push_back(WindowText(line));
         m_ui->SynMemo1->setPlainText(lines.join(QLatin1Char('\n')));
     }
     m_ui->SynMemo1->setReadOnly(verifying);
@@ -77,13 +73,13 @@ void CommentWindow::ApplyTexts()
 {
     Language& language = m_program.Lang;
     if (!language.LanguageLoaded) return;
-    setWindowTitle(FromStd(language.LangText("CommentForm", "Caption")));
-    m_ui->BitBtnCommentLoad->setText(FromStd(language.LangText("CommentForm", "LoadButton")));
-    m_ui->BitBtnCommentLoad->setToolTip(FromStd(language.LangText("CommentForm", "LoadButtonHint")));
-    m_ui->BitBtnCommentCancel->setText(FromStd(language.LangText("CommentForm", "CancelButton")));
-    m_ui->BitBtnCommentCancel->setToolTip(FromStd(language.LangText("CommentForm", "CancelButtonHint")));
-    m_dialogTitle = FromStd(language.LangText("CommentForm", "OpenDialogTitle"));
-    m_dialogFilter = FromStd(language.LangText("CommentForm", "OpenDialogFilter"));
+    setWindowTitle(WindowText(language.LangText("CommentForm", "Caption")));
+    m_ui->BitBtnCommentLoad->setText(WindowText(language.LangText("CommentForm", "LoadButton")));
+    m_ui->BitBtnCommentLoad->setToolTip(WindowText(language.LangText("CommentForm", "LoadButtonHint")));
+    m_ui->BitBtnCommentCancel->setText(WindowText(language.LangText("CommentForm", "CancelButton")));
+    m_ui->BitBtnCommentCancel->setToolTip(WindowText(language.LangText("CommentForm", "CancelButtonHint")));
+    m_dialogTitle = WindowText(language.LangText("CommentForm", "OpenDialogTitle"));
+    m_dialogFilter = WindowText(language.LangText("CommentForm", "OpenDialogFilter"));
 }
 
 void CommentWindow::ChooseTextFile()

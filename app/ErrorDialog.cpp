@@ -1,6 +1,7 @@
 #include "ErrorDialog.h"
 
 #include "ImageList.h"
+#include "WindowText.h"
 #include "settings/Language.h"
 
 #include <QHBoxLayout>
@@ -9,15 +10,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 ErrorDialog::ErrorDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -82,17 +74,17 @@ void ErrorDialog::Fill(const ErrorDialogRequest& request, Language* language, co
         RetryButton->setIcon(icons->Icon(19));
         CancelButton->setIcon(icons->Icon(28));
     }
-    LabelErrorText->setText(Text(request.ErrorText));
-    LabelFileName->setText(Text(request.FileName));
-    LabelFilePath->setText(Text(request.FilePath));
-    CodeLabel->setText(Text(request.CodeLine));
+    LabelErrorText->setText(WindowText(request.ErrorText));
+    LabelFileName->setText(WindowText(request.FileName));
+    LabelFilePath->setText(WindowText(request.FilePath));
+    CodeLabel->setText(WindowText(request.CodeLine));
     if (!language || !language->LanguageLoaded) return;
-    setWindowTitle(Text(language->LangText("ErrorDlg", "Caption")));
-    LabelErrorText->setText(Text(language->LangText("ErrorDlg", "Message")));
-    RetryButton->setText(Text(language->LangText("Controls", "BtnRetry")));
-    RetryButton->setToolTip(Text(language->LangText("Controls", "ErrorBtnRetryHint")));
-    CancelButton->setText(Text(language->LangText("Controls", "BtnCancel")));
-    CancelButton->setToolTip(Text(language->LangText("Controls", "ErrorBtnCancelHint")));
-    AbortButton->setText(Text(language->LangText("Controls", "BtnAbort")));
-    AbortButton->setToolTip(Text(language->LangText("Controls", "ErrorBtnAbortHint")));
+    setWindowTitle(WindowText(language->LangText("ErrorDlg", "Caption")));
+    LabelErrorText->setText(WindowText(language->LangText("ErrorDlg", "Message")));
+    RetryButton->setText(WindowText(language->LangText("Controls", "BtnRetry")));
+    RetryButton->setToolTip(WindowText(language->LangText("Controls", "ErrorBtnRetryHint")));
+    CancelButton->setText(WindowText(language->LangText("Controls", "BtnCancel")));
+    CancelButton->setToolTip(WindowText(language->LangText("Controls", "ErrorBtnCancelHint")));
+    AbortButton->setText(WindowText(language->LangText("Controls", "BtnAbort")));
+    AbortButton->setToolTip(WindowText(language->LangText("Controls", "ErrorBtnAbortHint")));
 }

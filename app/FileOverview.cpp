@@ -4,6 +4,7 @@
 #include "FileDialogFilter.h"
 #include "ImageList.h"
 #include "JobTreeModel.h"
+#include "WindowText.h"
 #include "WizardPages.h"
 #include "base/Text.h"
 #include "files/FileInfo.h"
@@ -29,12 +30,6 @@ constexpr int kSelectionRefused = 600;
 
 // The pages of the chooser above the tree.
 enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
-
-// A text of the program as a label shows it, its CR LF breaks as line breaks.
-QString Shown(const std::string& text)
-{
-    return QString::fromStdString(ReplaceAll(text, "\r\n", "\n"));
-}
 
 } // namespace
 
@@ -77,11 +72,11 @@ void FileOverview::Enter()
     flags.VerifyMode = verify;
     flags.CreateMode = !verify;
     if (verify) {
-        page.LabelPage4_Caption->setText(Shown(texts.LabelPage1_Caption_verify1));
-        page.LabelPage4_Note->setText(Shown(texts.LabelPage1_Note_Verify1));
+        page.LabelPage4_Caption->setText(WindowText(texts.LabelPage1_Caption_verify1));
+        page.LabelPage4_Note->setText(WindowText(texts.LabelPage1_Note_Verify1));
     } else {
-        page.LabelPage4_Caption->setText(Shown(texts.LabelPage1_Caption_Create));
-        page.LabelPage4_Note->setText(Shown(texts.LabelPage1_Note_Create1));
+        page.LabelPage4_Caption->setText(WindowText(texts.LabelPage1_Caption_Create));
+        page.LabelPage4_Note->setText(WindowText(texts.LabelPage1_Note_Create1));
         page.BitBtnStoreComment->setEnabled(false);
     }
     m_program.Log.Clear();
@@ -135,11 +130,13 @@ void FileOverview::UpdateItemCount()
         const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
         count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
         m_window.ButtonNext->setEnabled(true);
-        page.LabelPage4_Note->setText(Shown(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
+        page.LabelPage4_Note->setText(
+            WindowText(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
         count = QStringLiteral("0 ") + QString::fromStdString(messages.Text(Msg::AmountSelectedFile_More));
         m_window.ButtonNext->setEnabled(false);
-        page.LabelPage4_Note->setText(Shown(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
+        page.LabelPage4_Note->setText(
+            WindowText(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
     }
     page.StaticTextAmountItems_SingleMode->setText(count);
     if (auto* multi = m_window.Notebook1->findChild<QLabel*>(QStringLiteral("StaticTextAmountItems_MultiMode")))
@@ -194,17 +191,17 @@ void FileOverview::ShowOverviewStatus()
     page.NotifyImage1->setVisible(notify);
     page.LabelNotify->setVisible(notify);
     if (checksums.MissingFiles) {
-        page.LabelNotify->setText(Shown(messages.Text(Msg::MissingFiles)));
+        page.LabelNotify->setText(WindowText(messages.Text(Msg::MissingFiles)));
     } else if (checksums.AlreadyChecked) {
-        page.LabelNotify->setText(Shown(messages.Text(Msg::Alreadychecked_1) + "\r\n" +
-                                        messages.Text(Msg::Alreadychecked_2) + m_checkRecord.DateText + " " +
-                                        messages.Text(Msg::Alreadychecked_3) + " " + m_checkRecord.Time));
+        page.LabelNotify->setText(WindowText(messages.Text(Msg::Alreadychecked_1) + "\r\n" +
+                                             messages.Text(Msg::Alreadychecked_2) + m_checkRecord.DateText + " " +
+                                             messages.Text(Msg::Alreadychecked_3) + " " + m_checkRecord.Time));
     }
     page.ButtonDisplayMissingFiles->setVisible(checksums.MissingFiles);
 
     if (checksums.IOResult != 0) {
         SetStatusPage(OverviewStatus::Error);
-        page.LabelNotifyError->setText(Shown(checksums.IONote));
+        page.LabelNotifyError->setText(WindowText(checksums.IONote));
         m_window.ButtonNext->setEnabled(false);
     }
     page.PermissionImage->hide();
@@ -241,7 +238,7 @@ void FileOverview::ShowSelectedNodePermission()
     }
     const NodePermissionNote note =
         DescribeNodePermission(*record, m_program.Config.Get<bool>(Setting::ShowWritePermission), m_program.Messages);
-    page.StaticTextPermissionInfo->setText(Shown(note.Text));
+    page.StaticTextPermissionInfo->setText(WindowText(note.Text));
     if (m_images && note.Picture != kNoStateImage) page.PermissionImage->setPixmap(m_images->Picture(note.Picture));
     page.PermissionImage->setVisible(note.Picture != kNoStateImage);
 }

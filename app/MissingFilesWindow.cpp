@@ -2,6 +2,7 @@
 
 #include "ImageList.h"
 #include "JobTreeModel.h"
+#include "WindowText.h"
 #include "files/FileKind.h"
 #include "program/Program.h"
 #include "scanning/TreeMarks.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int kQuitPicture = 22;
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -55,9 +51,9 @@ void MissingFilesWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Language& language = m_program.Lang;
     if (language.LanguageLoaded) {
-        setWindowTitle(Text(language.LangText("MissingFileForm", "Caption")));
-        m_ui->Label1->setText(Text(language.LangText("MissingFileForm", "Label1")));
-        m_ui->BitBtnQuit->setText(Text(language.LangText("MissingFileForm", "BtnQuit")));
+        setWindowTitle(WindowText(language.LangText("MissingFileForm", "Caption")));
+        m_ui->Label1->setText(WindowText(language.LangText("MissingFileForm", "Label1")));
+        m_ui->BitBtnQuit->setText(WindowText(language.LangText("MissingFileForm", "BtnQuit")));
     }
     // Without a complete saved geometry the window keeps its design size and place.
     if (const std::optional<WindowGeometry> saved = ReadWindowGeometry(m_program.Config, SavedWindow::MissingFiles)) {

@@ -1,20 +1,12 @@
 #include "PermissionProblemsWindow.h"
 
+#include "WindowText.h"
 #include "program/Program.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 PermissionProblemsWindow::PermissionProblemsWindow(Program& program, QWidget* parent)
     : QDialog(parent), m_program(program)
@@ -44,9 +36,9 @@ void PermissionProblemsWindow::FillRows()
 {
     Language& language = m_program.Lang;
     if (language.LanguageLoaded) {
-        setWindowTitle(Text(language.LangText("FormViewPermissionDirectorys", "Caption")));
-        ProblemList->setHeaderLabels({Text(language.LangText("FormViewPermissionDirectorys", "Column#0")),
-                                      Text(language.LangText("FormViewPermissionDirectorys", "Column#1"))});
+        setWindowTitle(WindowText(language.LangText("FormViewPermissionDirectorys", "Caption")));
+        ProblemList->setHeaderLabels({WindowText(language.LangText("FormViewPermissionDirectorys", "Column#0")),
+                                      WindowText(language.LangText("FormViewPermissionDirectorys", "Column#1"))});
     } else {
         setWindowTitle(QStringLiteral("Directory Permissions"));
     }
@@ -56,7 +48,7 @@ void PermissionProblemsWindow::FillRows()
     ProblemList->clear();
     if (SourceTree) {
         for (const PermissionProblemRow& row : ListPermissionProblems(*SourceTree, m_program.Run.Flags, m_texts))
-            new QTreeWidgetItem(ProblemList, {Text(row.Name), Text(row.Status)});
+            new QTreeWidgetItem(ProblemList, {WindowText(row.Name), WindowText(row.Status)});
     }
     ProblemList->setUpdatesEnabled(true);
 }

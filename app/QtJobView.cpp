@@ -6,6 +6,7 @@
 #include "JobTreeModel.h"
 #include "QtFileProgress.h"
 #include "ResultListModel.h"
+#include "WindowText.h"
 #include "WizardPages.h"
 #include "files/FileKind.h"
 #include "program/Program.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int kMissingRedrawMs = 50;
 // How long the result views and the progress texts wait before they show the entry handled last.
 constexpr int kFocusDelayMs = 40;
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -264,9 +260,9 @@ void QtJobView::ShowPendingProgress()
     const JobProgressText text = std::move(*m_pendingProgress);
     m_pendingProgress.reset();
     Ui::ProgressPage& page = m_pages.Progress;
-    page.LabelRemainingFiles->setText(Text(text.RemainingFiles));
-    page.LabelFilename->setText(Text(text.FileName));
-    page.LabelSourceDir->setText(Text(text.SourceDir));
+    page.LabelRemainingFiles->setText(WindowText(text.RemainingFiles));
+    page.LabelFilename->setText(WindowText(text.FileName));
+    page.LabelSourceDir->setText(WindowText(text.SourceDir));
     page.ProgressBarQueue->setValue(static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
 }
 
@@ -283,26 +279,26 @@ void QtJobView::ShowBottomPage(BottomPage page)
 void QtJobView::ShowIOErrorPanel(const std::string& caption, const std::string& fileName, const std::string& sourceDir)
 {
     Ui::ProgressPage& page = m_pages.Progress;
-    page.StaticTextErrorCaption->setText(Text(caption));
-    page.LabelIOErrorFilenameCaption->setText(Text(fileName));
-    page.LabelSourceDir_Error->setText(Text(sourceDir));
+    page.StaticTextErrorCaption->setText(WindowText(caption));
+    page.LabelIOErrorFilenameCaption->setText(WindowText(fileName));
+    page.LabelSourceDir_Error->setText(WindowText(sourceDir));
 }
 
 void QtJobView::ShowDeletePanel(const std::string& fileName, const std::string& filePath, const std::string& message,
                                 const std::string& caption)
 {
     Ui::ProgressPage& page = m_pages.Progress;
-    page.LabelDeleteFileName->setText(Text(fileName));
-    page.LabelDeleteFilePath->setText(Text(filePath));
-    page.StaticTextConfirmDeleteMessage->setText(Text(message));
-    page.GroupBoxConfirmDelete->setTitle(Text(caption));
+    page.LabelDeleteFileName->setText(WindowText(fileName));
+    page.LabelDeleteFilePath->setText(WindowText(filePath));
+    page.StaticTextConfirmDeleteMessage->setText(WindowText(message));
+    page.GroupBoxConfirmDelete->setTitle(WindowText(caption));
 }
 
 void QtJobView::ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible)
 {
     Ui::FileExistsPage& page = m_pages.FileExists;
-    page.LabelFileExistsFileName->setText(Text(fileName));
-    page.LabelFileExistsFilePath->setText(Text(filePath));
+    page.LabelFileExistsFileName->setText(WindowText(fileName));
+    page.LabelFileExistsFilePath->setText(WindowText(filePath));
     page.BitBtnReplaceFileStop->setVisible(stopVisible);
 }
 
