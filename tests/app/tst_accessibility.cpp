@@ -1,4 +1,8 @@
+#include "FilterHelpDialog.h"
+#include "ImageList.h"
 #include "MainWindow.h"
+#include "PropertiesDialog.h"
+#include "SkipListDialog.h"
 #include "program/Program.h"
 #include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
@@ -35,6 +39,19 @@ bool NeedsAName(QWidget* widget)
            qobject_cast<QPlainTextEdit*>(widget);
 }
 
+// The controls below `window` that a screen reader could not name.
+QStringList NamelessControls(QWidget& window)
+{
+    QStringList nameless;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // The views' own scroll bars and header parts are named by Qt.
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (!NeedsAName(widget) || !AccessibleName(widget).trimmed().isEmpty()) continue;
+        nameless << widget->objectName();
+    }
+    return nameless;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -56,14 +73,23 @@ private slots:
         // A field without label or name is what the walk must find.
         auto* probe = new QLineEdit(window.findChild<QStackedWidget*>("Notebook1"));
         probe->setObjectName(QStringLiteral("NamelessProbe"));
-        QStringList nameless;
-        for (QWidget* widget : window.findChildren<QWidget*>()) {
-            // The views' own scroll bars and header parts are named by Qt.
-            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
-            if (!NeedsAName(widget) || !AccessibleName(widget).trimmed().isEmpty()) continue;
-            nameless << widget->objectName();
-        }
+        const QStringList nameless = NamelessControls(window);
         QVERIFY2(nameless == QStringList{QStringLiteral("NamelessProbe")}, qPrintable(nameless.join(", ")));
+    }
+
+    void everyControlOfTheDialogsHasAName()
+    {
+        RecordingQtHost host;
+        Program program(host);
+        ImageList images;
+        PropertiesDialog properties(program, &images);
+        SkipListDialog directories(program, SkipListKind::Directories);
+        SkipListDialog files(program, SkipListKind::Files);
+        FilterHelpDialog help;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&properties, &directories, &files, &help}) {
+            const QStringList nameless = NamelessControls(*dialog);
+            QVERIFY2(nameless.isEmpty(), qPrintable(dialog->objectName() + ": " + nameless.join(", ")));
+        }
     }
 
 private:
