@@ -61,6 +61,7 @@ SkipListDialog::SkipListDialog(Program& program, SkipListKind kind, QWidget* par
     const SkipListDesign& design = DesignOf(kind);
     setWindowTitle(QString::fromLatin1(design.Caption));
     m_ui->Label1->setText(QString::fromLatin1(design.Label));
+    m_ui->ListBoxSkip->setAccessibleName(m_ui->Label1->text());
     m_ui->ListBoxSkip->setObjectName(QString::fromLatin1(design.ListName));
     m_ui->CheckBoxSkiplistEnabled->setObjectName(QString::fromLatin1(design.SwitchName));
     m_chooserTitle = QString::fromLatin1(design.ChooserTitle);
