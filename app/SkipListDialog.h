@@ -36,6 +36,7 @@ public:
     // Shows the dialog modally.
     SkipListDialogResult Run();
 
+    // The icon set whose pictures the buttons show.
     void SetImages(const ImageList* images) { m_images = images; }
 
     // Cancel and the Escape key put the list back as it was when the dialog was shown.
