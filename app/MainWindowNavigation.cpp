@@ -76,11 +76,16 @@ void MainWindow::PageChanged(int index)
     case WizardPage::FileName:
         if (auto* custom = findChild<QWidget*>(QStringLiteral("GroupBoxCustomFileName")))
             custom->setEnabled(!flags.ImportMode);
-        if (VerifyTaskChosen()) ShowPage(WizardPage::VerifyOptions);
-        else m_overview->EnterFileNamePage();
+        if (VerifyTaskChosen()) {
+            ShowPage(WizardPage::VerifyOptions);
+            break;
+        }
+        if (Icons && !flags.ImportMode) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        m_overview->EnterFileNamePage();
         break;
     case WizardPage::StartCreate:
         m_overview->FillCreateChoices(m_engine->Choices);
+        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
         RunJob([this] { m_engine->StartCreateJob(); });
         break;
     case WizardPage::FileExists:
