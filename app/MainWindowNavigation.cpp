@@ -90,6 +90,8 @@ void MainWindow::PageChanged(int index)
         break;
     case WizardPage::FileExists:
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        // Next goes out of sight: the keys stay with the answer that keeps the file.
+        m_pages.FileExists.BitBtnReplaceFileCancel->setFocus();
         break;
     case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
     case WizardPage::Summary:

@@ -529,10 +529,29 @@ private slots:
         QTest::keyClick(sfv, Qt::Key_Down);
         QVERIFY(w.Find<QRadioButton>("RadioMD5V1")->isChecked());
         QVERIFY(press(&w.form, Qt::Key_N, Qt::AltModifier, WizardPage::FileOverview));
-        w.Load(w.files.Path());
+        AnswerModal([&w](QWidget* modal) {
+            qobject_cast<QFileDialog*>(modal)->selectFile(Q(w.files.Path()));
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QTest::keyClick(&w.form, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([&w] { return w.Count() == QStringLiteral("2 Files"); }));
+        // The offscreen platform has no window manager to give the window back its activation.
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
         QVERIFY(press(&w.form, Qt::Key_N, Qt::AltModifier, WizardPage::FileName));
+        // The file exists: the keys are with Cancel first, and Replace is one step back.
+        w.files.Write("a.md5", "old\n");
+        QString focused;
+        w.OnFirstShow(WizardPage::FileExists, [&] {
+            QTimer::singleShot(0, &w.form, [&] {
+                focused = QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            });
+        });
         QVERIFY(press(&w.form, Qt::Key_N, Qt::AltModifier, WizardPage::Summary));
-        QVERIFY(std::filesystem::exists(w.files / "a.md5"));
+        QCOMPARE(focused, QStringLiteral("BitBtnReplaceFileCancel"));
+        QVERIFY(ReadFileText(w.files / "a.md5") != "old\n");
         QVERIFY(press(&w.form, Qt::Key_O, Qt::AltModifier, WizardPage::Start));
     }
 
