@@ -464,6 +464,62 @@ private slots:
         QVERIFY(!w.NextEnabled());
     }
 
+    // The file name page: after the first file, after the folder, or a name of one's own, which
+    // gets the layout's extension and must be longer than three characters.
+    void theFileNamePageNamesTheFile_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file"); // none: Next stays disabled
+        QTest::newRow("Automatic 1") << 0 << ""
+                                     << "a.sfv";
+        QTest::newRow("Automatic 2") << 1 << ""
+                                     << "Holiday.sfv";
+        QTest::newRow("custom") << 2 << "list"
+                                << "list.sfv";
+        QTest::newRow("custom, too short") << 2 << "lst"
+                                           << "";
+    }
+
+    void theFileNamePageNamesTheFile()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        CreateWindow w;
+        for (const char* name : {"Holiday/a.bin", "Holiday/b.bin"}) w.files.Write(name, name);
+        QVERIFY(w.GoToOverview());
+        w.Load(w.files / "Holiday");
+        w.Click("ButtonNext");
+        w.Find<QRadioButton>(QStringLiteral("RadioGroupSelectFilename_Item%1").arg(choice).toLatin1().constData())
+            ->click();
+        auto* name = w.Find<QLineEdit>("CustomEditFileName");
+        QCOMPARE(name->isReadOnly(), typed.isEmpty());
+        if (!typed.isEmpty()) {
+            name->clear();
+            QTest::keyClicks(name, typed);
+        }
+        QCOMPARE(w.NextEnabled(), !file.isEmpty());
+        if (file.isEmpty()) return;
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::Summary);
+        QVERIFY(std::filesystem::exists(w.files / ("Holiday/" + file.toStdString())));
+    }
+
+    // The stored file skip list, when it is on, leaves its files out of a folder and of a drop.
+    void theFileSkipListLeavesItsFilesOut()
+    {
+        for (const bool dropped : {false, true}) {
+            CreateWindow w;
+            SaveSkipList(w.program.Config, SkipListKind::Files, {"b.bin"}, true);
+            QVERIFY(w.GoToOverview());
+            if (dropped) w.Drop({Q(w.files / "a.bin"), Q(w.files / "b.bin")});
+            else w.Load(w.files.Path());
+            QCOMPARE(w.Entries(), QStringList{QStringLiteral("a.bin")});
+            QCOMPARE(w.Count(), QStringLiteral("1 File"));
+        }
+    }
+
     void drops_data()
     {
         QTest::addColumn<QStringList>("dropped"); // below the test folder
