@@ -303,7 +303,7 @@ void FileOverview::DropNames(const QStringList& names)
     TreeChanged();
     // An emptied list leaves nothing to do, also when the drop brings nothing that can be listed.
     UpdateItemCount();
-    // Only the first name counts: one checksum file, or one folder holding one.
+    // A verify takes the first name only: one checksum file, or one folder holding one.
     if (VerifyTaskChosen()) DropNamesForVerify(names.first());
     else DropNamesForCreate(names);
 }

@@ -77,7 +77,6 @@ public:
 
     JobTreeModel* FilesModel() const { return m_filesModel; }
     CommentWindow* Comments() const { return m_comments; }
-    FileTreeMenu* TreeMenu() const { return m_treeMenu; }
 
 private:
     bool VerifyTaskChosen() const;
