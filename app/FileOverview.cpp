@@ -2,6 +2,7 @@
 
 #include "CommentWindow.h"
 #include "FileDialogFilter.h"
+#include "FileTreeMenu.h"
 #include "ImageList.h"
 #include "JobTreeModel.h"
 #include "WindowText.h"
@@ -14,24 +15,17 @@
 #include "scanning/ChecksumFileSearch.h"
 #include "scanning/DirectoryTree.h"
 #include "scanning/NodePermissionNote.h"
+#include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
 #include "scanning/TreeSort.h"
 #include "ui_MainWindow.h"
 
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
-
-namespace {
-
-// IOResult of a selection the program refuses to take: a folder with several checksum files.
-constexpr int kSelectionRefused = 600;
-
-// The pages of the chooser above the tree.
-enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
-
-} // namespace
 
 FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages& pages, JobTree& filesTree,
                            QWidget* parent)
@@ -47,6 +41,29 @@ FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages
     connect(page.ButtonSelectChecksumFile, &QPushButton::clicked, this, &FileOverview::ChooseChecksumFile);
     connect(page.ButtonDisplayComment, &QPushButton::clicked, this, &FileOverview::ShowComments);
     connect(page.ButtonDisplayMissingFiles, &QToolButton::clicked, this, [this] { ShowMissingFiles(false); });
+    connect(page.ButtonSelectDirectory, &QPushButton::clicked, this, &FileOverview::ChooseDirectory);
+    connect(page.ButtonImportChecksum, &QPushButton::clicked, this, &FileOverview::ImportChecksumFile);
+    connect(page.BitBtnStoreComment, &QPushButton::clicked, this, &FileOverview::StoreComment);
+    connect(page.ButtonFilterFiles_SingleMode, &QPushButton::clicked, this, &FileOverview::EditFileSkipList);
+
+    m_treeMenu = new FileTreeMenu(program, *page.TreeViewFiles, *parent);
+    connect(m_treeMenu, &FileTreeMenu::RemoveSelectedChosen, this, &FileOverview::RemoveSelectedNodes);
+    connect(m_treeMenu, &FileTreeMenu::PropertiesChosen, this, &FileOverview::ShowPropertiesOfSelectedNode);
+    connect(m_treeMenu, &FileTreeMenu::ShowHiddenChanged, this, &FileOverview::RebuildTree);
+    connect(m_treeMenu, &FileTreeMenu::SortingChanged, this, [this] {
+        // Turned off, the list stays as it is until it is listed again.
+        SortTreeIfChosen();
+        TreeChanged();
+    });
+
+    Ui::FileNamePage& names = m_pages.FileName;
+    for (QRadioButton* choice : {names.RadioGroupSelectFilename_Item0, names.RadioGroupSelectFilename_Item1,
+                                 names.RadioGroupSelectFilename_Item2}) {
+        connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) ApplyFileNameChoice();
+        });
+    }
+    connect(names.CustomEditFileName, &QLineEdit::textChanged, this, &FileOverview::CustomFileNameChanged);
     QStyle* style = page.TreeViewFiles->style();
     page.NotifyImage1->setPixmap(style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     page.NotifyErrorImage->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
@@ -55,6 +72,11 @@ FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages
 bool FileOverview::VerifyTaskChosen() const
 {
     return m_pages.Start.RadioGroupSelectTask_Item0->isChecked();
+}
+
+bool FileOverview::SfvLayoutChosen() const
+{
+    return m_pages.ChecksumType.RadioSFV->isChecked();
 }
 
 void FileOverview::SetStatusPage(OverviewStatus page)
@@ -82,11 +104,22 @@ void FileOverview::Enter()
     m_program.Log.Clear();
     m_window.SubMenuItemTools->setEnabled(false);
     m_comments->Clear();
+    // The comment of a new file goes with its editor: none is written that cannot be seen.
+    if (!verify) {
+        m_program.Run.Checksums.Comments.clear();
+        m_program.Run.Checksums.HasComment = false;
+    }
+    m_treeMenu->UpdateItems();
     const OverviewChooser chooser = verify ? OverviewChooser::ChecksumFile : OverviewChooser::Directory;
     page.NotebookTop->setCurrentIndex(static_cast<int>(chooser));
     // Also puts the status bar on the task's page, or on the error when there is one.
     ShowOverviewStatus();
     UpdateItemCount();
+    // The fourth MD5 layout lists the folder with its subfolders, the others without it: a folder
+    // listed for the other kind of layout is listed again.
+    if (!verify && !m_program.Run.Flags.FilesDropped && !m_filesTree.Empty() &&
+        m_wholeTreeListed != m_pages.ChecksumType.RadioMD5V4->isChecked())
+        ReloadDirectoryForCreate();
 }
 
 void FileOverview::Clear()
@@ -99,6 +132,7 @@ void FileOverview::Clear()
     page.PermissionImage->hide();
     page.ButtonImportChecksum->hide();
     page.ButtonDisplayMissingFiles->hide();
+    m_importFiles = {};
 }
 
 void FileOverview::SetImages(const ImageList* images)
@@ -118,6 +152,23 @@ void FileOverview::TreeChanged()
     page.StaticTextPermissionInfo->clear();
 }
 
+void FileOverview::TreeNodesRemoved()
+{
+    // Counts the folders left, which the file counter leaves out.
+    MarkTreeNodes(m_program, m_filesTree);
+    TreeChanged();
+    UpdateItemCount();
+}
+
+void FileOverview::SortTreeIfChosen()
+{
+    if (!m_program.Config.Get<bool>(Setting::SortFileLists)) return;
+    const QCursor busy(Qt::WaitCursor);
+    m_pages.FileOverview.TreeViewFiles->setCursor(busy);
+    SortTreeByText(m_filesTree);
+    m_pages.FileOverview.TreeViewFiles->unsetCursor();
+}
+
 void FileOverview::UpdateItemCount()
 {
     Ui::FileOverviewPage& page = m_pages.FileOverview;
@@ -129,7 +180,8 @@ void FileOverview::UpdateItemCount()
         const auto files = static_cast<std::int64_t>(m_filesTree.Count()) - m_program.Run.Counters.TotalDirs;
         const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
         count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
-        m_window.ButtonNext->setEnabled(true);
+        // A refused folder or import keeps Next disabled, also when files are listed.
+        m_window.ButtonNext->setEnabled(m_program.Run.Checksums.IOResult == 0);
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
@@ -166,7 +218,7 @@ void FileOverview::LoadChecksumFileForVerify(const QString& name)
     TreeChanged();
     SetStatusPage(OverviewStatus::Scanning);
     ListDirectoryIntoTree(m_program, m_filesTree, "", m_checkRecord);
-    if (m_program.Config.Get<bool>(Setting::SortFileLists)) SortTreeByText(m_filesTree);
+    SortTreeIfChosen();
     TreeChanged();
     SetStatusPage(OverviewStatus::Verify);
     ShowOverviewStatus();
@@ -205,9 +257,8 @@ void FileOverview::ShowOverviewStatus()
         m_window.ButtonNext->setEnabled(false);
     }
     page.PermissionImage->hide();
-    // Comments exist only in SFV files, the layout page's first choice.
-    const auto* sfv = m_window.Notebook1->findChild<QRadioButton*>(QStringLiteral("RadioSFV"));
-    page.BitBtnStoreComment->setEnabled(sfv == nullptr || sfv->isChecked());
+    // Comments exist only in SFV files.
+    page.BitBtnStoreComment->setEnabled(SfvLayoutChosen());
 }
 
 MissingFilesAnswer FileOverview::ShowMissingFiles(bool withQuit)
@@ -248,14 +299,13 @@ void FileOverview::DropNames(const QStringList& names)
     m_droppedNames = names;
     m_program.Run.Flags.FilesDropped = true;
     if (names.isEmpty()) return;
-    // The create task takes drops once its page is built.
-    if (!VerifyTaskChosen()) return;
     ClearTree(m_program.Run, m_filesTree);
     TreeChanged();
-    // An emptied list leaves nothing to verify, also when the drop brings no checksum file.
+    // An emptied list leaves nothing to do, also when the drop brings nothing that can be listed.
     UpdateItemCount();
-    // Only the first name counts: one checksum file, or one folder holding one.
-    DropNamesForVerify(names.first());
+    // A verify takes the first name only: one checksum file, or one folder holding one.
+    if (VerifyTaskChosen()) DropNamesForVerify(names.first());
+    else DropNamesForCreate(names);
 }
 
 void FileOverview::DropNamesForVerify(const QString& name)
@@ -284,9 +334,3 @@ void FileOverview::DropNamesForVerify(const QString& name)
     m_program.Host.ShowError(m_program.Messages.Text(Msg::InvalidFileDropped_2));
     m_window.ButtonNext->setEnabled(false);
 }
-
-void FileOverview::ReloadDirectoryForCreate() {}
-
-void FileOverview::EnterFileNamePage() {}
-
-void FileOverview::FillCreateChoices(JobChoices& /*choices*/) const {}

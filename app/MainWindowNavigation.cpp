@@ -76,15 +76,22 @@ void MainWindow::PageChanged(int index)
     case WizardPage::FileName:
         if (auto* custom = findChild<QWidget*>(QStringLiteral("GroupBoxCustomFileName")))
             custom->setEnabled(!flags.ImportMode);
-        if (VerifyTaskChosen()) ShowPage(WizardPage::VerifyOptions);
-        else m_overview->EnterFileNamePage();
+        if (VerifyTaskChosen()) {
+            ShowPage(WizardPage::VerifyOptions);
+            break;
+        }
+        if (Icons && !flags.ImportMode) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        m_overview->EnterFileNamePage();
         break;
     case WizardPage::StartCreate:
         m_overview->FillCreateChoices(m_engine->Choices);
+        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
         RunJob([this] { m_engine->StartCreateJob(); });
         break;
     case WizardPage::FileExists:
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        // Next goes out of sight: the keys stay with the answer that keeps the file.
+        m_pages.FileExists.BitBtnReplaceFileCancel->setFocus();
         break;
     case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
     case WizardPage::Summary:
