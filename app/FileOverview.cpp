@@ -271,10 +271,9 @@ void FileOverview::ShowComments()
     m_comments->exec();
 }
 
-void FileOverview::ShowSelectedNodePermission()
+const JobEntry* FileOverview::SelectedEntry() const
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
-    const QItemSelectionModel* selection = page.TreeViewFiles->selectionModel();
+    const QItemSelectionModel* selection = m_pages.FileOverview.TreeViewFiles->selectionModel();
     // Of several selected nodes, the one with the focus speaks.
     QModelIndex selected = selection->currentIndex();
     if (!selection->isSelected(selected)) {
@@ -282,7 +281,13 @@ void FileOverview::ShowSelectedNodePermission()
         selected = rows.isEmpty() ? QModelIndex() : rows.first();
     }
     const std::size_t node = JobTreeModel::NodeOf(selected);
-    const JobEntry* record = node < m_filesTree.Count() ? m_filesTree.Data(node) : nullptr;
+    return node < m_filesTree.Count() ? m_filesTree.Data(node) : nullptr;
+}
+
+void FileOverview::ShowSelectedNodePermission()
+{
+    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    const JobEntry* record = SelectedEntry();
     if (record == nullptr) {
         page.StaticTextPermissionInfo->clear();
         return;

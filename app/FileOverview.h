@@ -85,6 +85,8 @@ private:
     void ChooseChecksumFile();
     void DropNamesForVerify(const QString& name);
     void ShowComments();
+    // The record of the selected node (the one with the focus of several), none when nothing is selected.
+    const JobEntry* SelectedEntry() const;
     void ShowSelectedNodePermission();
     void TreeChanged();
     // After nodes left the tree: the folder count, the view and the file counter.

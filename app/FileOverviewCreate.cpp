@@ -5,7 +5,10 @@
 #include "FileOverview.h"
 
 #include "CommentWindow.h"
+#include "FilterButtonTexts.h"
 #include "JobTreeModel.h"
+#include "PropertiesDialog.h"
+#include "SkipListDialog.h"
 #include "WizardPages.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "files/AccessTest.h"
@@ -268,8 +271,31 @@ void FileOverview::RemoveSelectedNodes()
     TreeNodesRemoved();
 }
 
-// The properties dialog of the selected node opens here once that dialog is built.
-void FileOverview::ShowPropertiesOfSelectedNode() {}
+void FileOverview::ShowPropertiesOfSelectedNode()
+{
+    const JobEntry* record = SelectedEntry();
+    if (record == nullptr) return;
+    PropertiesDialog dialog(m_program, m_images, m_pages.FileOverview.TreeViewFiles->window());
+    dialog.ShowNodeProperties(*record);
+}
 
-// The file skip list dialog opens here once it is built; the stored list applies at each listing.
-void FileOverview::EditFileSkipList() {}
+void FileOverview::EditFileSkipList()
+{
+    QWidget* window = m_pages.FileOverview.TreeViewFiles->window();
+    SkipListDialog dialog(m_program, SkipListKind::Files, window);
+    dialog.SetImages(m_images);
+    dialog.LoadList();
+    const SkipListDialogResult result = dialog.Run();
+    ApplyFilterButtonTexts(*window, m_program);
+    if (!m_filesTree.Empty()) {
+        if (result == SkipListDialogResult::Accepted) {
+            if (ApplySkipListToTree(m_program, m_filesTree, dialog.List(), SkipListKind::Files) > 0)
+                MarkTreeNodes(m_program, m_filesTree);
+            m_filesModel->Reset();
+        } else if (result == SkipListDialogResult::Rebuild) {
+            // What the list kept out before comes back, and the lists in force apply anew.
+            RebuildTree();
+        }
+    }
+    UpdateItemCount();
+}

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "FileOverview.h"
+#include "FilterButtonTexts.h"
 #include "IconSets.h"
 #include "MainWindowTexts.h"
 #include "QtJobView.h"
@@ -172,6 +173,7 @@ void MainWindow::PrepareNewTask()
     m_engine->ProcessedChecksumFiles.clear();
     m_ui->ButtonPrev->setVisible(true);
     m_ui->ButtonNext->setVisible(true);
+    ApplyFilterButtonTexts(*this, m_program);
     if (auto* automatic = findChild<QRadioButton*>(QStringLiteral("RadioGroupSelectFilename_Item0")))
         automatic->setChecked(true);
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));

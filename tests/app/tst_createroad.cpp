@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -609,6 +611,42 @@ private slots:
         QCOMPARE(focused, QStringLiteral("BitBtnReplaceFileCancel"));
         QVERIFY(ReadFileText(w.files / "a.md5") != "old\n");
         QVERIFY(press(&w.form, Qt::Key_O, Qt::AltModifier, WizardPage::Start));
+    }
+
+    // The file skip list button and the tree's Properties open their dialogs: a name added to the
+    // list leaves the tree at once, and the properties show the selected file.
+    void skipListButtonAndPropertiesOpenTheirDialogs()
+    {
+        CreateWindow w;
+        QVERIFY(w.GoToOverview());
+        w.Load(w.files.Path());
+        QCOMPARE(w.Entries(), (QStringList{"a.bin", "b.bin"}));
+        QCOMPARE(w.Find<QPushButton>("ButtonFilterFiles_SingleMode")->text(), QStringLiteral("File Filterlist (off)"));
+        AnswerModal([](QWidget* dialog) {
+            dialog->findChild<QCheckBox*>("CheckBoxFilterlistenabled")->setChecked(true);
+            AnswerModal([](QWidget* input) {
+                auto* box = qobject_cast<QInputDialog*>(input);
+                box->setTextValue(QStringLiteral("b.bin"));
+                box->accept();
+            });
+            dialog->findChild<QPushButton*>("ButtonAdd")->click();
+            dialog->findChild<QPushButton*>("ButtonOk")->click();
+        });
+        w.Click("ButtonFilterFiles_SingleMode");
+        QCOMPARE(w.Entries(), QStringList{"a.bin"});
+        QCOMPARE(w.Find<QPushButton>("ButtonFilterFiles_SingleMode")->text(),
+                 QStringLiteral("File Filterlist (active)"));
+        QCOMPARE(w.Count(), QStringLiteral("1 File"));
+
+        const JobTreeModel* model = w.form.Overview()->FilesModel();
+        w.Tree()->setCurrentIndex(model->index(0, 0, model->index(0, 0)));
+        QString shownName;
+        AnswerModal([&shownName](QWidget* dialog) {
+            shownName = dialog->findChild<QLineEdit*>("EditName")->text();
+            dialog->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        w.form.findChild<QAction*>("PopUpMenuItemProperties")->trigger();
+        QCOMPARE(shownName, QStringLiteral("a.bin"));
     }
 
 private:
