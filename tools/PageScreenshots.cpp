@@ -1,5 +1,5 @@
-// Walks the verify road of the real main window with a small sample folder and saves a picture
-// of each page it passes: page00.png, page04.png, page26.png, page10.png, page09.png. Run it
+// Walks the verify and create roads of the real main window with a small sample folder and saves
+// a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way. Run it
 // offscreen with a configuration folder of its own (scripts/screenshots.sh does).
 
 #include "MainWindow.h"
@@ -9,12 +9,18 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <iostream>
@@ -51,13 +57,34 @@ QString MakeSampleFolder(const QString& root)
     return folder + QStringLiteral("/photos.sfv");
 }
 
-bool Save(QWidget& window, const QString& folder, int page)
+bool SaveAs(QWidget& window, const QString& folder, const QString& name)
 {
     QApplication::processEvents();
-    const QString path = QStringLiteral("%1/page%2.png").arg(folder).arg(page, 2, 10, QLatin1Char('0'));
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool saved = window.grab().save(path);
     std::cout << (saved ? "wrote " : "could not write ") << path.toStdString() << "\n";
     return saved;
+}
+
+bool Save(QWidget& window, const QString& folder, int page, const QString& variant = {})
+{
+    return SaveAs(window, folder, QStringLiteral("page%1").arg(page, 2, 10, QLatin1Char('0')) + variant);
+}
+
+// Saves the picture of the next modal dialog as soon as it shows, then closes it.
+void SaveNextDialog(const QString& folder, const QString& name, bool& ok)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, name, &ok] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        ok &= SaveAs(*dialog, folder, name);
+        dialog->close();
+    });
+    timer->start();
 }
 
 } // namespace
@@ -94,6 +121,38 @@ int main(int argc, char** argv)
     ok &= Save(window, outFolder, 10);
     previous->click();
     ok &= Save(window, outFolder, 9);
+
+    // The create road over the same folder; the first file names the new file, which exists.
+    WriteFile(QFileInfo(checksumFile).absolutePath() + QStringLiteral("/beach.sfv"), "beach.jpg 00000000\r\n");
+    program.Config.Set<bool>(Setting::SortFileLists, true);
+    next->click();
+    window.findChild<QPushButton*>(QStringLiteral("ButtonTaskCompleteOk"))->click();
+    window.findChild<QRadioButton*>(QStringLiteral("RadioGroupSelectTask_Item1"))->click();
+    next->click();
+    ok &= Save(window, outFolder, 1);
+    next->click();
+    DropOnWindow(window, {QFileInfo(checksumFile).absolutePath()});
+    ok &= Save(window, outFolder, 4, QStringLiteral("-create"));
+    auto* tree = window.findChild<QTreeView*>(QStringLiteral("TreeViewFiles"));
+    tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+    SaveNextDialog(outFolder, QStringLiteral("properties"), ok);
+    window.findChild<QAction*>(QStringLiteral("PopUpMenuItemProperties"))->trigger();
+    SaveNextDialog(outFolder, QStringLiteral("fileskiplist"), ok);
+    window.findChild<QPushButton*>(QStringLiteral("ButtonFilterFiles_SingleMode"))->click();
+    next->click();
+    ok &= Save(window, outFolder, 5);
+    bool existsShown = false;
+    QObject::connect(window.findChild<QStackedWidget*>(QStringLiteral("Notebook1")), &QStackedWidget::currentChanged,
+                     [&](int page) {
+                         if (page != static_cast<int>(WizardPage::FileExists) || existsShown) return;
+                         existsShown = true;
+                         QTimer::singleShot(0, [&] {
+                             ok &= Save(window, outFolder, 7);
+                             window.findChild<QPushButton*>(QStringLiteral("BitBtnReplaceFileCancel"))->click();
+                         });
+                     });
+    next->click();
+    ok &= existsShown;
     window.close();
     return ok ? 0 : 1;
 }
