@@ -96,10 +96,10 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
     FlushIfDue();
 }
 
-void CheckRecordCache::MarkVerified(const std::string& name)
+void CheckRecordCache::MarkVerified(const std::string& name, bool knownInside)
 {
     UseEntryFolder();
-    if (!IsCheckRecordKey(name) || !MayAlterEntryFile(m_program, name)) return;
+    if (!IsCheckRecordKey(name) || (!knownInside && !MayAlterEntryFile(m_program, name))) return;
     SetKey(name, "ok", false);
 }
 

@@ -34,7 +34,9 @@ public:
     void UseEntryFolder();
 
     // As MarkFileVerified / UnmarkFileVerified / IsFileVerified, on the record in memory.
-    void MarkVerified(const std::string& name);
+    // `knownInside`: the caller has just found the name to be a file of the folder itself (a
+    // bare name, no link), so it is not looked at again.
+    void MarkVerified(const std::string& name, bool knownInside = false);
     void UnmarkVerified(const std::string& name);
     bool IsVerified(const std::string& name);
     // Whether the record of `folder` (ending with "/") lists the file as verified; no look at

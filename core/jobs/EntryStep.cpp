@@ -57,6 +57,12 @@ private:
     CheckRecordCache& m_record;
 };
 
+// A name of the folder itself, not of a place above or below it.
+bool IsBareName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 } // namespace
 
 bool JobEngine::ProcessEntry(std::size_t index)
@@ -76,10 +82,12 @@ bool JobEngine::ProcessEntry(std::size_t index)
     const FileFactsSettings factsSettings = ReadFileFactsSettings(m_program.Config);
     // The file is looked at where it will be read: in the folder held open. This look also
     // tells whether a worker's checksum is still the file's.
+    m_entryInsideFolder = false;
     if (run.HoldEntryFolder().Held()) {
         const std::string inFolder = node.Name.starts_with('/') ? node.Name : "./" + node.Name;
         run.LastFileFacts = GetFileInfo(inFolder, factsSettings, entry, run.EntryFolder.Descriptor());
         run.LastFileFacts.FullName = fullPath;
+        m_entryInsideFolder = entry.Found && !entry.IsLink && IsBareName(node.Name);
     } else {
         run.LastFileFacts = GetFileInfo(fullPath, factsSettings, entry);
     }
@@ -150,7 +158,10 @@ bool JobEngine::ProcessEntry(std::size_t index)
         if (result == EntryRead::IOError) {
             const IOErrorAnswer answer = WaitIOErrorDecision(index);
             if (answer == IOErrorAnswer::Cancel) return false;
-            if (answer == IOErrorAnswer::Retry) continue;
+            if (answer == IOErrorAnswer::Retry) {
+                m_entryInsideFolder = false;
+                continue;
+            }
         }
         if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
         if (result == EntryRead::Computed && flags.VerifyMode)
@@ -227,7 +238,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += node.Size;
-        m_checkRecord.MarkVerified(node.Name);
+        m_checkRecord.MarkVerified(node.Name, m_entryInsideFolder);
         m_program.Log.WriteLog(LogEvent::FileCorrect);
         RemoveMissingMarker(m_program, node.Name);
         m_sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);

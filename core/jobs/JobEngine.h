@@ -113,7 +113,10 @@ private:
     // empty when the folder was left out.
     std::unordered_map<std::string, std::string> m_createdFolders;
     std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
-    std::unique_ptr<ReadAhead> m_readAhead;      // while a job reads ahead
-    std::size_t m_planNext = 0;                  // the next queue index to plan
-    std::size_t m_planEnd = 0;                   // where what the job will hash is not known yet
+    // The entry step's look found the current entry to be a file of its folder itself (a bare
+    // name, no link), so that recording it needs no second look.
+    bool m_entryInsideFolder = false;
+    std::unique_ptr<ReadAhead> m_readAhead; // while a job reads ahead
+    std::size_t m_planNext = 0;             // the next queue index to plan
+    std::size_t m_planEnd = 0;              // where what the job will hash is not known yet
 };
