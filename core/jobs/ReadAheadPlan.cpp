@@ -14,6 +14,14 @@ namespace {
 
 constexpr std::size_t kCrcDigits = 8;
 
+// The smallest file worth handing to a worker: for a smaller one, handing it over and taking
+// its checksum back costs the job's thread more than hashing it. CRC-32 runs about ten times
+// as fast as MD5.
+std::int64_t SmallestReadAhead(HashKind kind)
+{
+    return kind == HashKind::Crc32 ? std::int64_t{256} << 10 : std::int64_t{16} << 10;
+}
+
 } // namespace
 
 std::size_t JobEngine::DefaultReadingThreads()
@@ -55,8 +63,8 @@ void JobEngine::PlanReadAhead(std::size_t index)
         const std::size_t at = m_planNext++;
         const JobEntry* node = m_queue->Data(at);
         if (!node) continue;
-        if (const std::optional<HashKind> kind = ReadAheadKind(*node))
-            m_readAhead->Plan(at, *kind, node->FilePath, node->Name);
+        const std::optional<HashKind> kind = ReadAheadKind(*node);
+        if (kind && node->Size >= SmallestReadAhead(*kind)) m_readAhead->Plan(at, *kind, node->FilePath, node->Name);
     }
 }
 

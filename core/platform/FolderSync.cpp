@@ -2,8 +2,6 @@
 
 #include "platform/FileDescriptor.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <set>
 
 #include <fcntl.h>
@@ -33,29 +31,14 @@ void SyncFolder(const std::string& folder)
 
 void SyncFiles(const std::vector<std::string>& paths)
 {
-    const std::set<std::string> files(paths.begin(), paths.end());
-    const char* way = std::getenv("QUORVANE_SYNC");
-    if (way && std::strcmp(way, "syncfs") == 0) {
-        std::set<dev_t> synced;
-        for (const std::string& path : files) {
-            const FileDescriptor file(::open(path.c_str(), kFileFlags));
-            struct stat facts {};
-            if (!file || ::fstat(file.Get(), &facts) != 0 || !synced.insert(facts.st_dev).second) continue;
-            ::syncfs(file.Get());
-        }
-        return;
-    }
-    // Writing starts for all of them at once, so that one commit of the file system's journal
-    // takes them all; each then only waits for its own data.
-    for (const std::string& path : files) {
+    // One flush of each file system that holds some of them: cheaper than a flush per file and
+    // its folder, even while another program keeps the disk busy, and it takes their names
+    // along.
+    std::set<dev_t> synced;
+    for (const std::string& path : std::set<std::string>(paths.begin(), paths.end())) {
         const FileDescriptor file(::open(path.c_str(), kFileFlags));
-        if (file) ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        struct stat facts {};
+        if (!file || ::fstat(file.Get(), &facts) != 0 || !synced.insert(facts.st_dev).second) continue;
+        ::syncfs(file.Get());
     }
-    std::set<std::string> folders;
-    for (const std::string& path : files) {
-        const FileDescriptor file(::open(path.c_str(), kFileFlags));
-        if (file) ::fsync(file.Get());
-        folders.insert(FolderOfPath(path));
-    }
-    for (const std::string& folder : folders) SyncFolder(folder);
 }

@@ -10,5 +10,6 @@ std::string FolderOfPath(const std::string& path);
 void SyncFolder(const std::string& folder);
 
 // Makes the files at `paths`, written without a flush of their own, durable together with
-// their names: after this a power loss leaves each of them as it was last written.
+// their names: after this a power loss leaves each of them as it was last written. Flushes
+// whatever else waits to be written to the same file systems too.
 void SyncFiles(const std::vector<std::string>& paths);
