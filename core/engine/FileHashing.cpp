@@ -161,8 +161,10 @@ std::optional<FileHashResult> TakeHashedAhead(EngineContext& context, ReadAhead&
     const auto opened = [&] {
         if (!md5 && context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
     };
+    std::int64_t size = 0;
     while (true) {
         const ReadAhead::Sighting seen = ahead.Watch(index, kTurn);
+        size = seen.Size;
         if (seen.Reached == ReadAhead::Stage::ReadItYourself) return std::nullopt;
         // A failure is read again by the engine, which tells why; a file that is no longer the
         // one read is read afresh.
@@ -185,7 +187,14 @@ std::optional<FileHashResult> TakeHashedAhead(EngineContext& context, ReadAhead&
     }
     opened();
     checksumText = ahead.Take(index);
-    if (!md5) ShowProgress(context, 100, true);
+    // The bar ends where the engine leaves it: CRC-32 at 100, MD5 where its last read began.
+    if (md5) {
+        const auto block =
+            static_cast<std::int64_t>(Md5BlockSize(context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize)));
+        ShowProgress(context, static_cast<int>(Percent(size / block * block, size)), true);
+    } else {
+        ShowProgress(context, 100, true);
+    }
     context.Flags.CheckingInProgress = false;
     PauseAfterComputedFile(context);
     return FileHashResult::Computed;
