@@ -86,15 +86,17 @@ ReadAhead::Sighting ReadAhead::Watch(std::size_t index, std::chrono::millisecond
 {
     std::unique_lock lock(m_mutex);
     Slot* slot = Find(index);
-    ForgetFinished();
     Sighting seen;
-    if (!slot || slot->JobDone) return seen;
-    if (slot->Stage == SlotStage::Waiting) {
+    if (slot && slot->Stage == SlotStage::Waiting) {
         slot->Stage = SlotStage::TakenByJob;
         Release(*slot);
+    }
+    if (!slot || slot->JobDone) {
         ForgetFinished();
         return seen;
     }
+    // The slot stays: only slots the job is done with go.
+    ForgetFinished();
     const SlotStage before = slot->Stage;
     if (before == SlotStage::Opening || before == SlotStage::Reading)
         m_changed.wait_for(lock, wait, [&] { return slot->Stage != before; });
