@@ -87,9 +87,14 @@ ReadAhead::Sighting ReadAhead::Watch(std::size_t index, std::chrono::millisecond
     std::unique_lock lock(m_mutex);
     Slot* slot = Find(index);
     Sighting seen;
+    // A worker that is free takes the entry at once; the job reads it itself only when none has
+    // by then, rather than hashing on more threads than there are workers.
     if (slot && slot->Stage == SlotStage::Waiting) {
-        slot->Stage = SlotStage::TakenByJob;
-        Release(*slot);
+        m_changed.wait_for(lock, wait, [&] { return slot->Stage != SlotStage::Waiting; });
+        if (slot->Stage == SlotStage::Waiting) {
+            slot->Stage = SlotStage::TakenByJob;
+            Release(*slot);
+        }
     }
     if (!slot || slot->JobDone) {
         ForgetFinished();
@@ -158,6 +163,7 @@ void ReadAhead::Work()
         if (m_stopping) return;
         slot->Stage = SlotStage::Opening;
         slot->WorkerBusy = true;
+        m_changed.notify_all();
         lock.unlock();
         ReadSlot(*slot, buffer, heldPath, heldFolder);
         lock.lock();

@@ -41,7 +41,7 @@ public:
 
     // What the job's thread finds of an entry.
     enum class Stage {
-        ReadItYourself, // not planned, or no worker had begun it: the job reads it itself
+        ReadItYourself, // not planned, or no worker began it in time: the job reads it itself
         Opening,        // a worker is opening it
         Reading,        // a worker reads it; State, Position and Size tell more
         Read,           // its checksum waits in the slot
@@ -54,9 +54,9 @@ public:
         std::int64_t Position = 0;
         std::int64_t Size = 0;
     };
-    // The job has come to entry `index`: planned entries before it are given up, and an entry
-    // no worker has begun is left to the job. While a worker opens or reads the entry, waits up
-    // to `wait` for it to get further.
+    // The job has come to entry `index`: planned entries before it are given up. Waits up to
+    // `wait` for the entry to get further: for a worker to begin it (if none has by then, it is
+    // left to the job), to open it or to finish it.
     Sighting Watch(std::size_t index, std::chrono::milliseconds wait);
     // The checksum of an entry Watch found Read, as eight or 32 upper-case hex digits.
     std::string Take(std::size_t index);
