@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times quorvane-cli against cksfv, rhash and md5sum on the same data in the same run and prints
-# the ratios with their targets. Every run is warm (nothing is dropped from the page cache); each
-# timed command runs three times and the best wall time counts.
+# the ratios with their targets. Runs are warm (each set is read once before its runs), except
+# the cold rows, which drop the page cache before every run where the system allows it; each
+# timed command runs three times and the best wall time counts. The tree verify is timed once
+# more while a background writer fills and syncs a file on the same disk.
 #   COMPARE_SCALE=small   tiny data sets for a quick check of the script itself
 #   COMPARE_DIR=DIR       make the work folder under DIR instead of the system's temp folder
 set -euo pipefail
@@ -21,16 +23,38 @@ if [[ $SCALE == small ]]; then
     LARGE_COUNT=4;  LARGE_MIB=32
     TREE_FOLDERS=20; TREE_PER_FOLDER=100
     MID_COUNT=10;   MID_MIB=15
+    WRITER_MIB=64
 else
     LARGE_COUNT=4;  LARGE_MIB=512
     TREE_FOLDERS=200; TREE_PER_FOLDER=100
     MID_COUNT=50;   MID_MIB=15
+    WRITER_MIB=256
 fi
 REPEATS=3
 
+# Another process that writes to the same disk and waits for its data to get there, as a
+# download or a backup does, until stop_writer.
+start_writer() {
+    rm -f "$WORK/writer.stop"
+    (
+        while [[ ! -e $WORK/writer.stop ]]; do
+            dd if=/dev/zero of="$WORK/writer.bin" bs=1M count="$WRITER_MIB" conv=fsync status=none
+        done
+    ) &
+    WRITER=$!
+}
+stop_writer() {
+    [[ -n $WRITER ]] || return 0
+    touch "$WORK/writer.stop"
+    wait "$WRITER" 2>/dev/null || true
+    WRITER=
+    rm -f "$WORK/writer.bin"
+}
+
 mkdir -p "${COMPARE_DIR:-${TMPDIR:-/tmp}}"
 WORK=$(mktemp -d "${COMPARE_DIR:-${TMPDIR:-/tmp}}/quorvane-compare.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+WRITER=
+trap 'stop_writer; rm -rf "$WORK"' EXIT
 # The program's settings live here, so no user configuration is read or written.
 export XDG_CONFIG_HOME=$WORK/config
 mkdir -p "$XDG_CONFIG_HOME" "$WORK/lists"
@@ -69,6 +93,18 @@ warm_up() { find "$WORK/$1" -type f -name '*.bin' -print0 | xargs -0 cat > /dev/
 # Quick mode must never skip a file: the check records go before every run.
 clear_marks() { find "$WORK" -name .checkinfo -delete; }
 
+# The page cache can be dropped only by root (and not in every container).
+drop_caches() { sync && echo 3 > /proc/sys/vm/drop_caches; } 2>/dev/null
+CAN_DROP=0
+if drop_caches; then CAN_DROP=1; fi
+cold_start() {
+    clear_marks
+    drop_caches
+}
+# What runs before every timed run.
+BEFORE_RUN=clear_marks
+
+
 declare -A BEST MEM
 # When set, the number of entries the quorvane-cli summary line must report as passed.
 EXPECT=
@@ -79,7 +115,7 @@ time_best() {
     shift 3
     local best="" bestmem="" r t0 t1 t mem rc
     for ((r = 0; r < REPEATS; r++)); do
-        clear_marks
+        "$BEFORE_RUN"
         t0=$(date +%s.%N)
         rc=0
         /usr/bin/time -f %M -o "$WORK/mem" \
@@ -103,7 +139,7 @@ time_best() {
     done
     BEST[$key]=$best
     MEM[$key]=$bestmem
-    printf '  %-34s %9.3f s  %8d KiB\n' "$key" "$best" "$bestmem"
+    printf '  %-40s %9.3f s  %8d KiB\n' "$key" "$best" "$bestmem"
 }
 
 command -v bc >/dev/null || ensure_packages bc
@@ -120,16 +156,37 @@ run_set() {
         # One SFV file per folder, verified as a tree.
         time_best "$set quorvane tools create sfv" "$set" "$WORK/cli.out" "$CLI" tools create --type sfv --replace .
         time_best "$set quorvane tools verify sfv" "$set" "$WORK/cli.out" "$CLI" tools verify .
+        time_best "$set quorvane tools verify sfv -j1" "$set" "$WORK/cli.out" "$CLI" tools verify --jobs 1 .
         find "$WORK/$set" -name '*.sfv' -delete
         # One MD5 file with paths for the whole tree, like md5sum's one list.
         time_best "$set quorvane create md5v4" "$set" "$WORK/cli.out" "$CLI" create --type md5v4 --replace .
         time_best "$set quorvane verify md5" "$set" "$WORK/cli.out" "$CLI" verify --full md5sum.txt
+        time_best "$set quorvane verify md5 -j1" "$set" "$WORK/cli.out" "$CLI" verify --full --jobs 1 md5sum.txt
         rm -f "$WORK/$set/md5sum.txt"
     else
         time_best "$set quorvane create sfv" "$set" "$WORK/cli.out" "$CLI" create --type sfv --name q.sfv --replace .
         time_best "$set quorvane verify sfv" "$set" "$WORK/cli.out" "$CLI" verify --full q.sfv
+        time_best "$set quorvane verify sfv -j1" "$set" "$WORK/cli.out" "$CLI" verify --full --jobs 1 q.sfv
         time_best "$set quorvane create md5" "$set" "$WORK/cli.out" "$CLI" create --type md5v1 --name q.md5 --replace .
         time_best "$set quorvane verify md5" "$set" "$WORK/cli.out" "$CLI" verify --full q.md5
+        time_best "$set quorvane verify md5 -j1" "$set" "$WORK/cli.out" "$CLI" verify --full --jobs 1 q.md5
+        if [[ $set == large ]]; then
+            if ((CAN_DROP)); then
+                # Nothing in the page cache: the disk sets the pace, and reading ahead must not
+                # make it slower.
+                BEFORE_RUN=cold_start
+                time_best "$set quorvane verify sfv, cold" "$set" "$WORK/cli.out" "$CLI" verify --full q.sfv
+                time_best "$set quorvane verify sfv -j1, cold" "$set" "$WORK/cli.out" \
+                    "$CLI" verify --full --jobs 1 q.sfv
+                time_best "$set quorvane verify md5, cold" "$set" "$WORK/cli.out" "$CLI" verify --full q.md5
+                time_best "$set quorvane verify md5 -j1, cold" "$set" "$WORK/cli.out" \
+                    "$CLI" verify --full --jobs 1 q.md5
+                BEFORE_RUN=clear_marks
+                warm_up "$set"
+            else
+                echo "  (cold rows skipped: the page cache cannot be dropped here)"
+            fi
+        fi
         rm -f "$WORK/$set/q.sfv" "$WORK/$set/q.md5"
     fi
     EXPECT=
@@ -141,6 +198,18 @@ run_set() {
     time_best "$set rhash -c md5" "$set" /dev/null rhash -c "$L.rhash.md5"
     time_best "$set md5sum create" "$set" "$L.md5sum.md5" md5sum "${files[@]}"
     time_best "$set md5sum -c" "$set" /dev/null md5sum -c "$L.md5sum.md5"
+    if [[ $set == tree ]]; then
+        # The tree verify again while another process writes to the same disk: a verify changes
+        # nothing but its check records, so it should not wait on the disk more than rhash.
+        (cd "$WORK/$set" && "$CLI" tools create --type sfv --replace . > /dev/null)
+        start_writer
+        EXPECT=${#files[@]}
+        time_best "$set quorvane tools verify sfv, writer" "$set" "$WORK/cli.out" "$CLI" tools verify .
+        EXPECT=
+        time_best "$set rhash -c sfv, writer" "$set" /dev/null rhash -c "$L.rhash.sfv"
+        stop_writer
+        find "$WORK/$set" -name '*.sfv' -delete
+    fi
 }
 
 echo "Wall times: best of $REPEATS runs each, all warm (each set read once before its runs);"
@@ -163,19 +232,27 @@ check() {
 
 echo
 echo "Ratios (quorvane-cli time / other tool's time, same run):"
-check "SFV verify, large files / rhash -c" "${BEST[large quorvane verify sfv]}" "${BEST[large rhash -c sfv]}" 0.4
+check "SFV verify, large files / rhash -c" "${BEST[large quorvane verify sfv]}" "${BEST[large rhash -c sfv]}" 0.20
 check "SFV verify, large files / cksfv -f" "${BEST[large quorvane verify sfv]}" "${BEST[large cksfv -f]}" 0.15
-check "MD5 verify, large files / md5sum -c" "${BEST[large quorvane verify md5]}" "${BEST[large md5sum -c]}" 1.05
-check "MD5 verify, small-file tree (one list) / md5sum -c" "${BEST[tree quorvane verify md5]}" "${BEST[tree md5sum -c]}" 1.05
+check "MD5 verify, large files / md5sum -c" "${BEST[large quorvane verify md5]}" "${BEST[large md5sum -c]}" 0.60
+check "MD5 verify, small-file tree (one list) / md5sum -c" "${BEST[tree quorvane verify md5]}" "${BEST[tree md5sum -c]}" 0.80
 check "MD5 verify, 15 MiB files / md5sum -c" "${BEST[mid quorvane verify md5]}" "${BEST[mid md5sum -c]}" 1.05
-check "SFV tree verify (one file per folder) / rhash -c one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree rhash -c sfv]}" 1.0
+check "SFV tree verify (one file per folder) / rhash -c one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree rhash -c sfv]}" 0.70
+check "The same while another process writes and syncs" "${BEST[tree quorvane tools verify sfv, writer]}" \
+    "${BEST[tree rhash -c sfv, writer]}" 1.00
+if ((CAN_DROP)); then
+    check "Cold cache, SFV verify, large files, default / --jobs 1" "${BEST[large quorvane verify sfv, cold]}" \
+        "${BEST[large quorvane verify sfv -j1, cold]}" 1.00
+    check "Cold cache, MD5 verify, large files, default / --jobs 1" "${BEST[large quorvane verify md5, cold]}" \
+        "${BEST[large quorvane verify md5 -j1, cold]}" 1.00
+fi
 mem_mib=$(echo "${MEM[tree quorvane tools verify sfv]} / 1024" | bc -l)
 verdict=PASS
-if (($(echo "$mem_mib >= 100" | bc -l))); then
+if (($(echo "$mem_mib > 32" | bc -l))); then
     verdict=MISS
     MISSES=$((MISSES + 1))
 fi
-printf '  %-58s %6.1f MiB (target < 100 MiB)  %s\n' "Peak memory, SFV tree verify" "$mem_mib" "$verdict"
+printf '  %-58s %6.1f MiB (target <= 32 MiB)  %s\n' "Peak memory, SFV tree verify" "$mem_mib" "$verdict"
 
 # info LABEL A B: a ratio without a target.
 info() { printf '  %-58s %6.3f\n' "$1" "$(echo "$2 / $3" | bc -l)"; }
@@ -185,11 +262,28 @@ for set in large mid; do
     info "SFV create, $set / rhash --sfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set rhash --sfv]}"
     info "SFV create, $set / cksfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set cksfv create]}"
     info "MD5 create, $set / md5sum" "${BEST[$set quorvane create md5]}" "${BEST[$set md5sum create]}"
+    info "MD5 create, $set / rhash --md5" "${BEST[$set quorvane create md5]}" "${BEST[$set rhash --md5]}"
     info "SFV verify, $set / rhash -c" "${BEST[$set quorvane verify sfv]}" "${BEST[$set rhash -c sfv]}"
 done
 info "SFV tree create / rhash --sfv one list" "${BEST[tree quorvane tools create sfv]}" "${BEST[tree rhash --sfv]}"
 info "MD5 tree create (one list) / md5sum" "${BEST[tree quorvane create md5v4]}" "${BEST[tree md5sum create]}"
 info "SFV tree verify / cksfv -f one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree cksfv -f]}"
+echo
+echo "Reading ahead (default) against one file at a time (--jobs 1), same run:"
+for set in large mid; do
+    info "SFV verify, $set, default / --jobs 1" "${BEST[$set quorvane verify sfv]}" "${BEST[$set quorvane verify sfv -j1]}"
+    info "MD5 verify, $set, default / --jobs 1" "${BEST[$set quorvane verify md5]}" "${BEST[$set quorvane verify md5 -j1]}"
+done
+info "SFV tree verify, default / --jobs 1" "${BEST[tree quorvane tools verify sfv]}" \
+    "${BEST[tree quorvane tools verify sfv -j1]}"
+info "MD5 tree verify (one list), default / --jobs 1" "${BEST[tree quorvane verify md5]}" \
+    "${BEST[tree quorvane verify md5 -j1]}"
+echo
+echo "Peak memory of quorvane-cli (MiB):"
+for key in "large quorvane verify md5" "large quorvane verify md5 -j1" "tree quorvane verify md5" \
+    "tree quorvane tools verify sfv" "tree quorvane tools verify sfv -j1"; do
+    printf '  %-58s %6.1f\n' "$key" "$(echo "${MEM[$key]} / 1024" | bc -l)"
+done
 
 echo
 if ((MISSES == 0)); then

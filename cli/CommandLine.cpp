@@ -141,6 +141,15 @@ CliLine ReadCommandLine(const CliCommand& command, const std::vector<std::string
     return line;
 }
 
+std::optional<std::size_t> ReadingThreadsOf(const std::string& value)
+{
+    if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::size_t threads = std::stoul(value);
+    if (threads < 1 || threads > kMostReadingThreads) return std::nullopt;
+    return threads;
+}
+
 std::string ProgramHelp()
 {
     const std::string indent = "       ";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ enum class OptionPlace {
 };
 
 // What an option stands for; the commands act on these.
-enum class OptionId { Help, Version, Sounds, Crc32, Md5, Type, Name, Replace, Import, CommentFile, Quick, Full };
+enum class OptionId { Help, Version, Sounds, Crc32, Md5, Type, Name, Replace, Import, CommentFile, Quick, Full, Jobs };
 
 // One option of the command line. The options' table (CliOptions in cli/Commands.h) is where the
 // reading and the help both come from.
@@ -65,6 +67,11 @@ struct CliCommand {
 CliLine ReadProgramLine(const std::vector<std::string>& args);
 // The arguments after the command name.
 CliLine ReadCommandLine(const CliCommand& command, const std::vector<std::string>& args);
+
+// The value of --jobs, the number of threads that read files: a whole number from 1 to
+// kMostReadingThreads; none for anything else.
+inline constexpr std::size_t kMostReadingThreads = 256;
+std::optional<std::size_t> ReadingThreadsOf(const std::string& value);
 
 // The program's help and a command's help, with their lists of options made from the table.
 std::string ProgramHelp();

@@ -29,16 +29,23 @@ const std::vector<CliOption>& CliOptions()
          "an existing checksum file is continued with the files it lacks"},
         {Command, "create", OptionId::CommentFile, "comment-file", 0, "FILE",
          "the lines of FILE go into the comment block of a new SFV file"},
+        {Command, "create", OptionId::Jobs, "jobs", 'j', "N",
+         "files read at once: 1 reads one file after the other; more read the\n"
+         "next files ahead on that many threads (default: one per core)"},
         {Command, "create", OptionId::Help, "help", 'h', nullptr, nullptr},
 
         {Command, "tools", OptionId::Type, "type", 0, "TYPE", nullptr},
         {Command, "tools", OptionId::Name, "name", 0, "FILE", nullptr},
         {Command, "tools", OptionId::Replace, "replace", 0, nullptr, nullptr},
+        {Command, "tools", OptionId::Jobs, "jobs", 'j', "N", nullptr},
         {Command, "tools", OptionId::Help, "help", 'h', nullptr, nullptr},
 
         {Command, "verify", OptionId::Quick, "quick", 0, nullptr,
          "files the folder's check record lists as verified are not read again"},
         {Command, "verify", OptionId::Full, "full", 0, nullptr, "every file is read (default: the VerifyMode setting)"},
+        {Command, "verify", OptionId::Jobs, "jobs", 'j', "N",
+         "files read at once: 1 reads one file after the other; more read the\n"
+         "next files ahead on that many threads (default: one per core)"},
         {Command, "verify", OptionId::Help, "help", 'h', nullptr, nullptr},
     };
     return options;
@@ -66,8 +73,9 @@ const std::vector<CliCommand>& CliCommands()
         {"show", "show FILE      (the layout, entries, comments and missing files of a checksum file)",
          "Usage: quorvane-cli show FILE\n", "", RunShowCommand},
         {"tools", "tools verify|create|missing ... DIR...   (the Tools tasks over whole trees; tools --help)",
-         "Usage: quorvane-cli tools verify DIR...\n"
-         "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace] DIR...\n"
+         "Usage: quorvane-cli tools verify [--jobs N] DIR...\n"
+         "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace]\n"
+         "                                 [--jobs N] DIR...\n"
          "       quorvane-cli tools missing DIR...\n"
          "verify:  every SFV and MD5 file found in the trees is verified, folder by folder; one line\n"
          "         per entry (<path>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)).\n"
@@ -75,13 +83,15 @@ const std::vector<CliCommand>& CliCommands()
          "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
          "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
          "missing: lists the files that the checksum files of the trees name but that are gone.\n"
+         "--jobs N: files read at once (default: one per core; 1 reads one file after the other).\n"
          "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
          "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
          "(NOT WRITTEN (<reason>): the layout cannot hold it), 2 a checksum file or folder could\n"
          "not be used or the arguments are wrong.\n",
          "", RunToolsCommand},
-        {"verify", "verify [--quick|--full] FILE...   (exit 0 all correct, 1 wrong/missing/unreadable, 2 unusable)",
-         "Usage: quorvane-cli verify [--quick | --full] FILE...\n"
+        {"verify",
+         "verify [--quick|--full] [--jobs N] FILE...   (exit 0 all correct, 1 wrong/missing/unreadable, 2 unusable)",
+         "Usage: quorvane-cli verify [--quick | --full] [--jobs N] FILE...\n"
          "Verifies every file each SFV or MD5 file lists and prints one line per entry:\n"
          "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>) | INVALID (<reason>)\n"
          "then \"Passed N, Failed N, Skipped N, Missing N, I/O errors N\" (and \", Invalid entries N\"\n"

@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -50,6 +51,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     std::string folderArg;
     bool replace = false;
     bool import = false;
+    std::optional<std::size_t> threads;
     for (const CliItem& item : line.Items) {
         if (!item.Option) {
             if (!folderArg.empty()) return Usage(line, "unexpected argument " + item.Value);
@@ -63,6 +65,11 @@ int RunCreateCommand(Program& program, const CliLine& line)
         case OptionId::CommentFile: commentFile = item.Value; break;
         case OptionId::Replace: replace = true; break;
         case OptionId::Import: import = true; break;
+        case OptionId::Jobs:
+            threads = ReadingThreadsOf(item.Value);
+            if (!threads)
+                return Usage(line, "--jobs takes a number of threads from 1 to " + std::to_string(kMostReadingThreads));
+            break;
         default: break;
         }
     }
@@ -143,6 +150,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     CliJobView view(program);
     view.ReplaceExisting = replace;
     JobEngine engine(program, view, program.Sounds);
+    if (threads) engine.ReadingThreads = *threads;
     engine.FilesTree = &tree;
     engine.Choices.CustomFileName = name;
     engine.Choices.MD5V4Name = name;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,6 +70,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
     ChecksumLayout layout = ChecksumLayout::None;
     std::string name;
     bool replace = false;
+    std::optional<std::size_t> threads;
     std::vector<std::string> folders;
     for (auto item = line.Items.begin(); item != line.Items.end(); ++item) {
         if (item == task) continue;
@@ -79,6 +81,12 @@ int RunToolsCommand(Program& program, const CliLine& line)
         if (item->Option->Id == OptionId::Help) {
             std::cout << CommandHelp(*line.Command);
             return 0;
+        }
+        if (item->Option->Id == OptionId::Jobs && taskName != "missing") {
+            threads = ReadingThreadsOf(item->Value);
+            if (!threads)
+                return Usage(line, "--jobs takes a number of threads from 1 to " + std::to_string(kMostReadingThreads));
+            continue;
         }
         if (taskName != "create") return Usage(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
@@ -107,6 +115,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
     view.PrintFolders = true;
     view.ReplaceExisting = replace;
     JobEngine engine(program, view, program.Sounds);
+    if (threads) engine.ReadingThreads = *threads;
     bool unusable = false;
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.

@@ -10,10 +10,12 @@
 #include "scanning/DirectoryTree.h"
 
 #include <iostream>
+#include <optional>
 
 int RunVerifyCommand(Program& program, const CliLine& line)
 {
     bool quick = program.Config.Get<bool>(Setting::QuickVerify);
+    std::optional<std::size_t> threads;
     std::vector<std::string> files;
     for (const CliItem& item : line.Items) {
         if (!item.Option) {
@@ -24,6 +26,14 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         case OptionId::Help: std::cout << CommandHelp(*line.Command); return 0;
         case OptionId::Quick: quick = true; break;
         case OptionId::Full: quick = false; break;
+        case OptionId::Jobs:
+            threads = ReadingThreadsOf(item.Value);
+            if (!threads) {
+                std::cerr << "Not a number of threads from 1 to " << kMostReadingThreads << ": " << item.Value << "\n"
+                          << CommandHelp(*line.Command);
+                return 2;
+            }
+            break;
         default: break;
         }
     }
@@ -40,6 +50,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     InitChecksumLists(run.Checksums);
     CliJobView view(program);
     JobEngine engine(program, view, program.Sounds);
+    if (threads) engine.ReadingThreads = *threads;
     bool unreadable = false;
     bool empty = false;
     bool stopped = false;

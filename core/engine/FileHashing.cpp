@@ -1,120 +1,32 @@
 #include "engine/FileHashing.h"
 
 #include "engine/Crc32.h"
+#include "engine/HashedFile.h"
 #include "engine/Md5.h"
+#include "engine/ReadAhead.h"
 #include "files/Percent.h"
 #include "host/BugNotice.h"
 #include "host/FileProgress.h"
 #include "host/UiHost.h"
-#include "platform/LongPath.h"
-#include "platform/SystemErrorText.h"
 #include "records/RunRecords.h"
 #include "settings/ConfigStore.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
+#include <chrono>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kLargestBlock = 65537;
-constexpr std::int64_t kReadAheadAdviceSize = 1 << 20;
 constexpr std::uint8_t kBadBlockSizeNotice = 19;
+// How long the job's thread waits for a worker between turns of the user interface.
+constexpr std::chrono::milliseconds kTurn{10};
 
-// An open file for hashing, closed when it goes out of scope.
-class HashedFile {
-public:
-    ~HashedFile()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-
-    // Opens without ever blocking: a FIFO, socket or device is refused, not waited on.
-    bool Open(int folder, const std::string& name, ChecksumList& rec, bool seenRegular)
-    {
-        // Judged before opening, since opening a device can already act on it; judged again on
-        // what was opened, in case the name changed hands in between.
-        const PathAt at = ReachPath(name, folder);
-        if (!at.Reached) return Fail(rec, errno);
-        struct stat st {};
-        if (!seenRegular) {
-            if (::fstatat(at.Folder, at.Name.c_str(), &st, 0) != 0) return Fail(rec, errno);
-            if (!IsRegular(st, rec)) return false;
-        }
-        m_fd = ::openat(at.Folder, at.Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0) return Fail(rec, errno);
-        if (::fstat(m_fd, &st) != 0) return Fail(rec, errno);
-        if (!IsRegular(st, rec)) return false;
-        m_size = st.st_size;
-        // A small file is read in one go by the default read-ahead; the advice only pays off
-        // where the kernel would otherwise read ahead too little.
-        if (m_size >= kReadAheadAdviceSize) ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        return true;
-    }
-
-    // Fills up to `size` bytes (a short count only at the end of the file); -1 on an error.
-    // The file is read up to the size it had when it was opened: a short read before that is
-    // continued, and there the file ends without asking it once more, so a file that grows
-    // while it is read is judged as it was. A file that tells no size (as some kernel files
-    // do) is read until it gives no more.
-    long long Read(std::uint8_t* buffer, std::size_t size, ChecksumList& rec)
-    {
-        if (m_size > 0 && m_position >= m_size) return 0;
-        const std::size_t wanted =
-            m_size > 0
-                ? static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(size), m_size - m_position))
-                : size;
-        std::size_t filled = 0;
-        while (filled < wanted) {
-            const ssize_t got = ::read(m_fd, buffer + filled, wanted - filled);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                Fail(rec, errno);
-                return -1;
-            }
-            if (got == 0) break;
-            filled += static_cast<std::size_t>(got);
-        }
-        m_position += static_cast<std::int64_t>(filled);
-        return static_cast<long long>(filled);
-    }
-
-    int Percent() const { return static_cast<int>(::Percent(m_position, m_size)); }
-
-    static bool IsRegular(const struct stat& st, ChecksumList& rec)
-    {
-        if (S_ISDIR(st.st_mode)) return Fail(rec, EISDIR);
-        if (S_ISREG(st.st_mode)) return true;
-        Fail(rec, ENODEV);
-        // "No such device" would mislead: say what the name is instead.
-        rec.IOMessage = std::string("not a regular file, ") + KindOfSpecialFile(st.st_mode);
-        return false;
-    }
-
-    static const char* KindOfSpecialFile(mode_t mode)
-    {
-        if (S_ISFIFO(mode)) return "a named pipe";
-        if (S_ISSOCK(mode)) return "a socket";
-        if (S_ISCHR(mode)) return "a character device";
-        if (S_ISBLK(mode)) return "a block device";
-        return "of an unknown kind";
-    }
-
-    static bool Fail(ChecksumList& rec, int code)
-    {
-        rec.IOResult = code;
-        rec.IOMessage = SystemErrorText(code);
-        return false;
-    }
-
-private:
-    int m_fd = -1;
-    std::int64_t m_size = 0;
-    std::int64_t m_position = 0;
-};
+// The engines' error fields, filled from what went wrong with the file.
+void FailWith(const HashedFile& file, ChecksumList& rec)
+{
+    rec.IOResult = file.ErrorCode();
+    rec.IOMessage = file.ErrorText();
+}
 
 bool IsReadBufferSize(ReadBufferSize setting)
 {
@@ -164,7 +76,10 @@ std::size_t Md5BlockSize(ReadBufferSize setting)
 FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::string& fileName, std::string& crcText)
 {
     HashedFile file;
-    if (!file.Open(folder, fileName, context.Checksums, context.NameSeenRegular)) return FileHashResult::IOError;
+    if (!file.Open(folder, fileName, context.NameSeenRegular)) {
+        FailWith(file, context.Checksums);
+        return FileHashResult::IOError;
+    }
     if (context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
     context.Flags.CheckingInProgress = true;
 
@@ -177,8 +92,11 @@ FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::strin
         if (context.Flags.SkipRequested) return FileHashResult::Skipped;
         const std::size_t blockSize = Crc32BlockSize(BlockSizeSetting(context));
         if (blockSize == 0) return FileHashResult::IOError;
-        const long long got = file.Read(buffer.get(), blockSize, context.Checksums);
-        if (got < 0) return FileHashResult::IOError;
+        const long long got = file.Read(buffer.get(), blockSize);
+        if (got < 0) {
+            FailWith(file, context.Checksums);
+            return FileHashResult::IOError;
+        }
         crc = Crc32Update(crc, buffer.get(), static_cast<std::size_t>(got));
         context.Host.ProcessEvents();
         if (got == 0) break;
@@ -196,14 +114,18 @@ FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string&
     FileHashResult result = FileHashResult::IOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
-    if (blockSize != 0 && file.Open(folder, fileName, context.Checksums, context.NameSeenRegular)) {
+    if (blockSize != 0 && !file.Open(folder, fileName, context.NameSeenRegular)) FailWith(file, context.Checksums);
+    else if (blockSize != 0) {
         const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
         context.Flags.CheckingInProgress = true;
         while (true) {
             context.Host.ProcessEvents();
             ShowProgress(context, file.Percent(), true);
-            const long long got = file.Read(buffer.get(), blockSize, context.Checksums);
-            if (got < 0) break;
+            const long long got = file.Read(buffer.get(), blockSize);
+            if (got < 0) {
+                FailWith(file, context.Checksums);
+                break;
+            }
             if (context.Flags.CancelRequested) {
                 result = FileHashResult::Cancelled;
                 break;
@@ -223,4 +145,57 @@ FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string&
     context.Flags.CheckingInProgress = false;
     digestText = md5.DigestText();
     return result;
+}
+
+std::optional<FileHashResult> TakeHashedAhead(EngineContext& context, ReadAhead& ahead, std::size_t index,
+                                              HashKind kind, const FileState& look, std::string& checksumText)
+{
+    // An impossible block-size setting is the engines' to report.
+    if (!IsReadBufferSize(context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize))) {
+        ahead.Drop(index);
+        return std::nullopt;
+    }
+    const bool md5 = kind == HashKind::Md5;
+    // The CRC engine's log line once the file is open, written when the worker's result is
+    // taken: should the file have to be read again, the engine writes it itself.
+    const auto opened = [&] {
+        if (!md5 && context.WriteLog) context.WriteLog(LogEvent::FullModeReading);
+    };
+    std::int64_t size = 0;
+    while (true) {
+        const ReadAhead::Sighting seen = ahead.Watch(index, kTurn);
+        size = seen.Size;
+        if (seen.Reached == ReadAhead::Stage::ReadItYourself) return std::nullopt;
+        // A failure is read again by the engine, which tells why; a file that is no longer the
+        // one read is read afresh.
+        if (seen.Reached == ReadAhead::Stage::Failed || seen.Kind != kind ||
+            (seen.Reached != ReadAhead::Stage::Opening && !SameFileState(seen.State, look))) {
+            ahead.Drop(index);
+            return std::nullopt;
+        }
+        context.Host.ProcessEvents();
+        if (seen.Reached == ReadAhead::Stage::Opening) continue;
+        context.Flags.CheckingInProgress = true;
+        if (context.Flags.CancelRequested || context.Flags.SkipRequested) {
+            ahead.Drop(index);
+            opened();
+            if (md5) context.Flags.CheckingInProgress = false;
+            return context.Flags.CancelRequested ? FileHashResult::Cancelled : FileHashResult::Skipped;
+        }
+        if (seen.Reached == ReadAhead::Stage::Read) break;
+        ShowProgress(context, static_cast<int>(Percent(seen.Position, seen.Size)), md5);
+    }
+    opened();
+    checksumText = ahead.Take(index);
+    // The bar ends where the engine leaves it: CRC-32 at 100, MD5 where its last read began.
+    if (md5) {
+        const auto block =
+            static_cast<std::int64_t>(Md5BlockSize(context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize)));
+        ShowProgress(context, static_cast<int>(Percent(size / block * block, size)), true);
+    } else {
+        ShowProgress(context, 100, true);
+    }
+    context.Flags.CheckingInProgress = false;
+    PauseAfterComputedFile(context);
+    return FileHashResult::Computed;
 }

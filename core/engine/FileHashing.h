@@ -2,9 +2,15 @@
 
 #include "engine/EngineContext.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
+
+class ReadAhead;
+enum class HashKind;
+struct FileState;
 
 // What became of hashing a file: done, given up on the user's Cancel or Skip request, or
 // failed to open or read (IOResult and IOMessage tell why).
@@ -22,3 +28,13 @@ FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::strin
 // the file, otherwise of the bytes hashed so far. Cancel and Skip are tested after each read,
 // and the block just read is then not hashed.
 FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string& fileName, std::string& digestText);
+
+// The checksum of queue entry `index` as a worker of `ahead` read it, taken the way the engines
+// would hand it over: the log line of the CRC engine once the file is open, the Cancel and Skip
+// requests seen after every turn of the user interface (the worker then stops within one block),
+// the progress bar, the pause after a computed file. `look` is the job's look at the file just
+// now: a worker's result counts only for the same file in the same state. Nothing when the job
+// must read the file itself: not planned, not begun by a worker, failed (the engine then finds
+// out why), or changed since it was read.
+std::optional<FileHashResult> TakeHashedAhead(EngineContext& context, ReadAhead& ahead, std::size_t index,
+                                              HashKind kind, const FileState& look, std::string& checksumText);

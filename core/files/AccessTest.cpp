@@ -42,37 +42,26 @@ bool CanList(const std::string& folder)
     return ok;
 }
 
-// Opens an existing regular file without creating, truncating or waiting; a special file is
-// only judged by its permission bits.
-bool CanOpen(const std::string& file, bool isRegular, bool forWriting)
+// Whether the file could be opened for reading or writing (R_OK, W_OK or both). The system
+// answers from what opening would ask (the user's permissions and groups, a read-only mount, an
+// immutable file) without opening it: a special file cannot block or be acted on, and a regular
+// file is opened only once in a job, to be read.
+bool MayOpen(const std::string& file, int how)
 {
     const PathAt at = ReachPath(file);
-    if (!at.Reached) return false;
-    if (!isRegular) return ::faccessat(at.Folder, at.Name.c_str(), forWriting ? W_OK : R_OK, AT_EACCESS) == 0;
-    const int fd =
-        ::openat(at.Folder, at.Name.c_str(), (forWriting ? O_WRONLY : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return at.Reached && ::faccessat(at.Folder, at.Name.c_str(), how, AT_EACCESS) == 0;
 }
 
-enum class Kind { Folder, File, Special };
-
-ReadWriteAccess ReadWriteOf(std::string_view path, Kind kind)
+ReadWriteAccess ReadWriteOf(std::string_view path, bool folder)
 {
+    if (folder) {
+        const std::string listed = IncludeTrailingDelimiter(path);
+        return {CanList(listed), CanCreateIn(listed)};
+    }
     const std::string file(path);
-    if (kind == Kind::Folder) {
-        const std::string folder = IncludeTrailingDelimiter(path);
-        return {CanList(folder), CanCreateIn(folder)};
-    }
-    if (kind == Kind::File) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return {true, true};
-        }
-    }
-    return {CanOpen(file, kind == Kind::File, false), CanOpen(file, kind == Kind::File, true)};
+    // Mostly both are allowed, and one question answers both.
+    if (MayOpen(file, R_OK | W_OK)) return {true, true};
+    return {MayOpen(file, R_OK), MayOpen(file, W_OK)};
 }
 
 } // namespace
@@ -90,12 +79,11 @@ bool AccessTest(std::string_view path, int mode)
     struct stat facts {};
     if (file.empty() || !at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, 0) != 0) return false;
     if (S_ISDIR(facts.st_mode)) return mode == kAccessWrite ? CanCreateIn(folder) : CanList(folder);
-    return CanOpen(file, S_ISREG(facts.st_mode), mode == kAccessWrite);
+    return MayOpen(file, mode == kAccessWrite ? W_OK : R_OK);
 }
 
 ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entry)
 {
     if (!entry.Found || path.empty()) return {};
-    if ((entry.Attributes & kAttrDirectory) != 0) return ReadWriteOf(path, Kind::Folder);
-    return ReadWriteOf(path, (entry.Attributes & kAttrSystem) != 0 ? Kind::Special : Kind::File);
+    return ReadWriteOf(path, (entry.Attributes & kAttrDirectory) != 0);
 }

@@ -11,15 +11,15 @@ inline constexpr int kAccessRead = 3;       // can this folder be listed, or thi
 
 // Answers one access question for a folder or a file; a path that does not exist fails every
 // test. No test changes the process's current folder, and the write test writes nothing: for a
-// folder the system is asked whether a file could be made in it.
-// Special files (FIFO, socket, device) are judged by their permission bits and never opened,
-// so a test cannot block on them. Linux has no mandatory locks: a file that another
-// program holds open passes. An unknown mode answers true.
+// folder the system is asked whether a file could be made in it. Files are never opened: the
+// system answers whether opening would be allowed (permissions, groups, a read-only mount, an
+// immutable file), so a test cannot block on a special file. Linux has no mandatory locks: a
+// file that another program holds open passes. An unknown mode answers true.
 bool AccessTest(std::string_view path, int mode);
 
 // The read and the write test together, as AccessTest gives them one by one, for an entry just
-// looked up (which tells the folder, the file and the special file apart without another
-// look); a file that opens for both at once needs a single open.
+// looked up (which tells a folder from a file without another look); a file that may be both
+// read and written needs a single question.
 struct ReadWriteAccess {
     bool Readable = false;
     bool Writable = false;

@@ -69,7 +69,12 @@ KeyWrite SetFileKey(Program& program, const std::string& name, const char* value
 
 bool ReadCheckRecordText(const std::string& path, std::string& content)
 {
-    return ReadRegularFile(path, content, kIniFileSizeLimit, Links::Refuse).Whole();
+    if (!ReadRegularFile(path, content, kIniFileSizeLimit, Links::Refuse).Whole()) return false;
+    // Every record written ends with a line end and holds no NUL: anything else is what a
+    // power loss left of a record not yet on disk (cut short, or with blocks never written).
+    const bool torn = (!content.empty() && content.back() != '\n') || content.find('\0') != std::string::npos;
+    if (torn) content.clear();
+    return !torn;
 }
 
 bool MayWriteCheckRecord(Program& program, LogEvent unreadable, LogEvent unwritable, LogEvent folderLocked)
@@ -116,10 +121,9 @@ bool IsCheckRecordKey(std::string_view name)
 bool ReadCheckRecord(ConfigStore& config, const std::string& folder, CheckRecordInfo& record)
 {
     const std::string path = folder + kCheckRecordName;
-    if (!FileExists(path) || !AccessTest(path, kAccessRead)) return false;
-    IniFile file(path, Links::Refuse);
-    const IniDocument& document = file.Load();
-    if (!file.Readable()) return false;
+    std::string content;
+    if (!FileExists(path) || !AccessTest(path, kAccessRead) || !ReadCheckRecordText(path, content)) return false;
+    const IniDocument document = IniDocument::Parse(content);
     record.Year = document.Value(kSectionDates, "Date_YY").value_or(kNotVerified);
     record.Month = document.Value(kSectionDates, "Date_MM").value_or(kNotVerified);
     record.Day = document.Value(kSectionDates, "Date_DD").value_or(kNotVerified);

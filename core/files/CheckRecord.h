@@ -18,7 +18,9 @@ struct Program;
 inline constexpr const char* kCheckRecordName = ".checkinfo";
 
 // The record's text, when `path` is a regular file of its folder (not a link) no larger than
-// an INI file may be; false for anything else, which counts as no record.
+// an INI file may be, and whole: a text that does not end with a line end, or that holds a NUL,
+// is what a power loss left of a record being written. False for anything else, which counts
+// as no record.
 bool ReadCheckRecordText(const std::string& path, std::string& content);
 
 // Reads the record of `folder` (ending with "/") into `record`: the date parts and time

@@ -42,7 +42,11 @@ CheckRecordCache::~CheckRecordCache()
 
 void CheckRecordCache::UseEntryFolder()
 {
-    const std::string folder = IncludeTrailingDelimiter(m_program.Run.Checksums.ChecksumFileFolder);
+    UseFolder(IncludeTrailingDelimiter(m_program.Run.Checksums.ChecksumFileFolder));
+}
+
+void CheckRecordCache::UseFolder(const std::string& folder)
+{
     if (folder == m_folder) return;
     Release();
     Load(folder);
@@ -92,10 +96,10 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
     FlushIfDue();
 }
 
-void CheckRecordCache::MarkVerified(const std::string& name)
+void CheckRecordCache::MarkVerified(const std::string& name, bool knownInside)
 {
     UseEntryFolder();
-    if (!IsCheckRecordKey(name) || !MayAlterEntryFile(m_program, name)) return;
+    if (!IsCheckRecordKey(name) || (!knownInside && !MayAlterEntryFile(m_program, name))) return;
     SetKey(name, "ok", false);
 }
 
@@ -116,12 +120,16 @@ bool CheckRecordCache::IsVerified(const std::string& name)
     return verified;
 }
 
+bool CheckRecordCache::ListsAsVerified(const std::string& folder, const std::string& name)
+{
+    UseFolder(folder);
+    const auto own = m_exact.find(name);
+    return own != m_exact.end() && m_files[own->second].second != kNotVerified;
+}
+
 void CheckRecordCache::FlushIfDue()
 {
-    if (!m_dirty && m_unsyncedFolders.empty()) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (m_dirty && now - m_lastWrite >= kWriteInterval) Flush();
-    if (!m_unsyncedFolders.empty() && now - m_oldestUnsynced >= kWriteInterval) SyncFolders();
+    if (m_dirty && std::chrono::steady_clock::now() - m_lastWrite >= kWriteInterval) Flush();
 }
 
 void CheckRecordCache::WriteDate(CheckRecordInfo& record, const LocalDateTime& now)
@@ -164,31 +172,30 @@ void CheckRecordCache::WriteBack(LogEvent failed)
                                             : others + (others.ends_with("\n\n") ? "" : "\n") + files;
     IniFile file(path, Links::Refuse);
     std::string error;
-    if (!file.Save(IniDocument::Parse(text), error, IniFile::FolderSyncing::ByCaller)) {
+    if (!file.Save(IniDocument::Parse(text), error, IniFile::Durability::ByCaller)) {
         m_program.Log.WriteLog(failed);
         return;
     }
-    if (m_unsyncedFolders.empty()) m_oldestUnsynced = m_lastWrite;
-    if (m_unsyncedFolders.empty() || m_unsyncedFolders.back() != m_folder) m_unsyncedFolders.push_back(m_folder);
-    if (m_lastWrite - m_oldestUnsynced >= kWriteInterval) SyncFolders();
+    if (m_unsynced.empty() || m_unsynced.back() != path) m_unsynced.push_back(path);
 }
 
-void CheckRecordCache::SyncFolders()
+void CheckRecordCache::SyncWritten()
 {
-    for (const std::string& folder : m_unsyncedFolders) SyncFolder(folder);
-    m_unsyncedFolders.clear();
+    if (m_unsynced.empty()) return;
+    SyncFiles(m_unsynced);
+    m_unsynced.clear();
 }
 
 void CheckRecordCache::MakeDurable()
 {
     Flush();
-    SyncFolders();
+    SyncWritten();
 }
 
 void CheckRecordCache::Finish()
 {
     Release();
-    SyncFolders();
+    SyncWritten();
 }
 
 void CheckRecordCache::Release()

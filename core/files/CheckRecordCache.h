@@ -18,10 +18,10 @@ struct CheckRecordInfo;
 // The check record of the folder being worked on, kept in memory so that marking or looking
 // up one file costs the same in a folder of 20,000 files as in one of three. Changes are
 // written back (a temporary file renamed over the old one) at least once a second and when
-// the folder ends, so a job stopped at any point leaves a complete record. A record's content
-// is on disk before it replaces the old one; the folders' entries (which of the two a power
-// loss leaves) are made durable together at most a second later and at the end of the job,
-// so that a tree of small folders does not wait on the disk twice per folder.
+// the folder ends, so a job stopped at any point leaves a complete record. A verify never
+// waits on the disk while it runs: the records written reach it together at the end of the
+// job, and before the job waits on the user. A power loss before that may leave a record
+// empty or cut short, which reads as no record at all (its files are read again).
 class CheckRecordCache {
 public:
     explicit CheckRecordCache(Program& program) : m_program(program) {}
@@ -34,9 +34,14 @@ public:
     void UseEntryFolder();
 
     // As MarkFileVerified / UnmarkFileVerified / IsFileVerified, on the record in memory.
-    void MarkVerified(const std::string& name);
+    // `knownInside`: the caller has just found the name to be a file of the folder itself (a
+    // bare name, no link), so it is not looked at again.
+    void MarkVerified(const std::string& name, bool knownInside = false);
     void UnmarkVerified(const std::string& name);
     bool IsVerified(const std::string& name);
+    // Whether the record of `folder` (ending with "/") lists the file as verified; no look at
+    // the file, no word in the log. Tells which files a quick verify will not read.
+    bool ListsAsVerified(const std::string& folder, const std::string& name);
 
     // As WriteCheckRecordDate, on the record in memory, which is then written back: the folder
     // is complete, and its marks and its date reach the disk in one write.
@@ -49,18 +54,20 @@ public:
     // Writes pending changes and forgets the folder, so that the next use reads it again
     // (after others wrote to the file).
     void Release();
-    // Before the job waits on the user: pending changes written and made durable.
+    // Before the job waits on the user: pending changes written, and every record written
+    // made durable.
     void MakeDurable();
     // At the end of a job: Release, and every record written is made durable.
     void Finish();
 
 private:
+    void UseFolder(const std::string& folder);
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const char* value, bool onlyNamed);
     // Writes pending changes once the caller has found the record writable; `failed` is the
     // message logged when writing fails all the same.
     void WriteBack(LogEvent failed);
-    void SyncFolders();
+    void SyncWritten();
 
     Program& m_program;
     std::string m_folder;   // ending with "/"; empty while no record is held
@@ -73,6 +80,5 @@ private:
     bool m_filesFirst = true; // the file section stands before the others, where it was met
     bool m_dirty = false;
     std::chrono::steady_clock::time_point m_lastWrite{};
-    std::vector<std::string> m_unsyncedFolders; // written into, not yet made durable
-    std::chrono::steady_clock::time_point m_oldestUnsynced{};
+    std::vector<std::string> m_unsynced; // records written, not yet made durable
 };

@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumLayout.h"
 #include "checksumfile/LineEncoding.h"
 #include "engine/FileHashing.h"
+#include "engine/ReadAhead.h"
 #include "files/CompleteTag.h"
 #include "files/FileInfo.h"
 #include "files/FileOperations.h"
@@ -56,6 +57,12 @@ private:
     CheckRecordCache& m_record;
 };
 
+// A name of the folder itself, not of a place above or below it.
+bool IsBareName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 } // namespace
 
 bool JobEngine::ProcessEntry(std::size_t index)
@@ -68,10 +75,24 @@ bool JobEngine::ProcessEntry(std::size_t index)
     run.LastFolder = node.FilePath;
     run.Checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(node.FilePath);
 
+    PlanReadAhead(index);
+
     const std::string fullPath = JoinedPath(node.FilePath, node.Name);
     FileEntry entry;
-    run.LastFileFacts = GetFileInfo(fullPath, ReadFileFactsSettings(m_program.Config), entry);
+    const FileFactsSettings factsSettings = ReadFileFactsSettings(m_program.Config);
+    // The file is looked at where it will be read: in the folder held open. This look also
+    // tells whether a worker's checksum is still the file's.
+    m_entryInsideFolder = false;
+    if (run.HoldEntryFolder().Held()) {
+        const std::string inFolder = node.Name.starts_with('/') ? node.Name : "./" + node.Name;
+        run.LastFileFacts = GetFileInfo(inFolder, factsSettings, entry, run.EntryFolder.Descriptor());
+        run.LastFileFacts.FullName = fullPath;
+        m_entryInsideFolder = entry.Found && !entry.IsLink && IsBareName(node.Name);
+    } else {
+        run.LastFileFacts = GetFileInfo(fullPath, factsSettings, entry);
+    }
     bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
+    bool firstAttempt = true;
     ShowProgress();
     m_program.Log.WriteLog(LogEvent::ReadingFile);
 
@@ -100,14 +121,23 @@ bool JobEngine::ProcessEntry(std::size_t index)
             EngineContext context = EngineContextFor(m_program, &progress);
             context.NameSeenRegular = seenRegular;
             const int folder = run.EntryFolder.Descriptor();
-            if (flags.Md5Mode) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
-            if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
+            std::optional<FileHashResult> hashedAhead;
+            if (m_readAhead && firstAttempt && flags.Md5Mode != flags.SfvMode)
+                hashedAhead = TakeHashedAhead(context, *m_readAhead, index,
+                                              flags.Md5Mode ? HashKind::Md5 : HashKind::Crc32, entry.State, checksum);
+            if (hashedAhead) {
+                result = ReadOf(*hashedAhead);
+            } else {
+                if (flags.Md5Mode) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
+                if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
+            }
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
         if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode && run.Checksums.IOResult == ENOENT)
             result = EntryRead::Missing;
-        // A retry looks at the file afresh.
+        // A retry looks at the file afresh and reads it itself.
         seenRegular = false;
+        firstAttempt = false;
         if (!checksum.empty()) node.ComputedChecksum = checksum;
 
         if (result == EntryRead::Cancelled) {
@@ -128,7 +158,10 @@ bool JobEngine::ProcessEntry(std::size_t index)
         if (result == EntryRead::IOError) {
             const IOErrorAnswer answer = WaitIOErrorDecision(index);
             if (answer == IOErrorAnswer::Cancel) return false;
-            if (answer == IOErrorAnswer::Retry) continue;
+            if (answer == IOErrorAnswer::Retry) {
+                m_entryInsideFolder = false;
+                continue;
+            }
         }
         if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
         if (result == EntryRead::Computed && flags.VerifyMode)
@@ -205,7 +238,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += node.Size;
-        m_checkRecord.MarkVerified(node.Name);
+        m_checkRecord.MarkVerified(node.Name, m_entryInsideFolder);
         m_program.Log.WriteLog(LogEvent::FileCorrect);
         RemoveMissingMarker(m_program, node.Name);
         m_sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);

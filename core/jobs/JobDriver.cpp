@@ -2,6 +2,7 @@
 
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
+#include "engine/ReadAhead.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
 #include "files/FileOperations.h"
@@ -11,6 +12,8 @@
 #include "jobs/JobView.h"
 #include "program/Program.h"
 #include "settings/SoundSink.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,11 +39,25 @@ private:
     FolderHandle& m_folder;
 };
 
+// Runs `action` when the scope ends, however it is left.
+template <typename Action> class AtScopeEnd {
+public:
+    explicit AtScopeEnd(Action action) : m_action(std::move(action)) {}
+    ~AtScopeEnd() { m_action(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    Action m_action;
+};
+
 } // namespace
 
 JobEngine::JobEngine(Program& program, JobView& view, SoundSink& sounds)
     : m_program(program), m_view(view), m_sounds(sounds), m_checkRecord(program)
 {}
+
+JobEngine::~JobEngine() = default;
 
 JobResult JobEngine::Ended(JobEnd end, JobNotStartedReason reason) const
 {
@@ -95,6 +112,8 @@ JobResult JobEngine::RunSingleJob()
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
+    StartReadAhead();
+    const AtScopeEnd stopReadingAhead([this] { StopReadAhead(); });
     for (std::size_t index = 0; index < m_queue->Count(); ++index) {
         m_program.Host.ProcessEvents();
         if (!m_queue->Data(index)) continue;
@@ -194,6 +213,8 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         }
     }
 
+    StartReadAhead();
+    const AtScopeEnd stopReadingAhead([this] { StopReadAhead(); });
     for (std::size_t index = 0; index < tree.Count(); ++index) {
         m_program.Host.ProcessEvents();
         if (!tree.Data(index)) continue;

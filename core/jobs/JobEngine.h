@@ -11,23 +11,31 @@
 #include "settings/MessageTexts.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class JobView;
+class ReadAhead;
 class SoundSink;
 struct Program;
+enum class HashKind;
 
 // Runs verify and create jobs over a queue of tree nodes: the driver walks the queue, enters
 // each entry's folder (holds it open, see RunState::EntryFolder) and names or loads its
 // checksum file; the entry step hashes one file, compares or writes, and records the outcome.
-// Everything happens in the caller's thread; user requests arrive as flags of the run state,
-// which the loops poll.
+// Everything a user or a file sees happens in the caller's thread, in queue order; user requests
+// arrive as flags of the run state, which the loops poll. Worker threads only read ahead: they
+// hash the entries the job will come to next, and the entry step takes their checksums.
 class JobEngine {
 public:
     JobEngine(Program& program, JobView& view, SoundSink& sounds);
+    ~JobEngine();
+    JobEngine(const JobEngine&) = delete;
+    JobEngine& operator=(const JobEngine&) = delete;
 
     JobChoices Choices;
     // The wizard's tree (TreeViewFiles): single-folder jobs run over it.
@@ -36,6 +44,10 @@ public:
     bool ChecksumFileLoaded = true;
     // Checksum files already examined by the missing-file scan.
     std::vector<std::string> ProcessedChecksumFiles;
+    // Threads that read files: with 1 the entry step reads each file when it comes to it; with
+    // more, that many workers read the next entries ahead. One per core unless set.
+    std::size_t ReadingThreads = DefaultReadingThreads();
+    static std::size_t DefaultReadingThreads();
 
     // The driver. A job shows its pages as it goes and returns what happened.
     void PrepareQueue(JobTree& tree);
@@ -54,6 +66,10 @@ public:
     void HandleBadFile();
     void ConfirmDeleteBadFile(const std::string& name);
 
+    // Blocks until the workers are done with queue entry `index` of the running job; false when
+    // it is not being read ahead. Lets a test hold the job until a file was read ahead.
+    bool WaitForReadAhead(std::size_t index);
+
 private:
     JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
     JobEntry& CurrentNode() const;
@@ -71,6 +87,19 @@ private:
     // in the checksum record when it cannot be opened.
     bool HoldEntryFolder();
 
+    // The read-ahead of a job: started with the job when it hashes files and more than one
+    // thread may read, stopped when it ends.
+    void StartReadAhead();
+    void StopReadAhead();
+    // Plans the entries from `index` on that the job will surely hash, as far as that is known
+    // and the read-ahead has room: a verify knows its whole queue, while a create (whose folders
+    // may be left out) and a quick verify (whose records say what needs no reading) know one
+    // folder at a time, once the entry step has come to it.
+    void PlanReadAhead(std::size_t index);
+    std::size_t EndOfKnownStretch(std::size_t index) const;
+    // The checksum the entry will be hashed for; none when it will not be read.
+    std::optional<HashKind> ReadAheadKind(const JobEntry& node);
+
     Program& m_program;
     JobView& m_view;
     SoundSink& m_sounds;
@@ -84,4 +113,10 @@ private:
     // empty when the folder was left out.
     std::unordered_map<std::string, std::string> m_createdFolders;
     std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
+    // The entry step's look found the current entry to be a file of its folder itself (a bare
+    // name, no link), so that recording it needs no second look.
+    bool m_entryInsideFolder = false;
+    std::unique_ptr<ReadAhead> m_readAhead; // while a job reads ahead
+    std::size_t m_planNext = 0;             // the next queue index to plan
+    std::size_t m_planEnd = 0;              // where what the job will hash is not known yet
 };

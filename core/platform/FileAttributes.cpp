@@ -18,6 +18,24 @@ bool IsHiddenName(const std::string& path)
     return name.front() == '.' && name != "." && name != "..";
 }
 
+FileState FileStateOf(const struct stat& facts)
+{
+    FileState state;
+    state.Device = facts.st_dev;
+    state.Inode = facts.st_ino;
+    state.Size = facts.st_size;
+    state.Modified = facts.st_mtim;
+    state.Changed = facts.st_ctim;
+    return state;
+}
+
+bool SameFileState(const FileState& a, const FileState& b)
+{
+    return a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size && a.Modified.tv_sec == b.Modified.tv_sec &&
+           a.Modified.tv_nsec == b.Modified.tv_nsec && a.Changed.tv_sec == b.Changed.tv_sec &&
+           a.Changed.tv_nsec == b.Changed.tv_nsec;
+}
+
 FileEntry LookUpFileEntry(const std::string& path, int from)
 {
     FileEntry entry;
@@ -25,7 +43,8 @@ FileEntry LookUpFileEntry(const std::string& path, int from)
     struct stat facts {};
     if (!at.Reached || ::fstatat(at.Folder, at.Name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) return entry;
     // A link counts as what it points to; a dangling one is still an entry of its folder.
-    if (S_ISLNK(facts.st_mode)) {
+    const bool isLink = S_ISLNK(facts.st_mode);
+    if (isLink) {
         struct stat target {};
         if (::fstatat(at.Folder, at.Name.c_str(), &target, 0) == 0) facts = target;
     }
@@ -39,6 +58,8 @@ FileEntry LookUpFileEntry(const std::string& path, int from)
     entry.Modified = facts.st_mtim.tv_sec;
     entry.Device = facts.st_dev;
     entry.Inode = facts.st_ino;
+    entry.State = FileStateOf(facts);
+    entry.IsLink = isLink;
     return entry;
 }
 

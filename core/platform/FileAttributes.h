@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 
+struct stat;
+
 // The attribute bits the program reasons with, mapped from Linux facts:
 // read-only = a folder not writable by this process (files are not asked: no caller reasons
 // with it, and it costs a system call per file), hidden = the name begins with ".",
@@ -17,6 +19,19 @@ inline constexpr int kAttrSystem = 4;
 inline constexpr int kAttrDirectory = 16;
 inline constexpr int kAttrArchive = 32;
 
+// Which file a look found, and in which state. Two looks that agree on all of these saw the same
+// file with the same content, as far as the file system can tell: a change that keeps the size
+// and falls within the same tick of the file system's clock goes unseen.
+struct FileState {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+};
+FileState FileStateOf(const struct stat& facts);
+bool SameFileState(const FileState& a, const FileState& b);
+
 // What a directory listing tells about one entry. Looking an entry up never opens it,
 // so a FIFO or a device cannot block or be disturbed.
 struct FileEntry {
@@ -27,6 +42,8 @@ struct FileEntry {
     // Which file it is (of the target, for a link): names that alias one file share these.
     std::uint64_t Device = 0;
     std::uint64_t Inode = 0;
+    FileState State; // of the target, for a link
+    bool IsLink = false;
 };
 
 // A relative path is taken from the open folder `from` (AT_FDCWD: the current folder).

@@ -76,9 +76,9 @@ std::string TemporaryName(const std::string& path)
     return name;
 }
 
-bool WriteContent(int fd, std::string_view content, mode_t mode)
+bool WriteContent(int fd, std::string_view content, mode_t mode, ContentFlush flush)
 {
-    return ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
+    return ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && (flush == ContentFlush::ByCaller || ::fsync(fd) == 0);
 }
 
 // Closes the descriptor; the errno of the close, or `error` when that is already set.
@@ -99,14 +99,15 @@ int RenameOver(const std::string& temp, const std::string& path)
 
 // Through an unnamed file in the folder, named when complete. None when the file system (or a
 // system without /proc) cannot give an unnamed file a name.
-std::optional<int> ReplaceThroughUnnamed(const std::string& path, std::string_view content, mode_t mode)
+std::optional<int> ReplaceThroughUnnamed(const std::string& path, std::string_view content, mode_t mode,
+                                         ContentFlush flush)
 {
     const int fd = ::open(FolderOfPath(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return std::nullopt;
         return errno;
     }
-    if (!WriteContent(fd, content, mode)) return CloseKeepingError(fd, errno);
+    if (!WriteContent(fd, content, mode, flush)) return CloseKeepingError(fd, errno);
     // Naming an unnamed file by its descriptor needs a privilege; its entry in /proc does not.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     // A file that is not there yet simply gets its name; an old one is replaced by a rename,
@@ -128,12 +129,12 @@ std::optional<int> ReplaceThroughUnnamed(const std::string& path, std::string_vi
     return RenameOver(temp, path);
 }
 
-int ReplaceThroughNamed(const std::string& path, std::string_view content, mode_t mode)
+int ReplaceThroughNamed(const std::string& path, std::string_view content, mode_t mode, ContentFlush flush)
 {
     std::string temp = path + std::string(kTemporaryInfix) + std::string(kRandomLetters, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return errno;
-    const int error = CloseKeepingError(fd, WriteContent(fd, content, mode) ? 0 : errno);
+    const int error = CloseKeepingError(fd, WriteContent(fd, content, mode, flush) ? 0 : errno);
     if (error != 0) {
         ::unlink(temp.c_str());
         return error;
@@ -143,10 +144,11 @@ int ReplaceThroughNamed(const std::string& path, std::string_view content, mode_
 
 } // namespace
 
-int ReplaceFile(const std::string& path, std::string_view content, mode_t mode, TemporaryNaming naming)
+int ReplaceFile(const std::string& path, std::string_view content, mode_t mode, TemporaryNaming naming,
+                ContentFlush flush)
 {
     RemoveStaleTemporaries(path);
     if (naming == TemporaryNaming::Unnamed)
-        if (const std::optional<int> error = ReplaceThroughUnnamed(path, content, mode)) return *error;
-    return ReplaceThroughNamed(path, content, mode);
+        if (const std::optional<int> error = ReplaceThroughUnnamed(path, content, mode, flush)) return *error;
+    return ReplaceThroughNamed(path, content, mode, flush);
 }

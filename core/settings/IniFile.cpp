@@ -82,19 +82,22 @@ const IniDocument& IniFile::Load()
     return m_document;
 }
 
-bool IniFile::Save(const IniDocument& document, std::string& error, FolderSyncing syncing)
+bool IniFile::Save(const IniDocument& document, std::string& error, Durability durability)
 {
     const std::string target = WrittenPath();
     // The new file takes the old one's permissions; anything but a regular file (a link that is
     // not followed, a FIFO) has none to pass on.
     struct stat old {};
     const mode_t mode = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
-    if (const int failed = ReplaceFile(target, document.Serialize(), mode); failed != 0) {
+    const bool now = durability == Durability::Now;
+    const ContentFlush flush = now ? ContentFlush::BeforeRename : ContentFlush::ByCaller;
+    if (const int failed = ReplaceFile(target, document.Serialize(), mode, TemporaryNaming::Unnamed, flush);
+        failed != 0) {
         error = std::strerror(failed);
         return false;
     }
     // Make the rename itself durable.
-    if (syncing == FolderSyncing::Now) SyncFolder(FolderOfPath(target));
+    if (now) SyncFolder(FolderOfPath(target));
     m_document = document;
     ++m_generation;
     m_stamp = StampOf(m_path);

@@ -44,10 +44,11 @@ public:
     bool Found() const { return m_found; }
     bool Readable() const { return m_readable; }
     // True when the file on disk now holds the document; otherwise `error` tells why. With
-    // FolderSyncing::ByCaller the rename is not yet made durable: the caller syncs the folder
-    // (SyncFolder) soon, so that many saves in many folders share one flush to disk.
-    enum class FolderSyncing { Now, ByCaller };
-    bool Save(const IniDocument& document, std::string& error, FolderSyncing syncing = FolderSyncing::Now);
+    // Durability::ByCaller neither the content nor the rename is flushed to disk: the caller
+    // makes the file durable later (SyncFiles), so that many saves in many folders share one
+    // flush, and reads a file that a power loss left empty or cut short as none.
+    enum class Durability { Now, ByCaller };
+    bool Save(const IniDocument& document, std::string& error, Durability durability = Durability::Now);
 
 private:
     struct Stamp {

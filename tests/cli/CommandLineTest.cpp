@@ -80,4 +80,14 @@ TEST(CommandLine, ProgramOptionsEndAtTheCommandName)
     EXPECT_EQ(ReadProgramLine({"--frob", "verify"}).Refused, "--frob");
 }
 
+// --jobs takes a whole number of threads from 1 to the limit, nothing else.
+TEST(CommandLine, JobsTakeANumberOfThreads)
+{
+    EXPECT_EQ(ReadingThreadsOf("1"), 1u);
+    EXPECT_EQ(ReadingThreadsOf("16"), 16u);
+    EXPECT_EQ(ReadingThreadsOf(std::to_string(kMostReadingThreads)), kMostReadingThreads);
+    for (const std::string refused : {"0", "", "x", "2x", "-1", "+2", " 2", "1.5", "257", "99999999999999999999"})
+        EXPECT_EQ(ReadingThreadsOf(refused), std::nullopt) << refused;
+}
+
 } // namespace

@@ -42,6 +42,10 @@ public:
         return BugNoticeAnswerToGive;
     }
     void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+    void ProcessEvents() override
+    {
+        if (OnProcessEvents) OnProcessEvents();
+    }
     bool AskRetryCancel(const std::string& text) override
     {
         RetryCancelQuestions.push_back(text);
@@ -64,6 +68,8 @@ public:
     BugNoticeAnswer BugNoticeAnswerToGive = BugNoticeAnswer::Ok;
     // Runs while the window is "open", as a user mending a file before pressing Retry.
     std::function<void()> BeforeConfigErrorAnswer;
+    // Runs at every turn of the user interface, as a user clicking during a job.
+    std::function<void()> OnProcessEvents;
     std::vector<std::string> RetryCancelQuestions;
     std::deque<bool> RetryCancelAnswers; // true Retry; Cancel when none is left
     std::function<void()> BeforeRetryCancelAnswer;

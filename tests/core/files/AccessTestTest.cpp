@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +176,30 @@ TEST_F(AccessTestCases, SpecialFilesAreNeverOpened)
         [&] { return (AccessTest(fifo, kAccessRead) ? 1 : 0) | (AccessTest(fifo, kAccessWrite) ? 2 : 0); }, false, 30);
     ASSERT_TRUE(result.Exited) << "blocked or crashed, signal " << result.Signal;
     EXPECT_EQ(result.ExitCode, 3);
+}
+
+// A read-only mount takes no writes, whatever the permission bits say; reading stays allowed.
+TEST_F(AccessTestCases, AReadOnlyMountTakesNoWrites)
+{
+    TempDir dir;
+    const std::string file = dir.Write("data.bin", "12345");
+    constexpr int kNoMount = 100;
+    const ChildResult result = RunInChild(
+        [&] {
+            // A mount of the child's own: nothing outside it sees the folder read-only.
+            if (::geteuid() != 0 && ::unshare(CLONE_NEWUSER) != 0) return kNoMount;
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(dir.Path().c_str(), dir.Path().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                ::mount(nullptr, dir.Path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                return kNoMount;
+            const ReadWriteAccess both = AccessTestReadWrite(file, LookUpFileEntry(file));
+            return (AccessTest(file, kAccessRead) ? 1 : 0) | (AccessTest(file, kAccessWrite) ? 2 : 0) |
+                   (AccessTest(dir.Path(), kAccessWrite) ? 4 : 0) | (both.Readable ? 8 : 0) | (both.Writable ? 16 : 0);
+        },
+        false);
+    ASSERT_TRUE(result.Exited) << "signal " << result.Signal;
+    if (result.ExitCode == kNoMount) GTEST_SKIP() << "no mount of its own for the test";
+    EXPECT_EQ(result.ExitCode, 1 | 8) << "readable, not writable, no new file in the folder";
 }
 
 } // namespace

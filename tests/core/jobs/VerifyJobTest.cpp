@@ -299,4 +299,27 @@ TEST(VerifyJobRecords, ARecordThatIsNoRegularFileOfTheFolderCountsAsNone)
     EXPECT_EQ(ReadFileText(outsideRecord), trusting);
 }
 
+// What a power loss leaves of a record written but not yet on disk, cut short or with blocks
+// never written, counts as no record: its files are read again, never trusted.
+TEST(VerifyJobRecords, ARecordCutShortCountsAsNone)
+{
+    const std::string whole = "[Files]\na.txt=ok\nb.txt=ok\n\n[quorvane]\nScanresult=1\n";
+    for (const std::string& torn :
+         {whole.substr(0, whole.size() - 1), whole.substr(0, 20),
+          std::string("[Files]\na.txt=ok\n") + std::string(4096, '\0'), std::string(4096, '\0') + "b.txt=ok\n"}) {
+        SCOPED_TRACE(torn.substr(0, 30));
+        JobSetup s;
+        s.dir.Write("a.txt", "changed\n");
+        s.dir.Write("b.txt", "world\n");
+        s.dir.Write(".checkinfo", torn);
+        CheckRecordInfo record;
+        EXPECT_FALSE(ReadCheckRecord(s.app.Prog.Config, s.dir.Path() + "/", record));
+        s.Verify(s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"), true);
+        EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong, EntryOutcome::Correct}));
+        EXPECT_FALSE(s.Logged("Quick Mode"));
+        // The next write leaves a whole record of what this job found.
+        EXPECT_EQ(ReadFileText(s.dir / ".checkinfo"), "[Files]\nb.txt=ok\n");
+    }
+}
+
 } // namespace

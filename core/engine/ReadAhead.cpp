@@ -1,0 +1,216 @@
+#include "engine/ReadAhead.h"
+
+#include "engine/Crc32.h"
+#include "engine/HashedFile.h"
+#include "engine/Md5.h"
+#include "platform/LongPath.h"
+
+#include <algorithm>
+
+namespace {
+
+// Enough entries in the plan that a worker finds the next one while the job shows the last,
+// few enough that a job given up leaves little read in vain.
+constexpr std::size_t kSlotsPerWorker = 4;
+constexpr std::size_t kSpareSlots = 16;
+
+} // namespace
+
+ReadAhead::ReadAhead(std::size_t workers, std::size_t crcBlock, std::size_t md5Block)
+    : m_capacity(workers * kSlotsPerWorker + kSpareSlots), m_crcBlock(crcBlock), m_md5Block(md5Block)
+{
+    for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
+}
+
+ReadAhead::~ReadAhead()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        for (Slot& slot : m_slots) slot.Stop = true;
+    }
+    m_work.notify_all();
+    // The workers are joined as m_workers goes, before the slots and the mutex.
+}
+
+bool ReadAhead::HasRoom() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_slots.size() < m_capacity;
+}
+
+void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        Slot& slot = m_slots.emplace_back();
+        slot.Index = index;
+        slot.Kind = kind;
+        slot.Folder = folder;
+        slot.Name = name;
+    }
+    m_work.notify_one();
+}
+
+ReadAhead::Slot* ReadAhead::Find(std::size_t index)
+{
+    Slot* found = nullptr;
+    for (Slot& slot : m_slots) {
+        if (slot.Index == index) found = &slot;
+        // The job went past these: whatever they hold is of no use any more.
+        else if (slot.Index < index && !slot.JobDone) Release(slot);
+    }
+    return found;
+}
+
+ReadAhead::Slot* ReadAhead::NextWaiting()
+{
+    for (Slot& slot : m_slots)
+        if (slot.Stage == SlotStage::Waiting) return &slot;
+    return nullptr;
+}
+
+void ReadAhead::Release(Slot& slot)
+{
+    slot.JobDone = true;
+    slot.Stop = true;
+    slot.Checksum.clear();
+}
+
+void ReadAhead::ForgetFinished()
+{
+    while (!m_slots.empty() && m_slots.front().JobDone && !m_slots.front().WorkerBusy) m_slots.pop_front();
+}
+
+ReadAhead::Sighting ReadAhead::Watch(std::size_t index, std::chrono::milliseconds wait)
+{
+    std::unique_lock lock(m_mutex);
+    Slot* slot = Find(index);
+    Sighting seen;
+    // A worker that is free takes the entry at once; the job reads it itself only when none has
+    // by then, rather than hashing on more threads than there are workers.
+    if (slot && slot->Stage == SlotStage::Waiting) {
+        m_changed.wait_for(lock, wait, [&] { return slot->Stage != SlotStage::Waiting; });
+        if (slot->Stage == SlotStage::Waiting) {
+            slot->Stage = SlotStage::TakenByJob;
+            Release(*slot);
+        }
+    }
+    if (!slot || slot->JobDone) {
+        ForgetFinished();
+        return seen;
+    }
+    // The slot stays: only slots the job is done with go.
+    ForgetFinished();
+    const SlotStage before = slot->Stage;
+    if (before == SlotStage::Opening || before == SlotStage::Reading)
+        m_changed.wait_for(lock, wait, [&] { return slot->Stage != before; });
+    seen.Kind = slot->Kind;
+    seen.State = slot->State;
+    seen.Size = slot->Size;
+    seen.Position = slot->Position;
+    switch (slot->Stage) {
+    case SlotStage::Opening: seen.Reached = Stage::Opening; break;
+    case SlotStage::Reading: seen.Reached = Stage::Reading; break;
+    case SlotStage::Read: seen.Reached = Stage::Read; break;
+    default: seen.Reached = Stage::Failed; break;
+    }
+    return seen;
+}
+
+std::string ReadAhead::Take(std::size_t index)
+{
+    const std::lock_guard lock(m_mutex);
+    Slot* slot = Find(index);
+    if (!slot) return {};
+    std::string checksum = std::move(slot->Checksum);
+    Release(*slot);
+    ForgetFinished();
+    return checksum;
+}
+
+void ReadAhead::Drop(std::size_t index)
+{
+    const std::lock_guard lock(m_mutex);
+    if (Slot* slot = Find(index)) Release(*slot);
+    ForgetFinished();
+}
+
+bool ReadAhead::WaitUntilDone(std::size_t index)
+{
+    std::unique_lock lock(m_mutex);
+    const auto found =
+        std::find_if(m_slots.begin(), m_slots.end(), [&](const Slot& slot) { return slot.Index == index; });
+    if (found == m_slots.end()) return false;
+    Slot& slot = *found;
+    m_changed.wait(lock, [&] {
+        return slot.Stage == SlotStage::Read || slot.Stage == SlotStage::Failed ||
+               slot.Stage == SlotStage::TakenByJob || (slot.JobDone && !slot.WorkerBusy);
+    });
+    return true;
+}
+
+void ReadAhead::Work()
+{
+    std::vector<std::uint8_t> buffer(std::max(m_crcBlock, m_md5Block));
+    // Consecutive entries mostly share a folder: it is opened once for them.
+    std::string heldPath;
+    FileDescriptor heldFolder;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        Slot* slot = nullptr;
+        m_work.wait(lock, [&] { return m_stopping || (slot = NextWaiting()) != nullptr; });
+        if (m_stopping) return;
+        slot->Stage = SlotStage::Opening;
+        slot->WorkerBusy = true;
+        m_changed.notify_all();
+        lock.unlock();
+        ReadSlot(*slot, buffer, heldPath, heldFolder);
+        lock.lock();
+        slot->WorkerBusy = false;
+        m_changed.notify_all();
+    }
+}
+
+void ReadAhead::ReadSlot(Slot& slot, std::vector<std::uint8_t>& buffer, std::string& heldPath,
+                         FileDescriptor& heldFolder)
+{
+    // Folder, name and kind stay as planned while a worker holds the slot; the rest is
+    // written under the lock.
+    const auto settle = [&](SlotStage stage) {
+        const std::lock_guard lock(m_mutex);
+        slot.Stage = stage;
+        m_changed.notify_all();
+    };
+    if (slot.Folder != heldPath || !heldFolder) {
+        heldFolder = OpenFolder(slot.Folder);
+        heldPath = slot.Folder;
+    }
+    HashedFile file;
+    if (!heldFolder || !file.Open(heldFolder.Get(), slot.Name, false)) return settle(SlotStage::Failed);
+    {
+        const std::lock_guard lock(m_mutex);
+        slot.State = file.State();
+        slot.Size = file.Size();
+        slot.Stage = SlotStage::Reading;
+        m_changed.notify_all();
+    }
+    const std::size_t block = slot.Kind == HashKind::Crc32 ? m_crcBlock : m_md5Block;
+    std::uint32_t crc = 0;
+    Md5Hasher md5;
+    while (true) {
+        if (slot.Stop) return settle(SlotStage::Failed);
+        const long long got = file.Read(buffer.data(), block);
+        if (got < 0) return settle(SlotStage::Failed);
+        const auto count = static_cast<std::size_t>(got);
+        if (slot.Kind == HashKind::Crc32) crc = Crc32Update(crc, buffer.data(), count);
+        else md5.Update(buffer.data(), count);
+        slot.Position = file.Position();
+        if (count < block) break;
+    }
+    const std::string checksum = slot.Kind == HashKind::Crc32 ? CRC32ToHex(crc) : md5.DigestText();
+    const std::lock_guard lock(m_mutex);
+    if (!slot.JobDone) slot.Checksum = checksum;
+    slot.Stage = SlotStage::Read;
+    m_changed.notify_all();
+}

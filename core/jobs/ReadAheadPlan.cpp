@@ -1,0 +1,103 @@
+#include "jobs/JobEngine.h"
+
+#include "checksumfile/ChecksumLayout.h"
+#include "engine/FileHashing.h"
+#include "engine/ReadAhead.h"
+#include "files/MarkerFiles.h"
+#include "files/PathHelpers.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kCrcDigits = 8;
+
+// The smallest file worth handing to a worker: for a smaller one, handing it over and taking
+// its checksum back costs the job's thread more than hashing it. CRC-32 runs about ten times
+// as fast as MD5.
+std::int64_t SmallestReadAhead(HashKind kind)
+{
+    return kind == HashKind::Crc32 ? std::int64_t{256} << 10 : std::int64_t{16} << 10;
+}
+
+} // namespace
+
+std::size_t JobEngine::DefaultReadingThreads()
+{
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+void JobEngine::StartReadAhead()
+{
+    StopReadAhead();
+    const JobFlags& flags = m_program.Run.Flags;
+    const ReadBufferSize blocks = m_program.Config.Get<ReadBufferSize>(Setting::ReadBufferSize);
+    const bool hashes = flags.CreateMode || (flags.VerifyMode && !flags.MissingFileMode);
+    // An impossible block size is left to the engines, which report it.
+    if (ReadingThreads < 2 || !hashes || Crc32BlockSize(blocks) == 0) return;
+    m_readAhead = std::make_unique<ReadAhead>(ReadingThreads, Crc32BlockSize(blocks), Md5BlockSize(blocks));
+}
+
+void JobEngine::StopReadAhead()
+{
+    m_readAhead.reset();
+    m_planNext = 0;
+    m_planEnd = 0;
+}
+
+bool JobEngine::WaitForReadAhead(std::size_t index)
+{
+    return m_readAhead && m_readAhead->WaitUntilDone(index);
+}
+
+void JobEngine::PlanReadAhead(std::size_t index)
+{
+    if (!m_readAhead) return;
+    if (index >= m_planEnd) {
+        m_planNext = std::max(m_planNext, index);
+        m_planEnd = EndOfKnownStretch(index);
+    }
+    while (m_planNext < m_planEnd && m_readAhead->HasRoom()) {
+        const std::size_t at = m_planNext++;
+        const JobEntry* node = m_queue->Data(at);
+        if (!node) continue;
+        const std::optional<HashKind> kind = ReadAheadKind(*node);
+        if (kind && node->Size >= SmallestReadAhead(*kind)) m_readAhead->Plan(at, *kind, node->FilePath, node->Name);
+    }
+}
+
+std::size_t JobEngine::EndOfKnownStretch(std::size_t index) const
+{
+    const JobFlags& flags = m_program.Run.Flags;
+    const std::size_t count = m_queue->Count();
+    if (!flags.CreateMode && !flags.QuickVerifyMode) return count;
+    const JobEntry* first = m_queue->Data(index);
+    std::size_t end = index + 1;
+    // The files that follow in the same folder; a folder node starts the next one.
+    while (first && end < count) {
+        const JobEntry* node = m_queue->Data(end);
+        if (!node || node->IsFolder || node->FilePath != first->FilePath) break;
+        ++end;
+    }
+    return end;
+}
+
+std::optional<HashKind> JobEngine::ReadAheadKind(const JobEntry& node)
+{
+    const JobFlags& flags = m_program.Run.Flags;
+    if (node.IsFolder || node.FileMissing || !node.ChecksumFileReadable) return std::nullopt;
+    if (flags.CreateMode) {
+        if (flags.SfvMode == flags.Md5Mode) return std::nullopt;
+        return flags.SfvMode ? HashKind::Crc32 : HashKind::Md5;
+    }
+    // A verify reads each entry for the checksum its list gives, unless it will not judge it.
+    const std::string& expected = node.ExpectedChecksum;
+    const bool md5 = expected.size() != kCrcDigits;
+    if (!IsWellFormedChecksum(expected, md5) || IsMarkerFile(JoinedPath(node.FilePath, node.Name))) return std::nullopt;
+    if (flags.QuickVerifyMode &&
+        m_checkRecord.ListsAsVerified(IncludeTrailingDelimiter(ExcludeTrailingDelimiter(node.FilePath)), node.Name))
+        return std::nullopt;
+    return md5 ? HashKind::Md5 : HashKind::Crc32;
+}
