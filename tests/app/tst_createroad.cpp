@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 #include "support/ConfigHomeForWindows.h"
+#include "support/AnswerModal.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
 #include "support/WindowDrop.h"
@@ -110,21 +111,6 @@ struct CreateWindow {
     Program program{host};
     MainWindow form;
 };
-
-// Answers the next modal window, which `answer` gets, as soon as one shows.
-void AnswerModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
 
 // The exit code of a checksum tool checking `list` in `folder`; -1 when the tool is not installed.
 int CheckWithTool(const QString& tool, const QString& folder, const QString& list)

@@ -1,4 +1,5 @@
 #include "support/ConfigHomeForWindows.h"
+#include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
 #include "FilterHelpDialog.h"
@@ -73,18 +74,6 @@ QColor Colour(const QPixmap& picture)
 {
     return picture.toImage().pixelColor(kIconSize / 2, kIconSize / 2);
 }
-
-// A missing language key is recorded; the user's "Ok" then ends the program, which the
-// recording host turns into a thrown exit code.
-class LanguageHost : public RecordingQtHost {
-public:
-    ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override
-    {
-        MissingKeys.push_back("[" + report.Section + "] " + report.Ident);
-        return ConfigErrorAnswer::Ok;
-    }
-    std::vector<std::string> MissingKeys;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "support/ConfigHomeForWindows.h"
+#include "support/AnswerModal.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "support/TempDir.h"
@@ -86,21 +87,6 @@ struct Window {
     Program Prog{Host};
     MainWindow Form;
 };
-
-// Answers the next modal window with `answer`, which gets the window, as soon as one shows.
-void AnswerModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
 
 void ClickInModal(QWidget* modal, const char* button)
 {

@@ -1,3 +1,4 @@
+#include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "ImageList.h"
 #include "MainWindow.h"
@@ -21,18 +22,6 @@
 #include <sstream>
 
 namespace {
-
-// A missing language key is recorded; as the user's "Ok" would, it then ends the program,
-// which the recording host turns into a thrown exit code.
-class LanguageHost : public RecordingQtHost {
-public:
-    ConfigErrorAnswer ShowConfigError(const ConfigErrorReport& report) override
-    {
-        MissingKeys.push_back("[" + report.Section + "] " + report.Ident);
-        return ConfigErrorAnswer::Ok;
-    }
-    std::vector<std::string> MissingKeys;
-};
 
 template <typename Control> Control* Find(QWidget& window, const char* name)
 {
