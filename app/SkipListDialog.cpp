@@ -227,7 +227,8 @@ void SkipListDialog::BrowseForEntry()
         const QString start = QString::fromStdString(m_program.Run.Checksums.ChecksumFileFolder);
         const QString file = QFileDialog::getOpenFileName(this, m_chooserTitle, start);
         if (file.isEmpty()) return;
-        entry = "*" + ExtensionOf(file.toStdString());
+        entry = '*';
+        entry += ExtensionOf(file.toStdString());
     }
     if (entry.empty()) return;
     m_list.push_back(entry);
