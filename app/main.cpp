@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramIcon.h"
 #include "QtUiHost.h"
 #include "program/Program.h"
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    // Ties the windows to the installed launcher, whose name and icon the desktop then shows.
+    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     QtUiHost host;
     Program program(host);

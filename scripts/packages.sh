@@ -33,7 +33,11 @@ BUILD_PACKAGES+=(oxygen-icon-theme tango-icon-theme lxde-icon-theme elementary-x
 TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev libssl-dev)
 # Other checksum tools that the command line round-trips with.
 TEST_PACKAGES+=(cksfv rhash)
+# What the install checks read: the launcher and MIME tools of a desktop, and the package tools.
+TEST_PACKAGES+=(desktop-file-utils shared-mime-info xdg-utils dpkg-dev file)
 # The fuzzers: clang and libFuzzer's runtime, which clang's packages only recommend.
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # The format check: Debian's clang-format (version 14, the one .clang-format is tuned to).
 TEST_PACKAGES+=(clang-format)
+# What ./run.sh --package needs to make the Debian package: dpkg-shlibdeps and file.
+PACKAGE_PACKAGES=(dpkg-dev file)

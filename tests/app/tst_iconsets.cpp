@@ -1,4 +1,5 @@
 #include "IconSets.h"
+#include "ProgramIcon.h"
 #include "support/RecordingQtHost.h"
 #include "settings/ConfigStore.h"
 #include "settings/MessageTexts.h"
@@ -128,6 +129,17 @@ private slots:
             {EntryOutcome::InvalidEntry, 18}, {EntryOutcome::NotWritten, 25},
         };
         for (const auto& [outcome, slot] : cases) QCOMPARE(OutcomePictureSlot(outcome), slot);
+    }
+
+    // The title bar takes the small pictures, the task switcher the large ones; each size is
+    // drawn for itself rather than scaled from another.
+    void programIconComesInEveryDrawnSize()
+    {
+        const QIcon icon = ProgramIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QVERIFY(!icon.pixmap(16).toImage().isNull());
     }
 
     void customSetTakesThePictureFilesThatExist()

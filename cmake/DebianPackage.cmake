@@ -1,0 +1,25 @@
+# `cpack` (run in the build folder) makes a Debian package of what `cmake --install` puts in
+# place, under /usr. Its dependencies are read from the programs' libraries by dpkg-shlibdeps
+# (Debian: dpkg-dev and file); the shared MIME, desktop and icon databases are brought up to
+# date by the triggers of the packages that own them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvane)
+set(CPACK_PACKAGE_VENDOR "Quorvane")
+set(CPACK_PACKAGE_CONTACT "Quorvane developers <quorvane@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Create and verify SFV and MD5 checksum files")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvane checks the files that an SFV (CRC-32) or MD5 checksum file lists and reports each\n"
+    "as correct, wrong, missing, skipped or unreadable, and writes new checksum files for a\n"
+    "folder or a whole tree. It comes as a desktop program (a wizard window with Tools over\n"
+    "whole directory trees and a timer that verifies them again) and as the command line\n"
+    "program quorvane-cli.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The desktop databases the installed files are meant for, and what plays the sound events.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "alsa-utils | pulseaudio-utils")
+include(CPack)
