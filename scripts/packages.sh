@@ -37,3 +37,5 @@ TEST_PACKAGES+=(cksfv rhash)
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # The format check: Debian's clang-format (version 14, the one .clang-format is tuned to).
 TEST_PACKAGES+=(clang-format)
+# The manual pages' check renders them with groff; man shows them.
+TEST_PACKAGES+=(groff-base man-db)
