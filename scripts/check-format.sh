@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-folders=(core cli app tests fuzz bench)
+folders=(core cli app tests fuzz bench man)
 clang_format=${CLANG_FORMAT:-clang-format}
 
 if ! command -v "$clang_format" >/dev/null; then

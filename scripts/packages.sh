@@ -39,5 +39,7 @@ TEST_PACKAGES+=(desktop-file-utils shared-mime-info xdg-utils dpkg-dev file)
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # The format check: Debian's clang-format (version 14, the one .clang-format is tuned to).
 TEST_PACKAGES+=(clang-format)
+# The manual pages' check renders them with groff; man shows them.
+TEST_PACKAGES+=(groff-base man-db)
 # What ./run.sh --package needs to make the Debian package: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES=(dpkg-dev file)
