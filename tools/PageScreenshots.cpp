@@ -1,6 +1,8 @@
 // Walks the verify and create roads of the real main window with a small sample folder and saves
 // a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way. Run it
-// offscreen with a configuration folder of its own (scripts/screenshots.sh does).
+// offscreen with a configuration folder of its own (scripts/screenshots.sh does). The sample folder
+// is made in a temporary folder, or in QUORVANE_SCREENSHOT_SAMPLES when that names a folder, so
+// that the pictures can show a path that says nothing about the machine they were made on.
 
 #include "MainWindow.h"
 #include "support/RecordingQtHost.h"
@@ -99,7 +101,8 @@ int main(int argc, char** argv)
     const QString outFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outFolder);
     QTemporaryDir samples;
-    const QString checksumFile = MakeSampleFolder(samples.path());
+    const QString samplesRoot = qEnvironmentVariable("QUORVANE_SCREENSHOT_SAMPLES", samples.path());
+    const QString checksumFile = MakeSampleFolder(samplesRoot);
 
     RecordingQtHost host;
     Program program(host);
