@@ -1,10 +1,13 @@
 // The program's command line: "-Debug" shows the Debug menu; a checksum file named first is
-// opened for verifying, as a file manager starts the program with it.
+// opened for verifying, as a file manager starts the program with it (by its extension, or by the
+// name the tree layout gives its file, which the installed file types hand over too).
 
 #include "MainWindow.h"
 
 #include "FileOverview.h"
+#include "base/Text.h"
 #include "files/FileInfo.h"
+#include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
@@ -25,8 +28,9 @@ void MainWindow::HandleCommandLine()
     }
     const std::string name(WithoutFileScheme(argument));
     const std::string extension = ExtensionOf(name);
+    const bool treeLayoutFile = ToLowerAscii(FileNameOf(name)) == kMd5TreeDefaultFileName;
     // Any other file starts the wizard as usual.
-    if (extension == ".sfv" || extension == ".md5") OpenCommandLineFile(QString::fromStdString(name));
+    if (extension == ".sfv" || extension == ".md5" || treeLayoutFile) OpenCommandLineFile(QString::fromStdString(name));
 }
 
 void MainWindow::OpenCommandLineFile(const QString& name)

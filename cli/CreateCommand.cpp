@@ -90,7 +90,8 @@ int RunCreateCommand(Program& program, const CliLine& line)
     }
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     if (name.empty())
-        name = md5v4 ? "md5sum.txt" : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
+        name = md5v4 ? std::string(kMd5TreeDefaultFileName)
+                     : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
     rec.ChecksumFileFolder = folder;
     rec.Layout = layout;
     name = ApplyChecksumExtension(rec, name);

@@ -9,6 +9,7 @@
 #include "cli/CreateCommand.h"
 #include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
+#include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
@@ -151,7 +152,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
                 run.Flags.MD5V4DestinationFolder = destination;
                 engine.Choices.MD5V4DestinationPath = destination;
-                engine.Choices.MD5v4FileName = name.empty() ? "md5sum.txt" : name;
+                engine.Choices.MD5v4FileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
                 LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
             }
         }

@@ -22,6 +22,9 @@ inline constexpr int kKindChecksumFile = 20;
 // ".r0" to ".r99" count as archives; unknown extensions are ordinary files.
 int FileKind(std::string_view name);
 
+// The name the fourth MD5 layout gives its checksum file unless told otherwise.
+inline constexpr std::string_view kMd5TreeDefaultFileName = "md5sum.txt";
+
 // The extension that a checksum file of the current layout (Layout of the checksum list) carries:
 // ".sfv", ".md5", ".txt" for the fourth MD5 layout, or nothing.
 std::string ChecksumExtension(ChecksumLayout layout);

@@ -39,6 +39,8 @@ const std::string kSfvWithMissing = "a.bin E8B7BE43\r\ngone.bin E8B7BE43\r\n";
 const std::string kSfvWithComment =
     ";!SFV_COMMENT_START\r\nfirst line\r\nsecond line\r\n;!SFV_COMMENT_END\r\na.bin E8B7BE43\r\n";
 const std::string kMd5 = "0cc175b9c0f1b6a831c399e269772661  a.bin\r\n";
+const std::string kTreeMd5 = "0cc175b9c0f1b6a831c399e269772661  ./a.bin\r\n0cc175b9c0f1b6a831c399e269772661  "
+                             "./b.bin\r\n0cc175b9c0f1b6a831c399e269772661  ./c.bin\r\n";
 
 QString Q(const std::string& text)
 {
@@ -235,6 +237,9 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("checksum file, extension in any case")
             << "LIST.SFV" << Q(kGoodSfv) << -1 << "" << static_cast<int>(WizardPage::VerifyOptions);
+        // The tree layout's own name, which the file manager hands over like any checksum file.
+        QTest::newRow("tree layout's md5sum.txt")
+            << "md5sum.txt" << Q(kTreeMd5) << -1 << "" << static_cast<int>(WizardPage::VerifyOptions);
         QTest::newRow("other file") << "notes.txt"
                                     << "words" << -1 << "" << static_cast<int>(WizardPage::Start);
         QTest::newRow("no such file") << "absent.sfv" << QString() << 0 << "Sorry could not find requested file !\r\n%1"
