@@ -5,6 +5,7 @@
 #include "cli/CliFullPath.h"
 #include "cli/CliJobView.h"
 #include "cli/CommandLine.h"
+#include "files/FileInfo.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
@@ -60,6 +61,12 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         // The wizard's road: the tree lists the checksum file's entries below its folder.
         run.Flags.VerifyMode = true;
         run.Checksums.ChecksumFileName = CliFullPath(file);
+        // The reader's own note for a file it cannot open speaks of permissions only.
+        if (!GetFileInfo(program.Config, run.Checksums.ChecksumFileName).Exists) {
+            std::cerr << "quorvane-cli: " << file << ": no such file\n";
+            unreadable = true;
+            continue;
+        }
         JobTree tree;
         ListDirectoryIntoTree(program, tree, "");
         if (tree.Empty()) {

@@ -79,8 +79,9 @@ TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
     EXPECT_EQ(empty.ExitCode, 1);
     EXPECT_NE(empty.Output.find("holds no entries"), std::string::npos) << empty.Output;
 
-    const CliRun unreadable = Cli("verify no-such.sfv");
+    const CliRun unreadable = Cli("verify no-such.sfv 2>&1");
     EXPECT_EQ(unreadable.ExitCode, 2);
+    EXPECT_NE(unreadable.Output.find("no-such.sfv: no such file\n"), std::string::npos) << unreadable.Output;
     EXPECT_EQ(Cli("verify").ExitCode, 2);
     EXPECT_EQ(Cli("verify --help").ExitCode, 0);
 }
