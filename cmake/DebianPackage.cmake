@@ -7,12 +7,11 @@ set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Quorvane")
 set(CPACK_PACKAGE_CONTACT "Quorvane developers <quorvane@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Create and verify SFV and MD5 checksum files")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quorvane checks the files that an SFV (CRC-32) or MD5 checksum file lists and reports each\n"
     "as correct, wrong, missing, skipped or unreadable, and writes new checksum files for a\n"
-    "folder or a whole tree. It comes as a desktop program (a wizard window with Tools over\n"
-    "whole directory trees and a timer that verifies them again) and as the command line\n"
-    "program quorvane-cli.")
+    "folder or a whole tree. It comes as a desktop program that leads through each task\n"
+    "page by page, and as the command line program quorvane-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
