@@ -144,7 +144,7 @@ std::vector<HelpPart> HelpParts(std::string_view help)
             parts.push_back({PartKind::Usage, {}, {std::string(Trim(trimmed.substr(6)))}});
         } else if (open && indented && last == PartKind::Usage) {
             if (trimmed.starts_with(kProgramName)) parts.push_back({PartKind::Usage, {}, {std::string(trimmed)}});
-            else parts.back().Lines.back() += " " + std::string(trimmed);
+            else (parts.back().Lines.back() += ' ') += trimmed;
         } else if (open && indented && last == PartKind::Tagged) {
             parts.back().Lines.emplace_back(trimmed);
         } else if (indented) {
