@@ -5,13 +5,16 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Quorvane")
-set(CPACK_PACKAGE_CONTACT "Quorvane developers <quorvane@localhost>")
+set(QUORVANE_PACKAGE_MAINTAINER "Quorvane developers <quorvane@localhost>" CACHE STRING
+    "The Maintainer of the Debian package: a name and a mail address")
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Create and verify SFV and MD5 checksum files")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Quorvane checks the files that an SFV (CRC-32) or MD5 checksum file lists and reports each\n"
-    "as correct, wrong, missing, skipped or unreadable, and writes new checksum files for a\n"
-    "folder or a whole tree. It comes as a desktop program that leads through each task\n"
-    "page by page, and as the command line program quorvane-cli.")
+    "Quorvane checks the files that an SFV (CRC-32) or MD5 checksum file lists\n"
+    "and reports each as correct, wrong, missing, skipped or unreadable, and\n"
+    "writes new checksum files for a folder or a whole tree. It comes as a\n"
+    "desktop program that leads through each task page by page, and as the\n"
+    "command line program quorvane-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

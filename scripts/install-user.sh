@@ -56,7 +56,7 @@ install_copy() {
         done
     fi
     echo "Installed under $prefix: quorvane and quorvane-cli in $prefix/bin, the launcher \"Quorvane\","
-    echo "the file types of SFV and MD5 files, and the man pages quorvane(1) and quorvane-cli(1)."
+    echo "the file types of SFV and MD5 files, and the manual pages quorvane(1) and quorvane-cli(1)."
     case ":$PATH:" in
     *":$prefix/bin:"*) ;;
     *) echo "Note: $prefix/bin is not on your PATH; add it to run quorvane-cli by name and read its man page." ;;

@@ -27,7 +27,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 for file in bin/quorvane bin/quorvane-cli share/quorvane/quorvane-german.nls \
     share/applications/quorvane.desktop share/mime/packages/quorvane.xml \
-    share/icons/hicolor/scalable/apps/quorvane.svg share/man/man1/quorvane.1 share/man/man1/quorvane-cli.1; do
+    share/icons/hicolor/scalable/apps/quorvane.svg share/man/man1/quorvane.1.gz share/man/man1/quorvane-cli.1.gz; do
     expect_file "$usr/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -43,6 +43,10 @@ for glob in "text/x-sfv:*.sfv" "text/x-md5:*.md5" "text/x-md5:md5sum.txt"; do
 done
 expect_line "$usr/share/mime/subclasses" "text/x-sfv text/plain"
 [[ $("$usr/bin/quorvane-cli" --version) == "Quorvane "* ]] || fail "the installed quorvane-cli does not run"
+for page in quorvane quorvane-cli; do
+    MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||
+        fail "man does not render the installed page $page.1.gz"
+done
 
 echo "== the install for one user, and its removal"
 home="$scratch/home"
@@ -71,7 +75,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
 done
 contents=$(dpkg-deb -c "$package")
 for file in ./usr/bin/quorvane ./usr/bin/quorvane-cli ./usr/share/applications/quorvane.desktop \
-    ./usr/share/mime/packages/quorvane.xml ./usr/share/man/man1/quorvane-cli.1 \
+    ./usr/share/mime/packages/quorvane.xml ./usr/share/man/man1/quorvane-cli.1.gz \
     ./usr/share/quorvane/quorvane-german.nls ./usr/share/icons/hicolor/48x48/apps/quorvane.png; do
     [[ $contents == *" $file"* ]] || fail "the package lacks $file"
 done
