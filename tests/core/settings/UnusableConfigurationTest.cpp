@@ -14,15 +14,23 @@ namespace {
 
 const char* const kUpdated = "Configuration file was successfully updated !";
 
-// Where the command runs: a folder with one good file and its SFV file, reachable by the
-// user the command runs as.
+// Where the command runs: a folder with one good file and its SFV file, and a copy of the
+// program with its language files, all reachable by the user the command runs as wherever the
+// build lies (a build below a home folder of mode 700 is out of reach for nobody).
 class CommandFolder {
 public:
     CommandFolder()
     {
         m_dir.Write("data/a.txt", "hello\n");
         m_dir.Write("data/good.sfv", "a.txt 363A3020\n");
-        for (const char* path : {"", "/data", "/data/a.txt", "/data/good.sfv"}) HandToChildUser(m_dir.Path() + path);
+        std::filesystem::create_directory(m_dir / "program");
+        for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_BIN_DIR)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "quorvane-cli" || entry.path().extension() == ".nls")
+                std::filesystem::copy_file(entry.path(), m_dir / ("program/" + name));
+        }
+        for (const char* path : {"", "/data", "/data/a.txt", "/data/good.sfv", "/program"})
+            HandToChildUser(m_dir.Path() + path);
     }
     ~CommandFolder()
     {
@@ -43,7 +51,8 @@ public:
         const ChildResult child = RunInChild(
             [&] {
                 ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-                const CliRun run = RunCli(m_dir / "data", arguments + " 2>&1");
+                const std::string program = m_dir / "program/quorvane-cli";
+                const CliRun run = RunShell(m_dir / "data", "'" + program + "' " + arguments + " 2>&1");
                 std::ofstream(output, std::ios::binary) << run.Output;
                 return run.ExitCode;
             },
