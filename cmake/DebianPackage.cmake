@@ -5,7 +5,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Quorvane")
-set(QUORVANE_PACKAGE_MAINTAINER "Quorvane developers <quorvane@localhost>" CACHE STRING
+set(QUORVANE_PACKAGE_MAINTAINER "Quorvane developers <developers@quorvane.org>" CACHE STRING
     "The Maintainer of the Debian package: a name and a mail address")
 set(CPACK_PACKAGE_CONTACT "${QUORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Create and verify SFV and MD5 checksum files")
@@ -24,4 +24,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop databases the installed files are meant for, and what plays the sound events.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "alsa-utils | pulseaudio-utils")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvane.org/")
+
+# The licence and the changelog, where Debian keeps them: the changelog compressed the way
+# Debian's tools compress it (no name, no time stamp), so that two builds give the same bytes.
+set(QUORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
+configure_file(data/debian/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+                   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/doc/changelog
+                   DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog
+                   COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz data/debian/copyright DESTINATION ${QUORVANE_DOC_DIR})
 include(CPack)

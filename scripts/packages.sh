@@ -35,6 +35,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev 
 TEST_PACKAGES+=(cksfv rhash)
 # What the install checks read: the launcher and MIME tools of a desktop, and the package tools.
 TEST_PACKAGES+=(desktop-file-utils shared-mime-info xdg-utils dpkg-dev file)
+# ... the software centre's check of the metainfo file, and Debian's check of the package.
+TEST_PACKAGES+=(appstream lintian)
 # The fuzzers: clang and libFuzzer's runtime, which clang's packages only recommend.
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # The format check: Debian's clang-format (version 14, the one .clang-format is tuned to).

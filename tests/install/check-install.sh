@@ -3,7 +3,8 @@
 # what the desktop and the package tools will read there:
 #   1. `cmake --install` under /usr: programs, language file, launcher, icons, file types, man pages;
 #   2. the install for one user (scripts/install-user.sh), and removing it again;
-#   3. the Debian package made by cpack: its fields, its files, and that its program runs.
+#   3. the Debian package made by cpack: its fields, its files, that its program runs, and
+#      what lintian says of it (when lintian is there): no error and no warning.
 # Usage: check-install.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -27,7 +28,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 for file in bin/quorvane bin/quorvane-cli share/quorvane/quorvane-german.nls \
     share/applications/quorvane.desktop share/mime/packages/quorvane.xml \
-    share/icons/hicolor/scalable/apps/quorvane.svg share/man/man1/quorvane.1.gz share/man/man1/quorvane-cli.1.gz; do
+    share/icons/hicolor/scalable/apps/quorvane.svg share/man/man1/quorvane.1.gz share/man/man1/quorvane-cli.1.gz \
+    share/metainfo/quorvane.metainfo.xml share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
     expect_file "$usr/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -42,6 +44,13 @@ for glob in "text/x-sfv:*.sfv" "text/x-md5:*.md5" "text/x-md5:md5sum.txt"; do
     grep -qF ":$glob" "$usr/share/mime/globs2" || fail "the MIME database has no glob $glob"
 done
 expect_line "$usr/share/mime/subclasses" "text/x-sfv text/plain"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$usr/share/metainfo/quorvane.metainfo.xml" >"$scratch/appstream.txt" 2>&1 ||
+        fail "the metainfo file does not validate: $(cat "$scratch/appstream.txt")"
+else
+    echo "appstreamcli is not installed: the metainfo file is not validated"
+fi
+gzip -t "$usr/share/doc/quorvane/changelog.gz" || fail "the changelog is not a gzip file"
 [[ $("$usr/bin/quorvane-cli" --version) == "Quorvane "* ]] || fail "the installed quorvane-cli does not run"
 for page in quorvane quorvane-cli; do
     MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||
@@ -81,6 +90,13 @@ for file in ./usr/bin/quorvane ./usr/bin/quorvane-cli ./usr/share/applications/q
 done
 dpkg-deb -x "$package" "$scratch/unpacked"
 [[ $("$scratch/unpacked/usr/bin/quorvane-cli" --version) == "Quorvane "* ]] || fail "the packaged quorvane-cli does not run"
+if command -v lintian >/dev/null; then
+    # lintian warns when run as root, which CI does; that line is no finding about the package.
+    lintian "$package" >"$scratch/lintian.txt" 2>&1 || true
+    ! grep -E '^[EW]: ' "$scratch/lintian.txt" || fail "lintian reports errors or warnings on the package"
+else
+    echo "lintian is not installed: the package is not checked by it"
+fi
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"
