@@ -70,6 +70,8 @@ private:
     // Runs a job inside the page change; the window stays live, and a close asked for meanwhile
     // happens when the job has stopped.
     void RunJob(const std::function<void()>& job);
+    // Runs the Tools task over the selection of folder trees.
+    void RunToolsJob();
     void StopJobForClose();
     // "Ok" of the Task Complete page: the next task, or the end of a command-line run.
     void TaskComplete();

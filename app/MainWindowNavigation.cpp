@@ -112,6 +112,14 @@ void MainWindow::PageChanged(int index)
     case WizardPage::ToolsMenu:
         PrepareNewTask();
         ResetTaskState();
+        next->setEnabled(true);
+        previous->setEnabled(true);
+        break;
+    case WizardPage::MultiSelection:
+        flags.MultiMode = true;
+        // Nothing chosen, nothing to run.
+        next->setEnabled(!m_multiTree.Empty());
+        previous->setEnabled(true);
         break;
     case WizardPage::AfterMultiSelection: {
         int task = 0;
@@ -124,16 +132,20 @@ void MainWindow::PageChanged(int index)
         case ToolsTask::Verify: ShowPage(WizardPage::VerifyOptions); break;
         case ToolsTask::Create: ShowPage(WizardPage::MultiCreate); break;
         case ToolsTask::TimerVerify: ShowPage(WizardPage::TimerMenu); break;
-        case ToolsTask::MissingFiles: RunJob([this] { m_engine->RunMultiJob(m_multiTree); }); break;
+        case ToolsTask::MissingFiles: RunToolsJob(); break;
         }
         break;
     }
     case WizardPage::BeforeMultiCreate:
-    case WizardPage::AfterMultiCreate:
-    case WizardPage::BeforeTimerMenu: ShowPage(WizardPage::MultiSelection); break;
+    case WizardPage::AfterMultiCreate: ShowPage(WizardPage::MultiSelection); break;
+    case WizardPage::BeforeTimerMenu:
+        // Previous from the timer page leaves the timer task.
+        flags.TimerMenuActive = false;
+        ShowPage(WizardPage::MultiSelection);
+        break;
     case WizardPage::StartMultiRun:
         previous->setEnabled(false);
-        RunJob([this] { m_engine->RunMultiJob(m_multiTree); });
+        RunToolsJob();
         break;
     case WizardPage::Preparations:
         next->setEnabled(false);
@@ -144,7 +156,7 @@ void MainWindow::PageChanged(int index)
         break;
     case WizardPage::StartVerify:
         flags.QuickVerifyMode = m_pages.VerifyOptions.RadioGroupVerifyOption_Item0->isChecked();
-        if (flags.MultiMode) RunJob([this] { m_engine->RunMultiJob(m_multiTree); });
+        if (flags.MultiMode) RunToolsJob();
         else RunJob([this] { m_engine->RunSingleJob(); });
         break;
     case WizardPage::TimerMenu:
@@ -153,6 +165,15 @@ void MainWindow::PageChanged(int index)
         break;
     default: break;
     }
+}
+
+void MainWindow::RunToolsJob()
+{
+    RunJob([this] {
+        // A selection that is empty starts nothing: back to where it is made.
+        if (m_engine->RunMultiJob(m_multiTree).Reason == JobNotStartedReason::NothingSelected)
+            ShowPage(WizardPage::MultiSelection);
+    });
 }
 
 void MainWindow::PrepareNewTask()

@@ -66,7 +66,8 @@ void CliJobView::EndProgress()
 void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)
 {
     EndProgress();
-    for (const std::string& name : names) std::cout << IncludeTrailingDelimiter(folder) << name << ": MISSING\n";
+    for (const std::string& name : names)
+        std::cout << VisibleName(IncludeTrailingDelimiter(folder) + name) << ": MISSING\n";
     m_program.Run.Counters.MissingFiles += static_cast<std::int64_t>(names.size());
 }
 

@@ -77,8 +77,9 @@ const std::vector<CliCommand>& CliCommands()
          "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4 [--name FILE] [--replace]\n"
          "                                 [--jobs N] DIR...\n"
          "       quorvane-cli tools missing DIR...\n"
-         "verify:  every SFV and MD5 file found in the trees is verified, folder by folder; one line\n"
-         "         per entry (<path>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>)).\n"
+         "verify:  every checksum file found in the trees (*.sfv, *.md5, md5sum.txt) is verified,\n"
+         "         folder by folder; one line per entry (<path>: OK | FAILED | MISSING | SKIPPED |\n"
+         "         I/O ERROR (<reason>)).\n"
          "create:  one checksum file per folder (default name: the folder's name with \".sfv\" or\n"
          "         \".md5\"; --name: that name in every folder); md5v4: one \"md5sum.txt\" per tree with\n"
          "         paths. An existing checksum file is kept (and reported) unless --replace.\n"
@@ -86,8 +87,8 @@ const std::vector<CliCommand>& CliCommands()
          "--jobs N: files read at once (default: one per core; 1 reads one file after the other).\n"
          "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
          "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
-         "(NOT WRITTEN (<reason>): the layout cannot hold it), 2 a checksum file or folder could\n"
-         "not be used or the arguments are wrong.\n",
+         "(NOT WRITTEN (<reason>): the layout cannot hold it), or no checksum file found by verify\n"
+         "or missing, 2 a checksum file or folder could not be used or the arguments are wrong.\n",
          "", RunToolsCommand},
         {"verify",
          "verify [--quick|--full] [--jobs N] FILE...   (exit 0 all correct, 1 wrong/missing/unreadable, 2 unusable)",

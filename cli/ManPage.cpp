@@ -257,7 +257,9 @@ The command did its job: every entry was correct or written.
 .TP
 .B 1
 A file was wrong, missing or could not be read, a name could not be written, a line of a checksum
-file held no usable checksum, or a checksum file held no entries.
+file held no usable checksum, a checksum file held no entries, or the trees of a
+.B tools
+verify or missing-files scan held no checksum file.
 .TP
 .B 2
 The arguments were wrong or the command unknown, a checksum file or folder could not be used, or

@@ -130,7 +130,15 @@ int RunToolsCommand(Program& program, const CliLine& line)
         JobTree tree;
         const bool create = taskName == "create";
         run.Flags.MissingFileMode = false;
-        for (const std::string& folder : runFolders) BuildDirectoryTree(program, tree, folder, !create);
+        std::size_t checksumFiles = 0;
+        for (const std::string& folder : runFolders)
+            checksumFiles += BuildDirectoryTree(program, tree, folder, !create);
+        // Nothing to check is no success: the run does not start.
+        if (!create && checksumFiles == 0) {
+            std::cerr << "quorvane-cli tools: no checksum file (*.sfv, *.md5 or md5sum.txt) in the folders given\n";
+            FreeChecksumLists(run.Checksums);
+            return 1;
+        }
         ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
             engine.Choices.MultiSelectTask = TaskVerify;

@@ -161,6 +161,9 @@ JobResult JobEngine::StartCreateJob()
 
 JobResult JobEngine::RunMultiJob(JobTree& tree)
 {
+    // An empty selection is no task: nothing is shown, logged or counted, and no summary claims
+    // a success; the caller stays where the selection is made.
+    if (tree.Empty()) return Ended(JobEnd::NotStarted, JobNotStartedReason::NothingSelected);
     RunState& run = m_program.Run;
     JobFlags& flags = run.Flags;
     ChecksumList& rec = run.Checksums;

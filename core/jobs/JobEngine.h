@@ -49,7 +49,8 @@ public:
     std::size_t ReadingThreads = DefaultReadingThreads();
     static std::size_t DefaultReadingThreads();
 
-    // The driver. A job shows its pages as it goes and returns what happened.
+    // The driver. A job shows its pages as it goes and returns what happened. A multi-directory
+    // job over an empty tree does not start (NothingSelected) and shows no page.
     void PrepareQueue(JobTree& tree);
     JobResult RunSingleJob();
     JobResult StartCreateJob();

@@ -15,6 +15,8 @@ enum class JobNotStartedReason {
     // The checksum file to write exists and stays as it is: the question was answered so, or
     // deleting it failed.
     ChecksumFileKept,
+    // A multi-directory job was given an empty tree: nothing was chosen to work on.
+    NothingSelected,
 };
 
 // What a job did, for its caller to judge (the command line's exit code comes from it). The

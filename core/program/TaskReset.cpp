@@ -36,6 +36,8 @@ void ResetTaskState(Program& program)
     flags.SkipRequested = false;
     flags.CancelRequested = false;
     flags.ReturnToTimerPage = false;
+    // A new task is no timer task until the timer page is entered again.
+    flags.TimerMenuActive = false;
     flags.MissingFileMode = false;
     run.Checksums.HasComment = false;
     flags.FilesDropped = false;

@@ -7,6 +7,6 @@ struct RunState;
 
 // Zeroes the counters of a run and withdraws pending requests and errors of the checksum list.
 void ResetRunCounters(RunState& run);
-// Clears the task: its mode, its checksum file, pending requests and decisions; the quick
-// verify choice comes back from the settings.
+// Clears the task: its mode (the timer task's too), its checksum file, pending requests and
+// decisions; the quick verify choice comes back from the settings.
 void ResetTaskState(Program& program);

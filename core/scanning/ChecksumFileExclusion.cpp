@@ -1,5 +1,7 @@
 #include "scanning/ChecksumFileExclusion.h"
 
+#include "base/Text.h"
+#include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "scanning/TreeRemoval.h"
 
@@ -14,6 +16,12 @@ std::string LastName(const std::string& path)
 }
 
 } // namespace
+
+bool IsChecksumFileName(std::string_view name)
+{
+    const std::string extension = ExtensionOf(name);
+    return extension == ".sfv" || extension == ".md5" || ToLowerAscii(name) == kMd5TreeDefaultFileName;
+}
 
 std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string& checksumFile)
 {

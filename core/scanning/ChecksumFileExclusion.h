@@ -4,11 +4,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 struct RunState;
 
-// A create job must never hash the checksum file it is writing (the fourth MD5 layout's
-// "md5sum.txt" is no checksum file by its extension, so the builders may have listed it).
+// Whether a file of this name is a checksum file of its folder, which no job takes as a file to
+// check and every verify of a tree reads: "*.sfv" and "*.md5", and the fourth MD5 layout's
+// "md5sum.txt" (in any case).
+bool IsChecksumFileName(std::string_view name);
+
+// A create job must never hash the checksum file it is writing (a custom name of the fourth MD5
+// layout is no checksum file by its name, so the builders may have listed it).
 // Removes the file nodes that name `checksumFile` (a full path, however spelt); returns how many.
 std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string& checksumFile);
 

@@ -2,11 +2,11 @@
 
 #include "checksumfile/ChecksumFileReader.h"
 #include "files/CheckRecordInfo.h"
-#include "files/FileKind.h"
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "scanning/FolderEntries.h"
 #include "scanning/JobEntryFactory.h"
 #include "scanning/TreeMarks.h"
@@ -20,12 +20,6 @@ namespace {
 std::string AbsolutePath(const std::string& path)
 {
     return path.empty() ? path : JoinedPath(CurrentFolderPath(), path);
-}
-
-bool IsChecksumFileName(const std::string& name)
-{
-    const std::string extension = ExtensionOf(name);
-    return extension == ".sfv" || extension == ".md5";
 }
 
 // One folder of a tree scan, with its own checksum-file flag; the scan keeps a stack of these
@@ -44,6 +38,9 @@ public:
         : m_program(program), m_run(program.Run), m_tree(tree), m_list(listChecksumEntries),
           m_facts(ReadFileFactsSettings(program.Config))
     {}
+
+    // The number of folders in which a checksum file was met.
+    std::size_t ChecksumFilesFound() const { return m_checksumFiles; }
 
     void Run(const std::string& root)
     {
@@ -101,6 +98,7 @@ private:
             return;
         }
         scan.ChecksumFileSeen = true;
+        ++m_checksumFiles;
         if (!m_list) return;
         const std::string checksumFile = scan.Folder + name;
         if (!LoadChecksumFile(m_program, checksumFile, m_checkRecordInfo)) {
@@ -130,6 +128,7 @@ private:
     const bool m_list;
     const FileFactsSettings m_facts;
     CheckRecordInfo m_checkRecordInfo;
+    std::size_t m_checksumFiles = 0;
 };
 
 void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string& folder)
@@ -150,7 +149,7 @@ void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string&
     for (const FolderEntry& entry : files) {
         program.Host.ProcessEvents();
         if (run.Flags.CancelRequested) return;
-        if (FileKind(entry.Name) == kKindChecksumFile || IsMarkerFile(filesFolder + entry.Name)) continue;
+        if (IsChecksumFileName(entry.Name) || IsMarkerFile(filesFolder + entry.Name)) continue;
         tree.Append(rootNode, entry.Name, CreateJobEntry(program, false, entry.Name, filesFolder, "", facts));
     }
 }
@@ -172,11 +171,13 @@ void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInf
 
 } // namespace
 
-void BuildDirectoryTree(Program& program, JobTree& tree, const std::string& rootFolder, bool listChecksumEntries)
+std::size_t BuildDirectoryTree(Program& program, JobTree& tree, const std::string& rootFolder, bool listChecksumEntries)
 {
-    if (rootFolder.empty()) return;
-    TreeScan(program, tree, listChecksumEntries).Run(AbsolutePath(rootFolder));
+    if (rootFolder.empty()) return 0;
+    TreeScan scan(program, tree, listChecksumEntries);
+    scan.Run(AbsolutePath(rootFolder));
     MarkTreeNodes(program, tree);
+    return scan.ChecksumFilesFound();
 }
 
 void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& folder, CheckRecordInfo& checkInfo)

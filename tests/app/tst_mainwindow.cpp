@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,140 @@ private slots:
         QVERIFY(press(Qt::Key_N, WizardPage::Summary));
         QCOMPARE(program.Run.Counters.Good, 1);
         QVERIFY(press(Qt::Key_O, WizardPage::Start));
+    }
+
+    // Reached from the start page through the menu, every Tools page that has a page before it
+    // leads back to it.
+    void previousLeadsBackFromTheToolsPages_data()
+    {
+        QTest::addColumn<QList<int>>("walked"); // after the Tools menu page
+        QTest::addColumn<int>("back");
+        QTest::newRow("the Tools menu") << QList<int>{} << 0;
+        QTest::newRow("the selection") << QList<int>{16} << 15;
+        QTest::newRow("the create options") << QList<int>{16, 19} << 16;
+        QTest::newRow("the verify options") << QList<int>{16, 26} << 16;
+        QTest::newRow("the timer page") << QList<int>{16, 30} << 16;
+    }
+
+    void previousLeadsBackFromTheToolsPages()
+    {
+        QFETCH(QList<int>, walked);
+        QFETCH(int, back);
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        QCOMPARE(window.CurrentPage(), WizardPage::Start);
+        window.findChild<QAction*>("SubMenuItemTools")->trigger();
+        QCOMPARE(window.CurrentPage(), WizardPage::ToolsMenu);
+        for (const int page : walked) window.findChild<QStackedWidget*>("Notebook1")->setCurrentIndex(page);
+        auto* previous = window.findChild<QPushButton*>("ButtonPrev");
+        QVERIFY(previous->isVisible());
+        QVERIFY(previous->isEnabled());
+        previous->click();
+        QCOMPARE(static_cast<int>(window.CurrentPage()), back);
+    }
+
+    // Until folders are chosen, Next stays off on the selection page, and a run asked for over
+    // the empty selection never starts: no summary, back on the selection page.
+    void anEmptySelectionStartsNoTask_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("runPage"); // the page that starts the task's run
+        QTest::newRow("verify") << 0 << static_cast<int>(WizardPage::StartVerify);
+        QTest::newRow("create") << 1 << static_cast<int>(WizardPage::StartMultiRun);
+        QTest::newRow("missing files") << 3 << static_cast<int>(WizardPage::AfterMultiSelection);
+    }
+
+    void anEmptySelectionStartsNoTask()
+    {
+        QFETCH(int, task);
+        QFETCH(int, runPage);
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        auto* notebook = window.findChild<QStackedWidget*>("Notebook1");
+        QList<int> shown;
+        connect(notebook, &QStackedWidget::currentChanged, [&shown](int page) { shown << page; });
+        window.findChild<QAction*>("SubMenuItemTools")->trigger();
+        window.findChild<QRadioButton*>(QStringLiteral("RadioGroupMultiSelectTask_Item%1").arg(task))->setChecked(true);
+        auto* next = window.findChild<QPushButton*>("ButtonNext");
+        QVERIFY(next->isEnabled());
+        next->click();
+        QCOMPARE(window.CurrentPage(), WizardPage::MultiSelection);
+        QVERIFY(!next->isEnabled());
+
+        // As if the way to the run had been walked anyway.
+        notebook->setCurrentIndex(runPage);
+        QCOMPARE(window.CurrentPage(), WizardPage::MultiSelection);
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!shown.contains(static_cast<int>(WizardPage::Summary)));
+        QVERIFY(!shown.contains(static_cast<int>(WizardPage::MissingFiles)));
+        QVERIFY(!shown.contains(static_cast<int>(WizardPage::Progress)));
+    }
+
+    // A visit to the timer page makes no later task a timer task: leaving it by Previous or for
+    // the Tools menu, a verify of one folder renames its wrong file as a verify does and Ok
+    // leads back to the start.
+    void leavingTheTimerPageEndsTheTimerTask_data()
+    {
+        QTest::addColumn<bool>("byPrevious"); // or by the Tools menu
+        QTest::newRow("Previous") << true;
+        QTest::newRow("the Tools menu") << false;
+    }
+
+    void leavingTheTimerPageEndsTheTimerTask()
+    {
+        QFETCH(bool, byPrevious);
+        QTemporaryDir data;
+        const QString folder = data.path();
+        std::ofstream(QString(folder + "/a.txt").toStdString()) << "changed\n";
+        std::ofstream(QString(folder + "/a.sfv").toStdString()) << "a.txt 363A3020\n";
+        RecordingQtHost host;
+        Program program(host);
+        MainWindow window(program);
+        window.show();
+        QTRY_VERIFY(window.Icons);
+        auto* notebook = window.findChild<QStackedWidget*>("Notebook1");
+        auto* next = window.findChild<QPushButton*>("ButtonNext");
+        auto* previous = window.findChild<QPushButton*>("ButtonPrev");
+        auto* tools = window.findChild<QAction*>("SubMenuItemTools");
+
+        tools->trigger();
+        window.findChild<QRadioButton*>("RadioGroupMultiSelectTask_Item2")->setChecked(true);
+        next->click();
+        notebook->setCurrentIndex(static_cast<int>(WizardPage::AfterMultiSelection));
+        QCOMPARE(window.CurrentPage(), WizardPage::TimerMenu);
+        QVERIFY(program.Run.Flags.TimerMenuActive);
+        if (byPrevious) {
+            previous->click();
+            QCOMPARE(window.CurrentPage(), WizardPage::MultiSelection);
+        } else {
+            tools->trigger();
+            QCOMPARE(window.CurrentPage(), WizardPage::ToolsMenu);
+        }
+        QVERIFY(!program.Run.Flags.TimerMenuActive);
+        while (window.CurrentPage() != WizardPage::Start) {
+            QVERIFY(previous->isEnabled());
+            previous->click();
+        }
+
+        window.findChild<QRadioButton*>("RadioGroupSelectTask_Item0")->setChecked(true);
+        next->click();
+        QCOMPARE(window.CurrentPage(), WizardPage::FileOverview);
+        window.Overview()->LoadChecksumFileForVerify(folder + "/a.sfv");
+        next->click();
+        QCOMPARE(window.CurrentPage(), WizardPage::VerifyOptions);
+        next->click();
+        QCOMPARE(window.CurrentPage(), WizardPage::Summary);
+        QCOMPARE(program.Run.Counters.Bad, 1);
+        QVERIFY(!QFile::exists(folder + "/a.txt"));
+        QVERIFY(QFile::exists(folder + "/a.txt.BAD"));
+        window.findChild<QPushButton*>("ButtonTaskCompleteOk")->click();
+        QCOMPARE(window.CurrentPage(), WizardPage::Start);
     }
 
     void theWindowKeepsItsMinimumSizeAndComesBackWhereItWas()

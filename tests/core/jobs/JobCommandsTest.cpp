@@ -321,6 +321,38 @@ TEST_F(JobCommands, ToolsOverTrees)
     EXPECT_EQ(Cli("tools verify no-such-folder 2>/dev/null").ExitCode, 2);
 }
 
+// A tree's md5sum.txt is verified and scanned as its other checksum files are; trees that hold
+// no checksum file at all are no success. A missing name is printed as verify prints names.
+TEST_F(JobCommands, ToolsTakeMd5sumTxtAndSayWhenThereIsNoChecksumFile)
+{
+    for (const char* task : {"verify", "missing"}) {
+        SCOPED_TRACE(task);
+        const CliRun none = Cli(std::string("tools ") + task + " data 2>&1");
+        EXPECT_EQ(none.ExitCode, 1);
+        EXPECT_NE(none.Output.find("no checksum file"), std::string::npos) << none.Output;
+        EXPECT_EQ(none.Output.find("Passed"), std::string::npos) << none.Output;
+    }
+
+    ASSERT_EQ(Cli("tools create --type md5v4 data").ExitCode, 0);
+    const CliRun verify = Cli("tools verify data");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    EXPECT_NE(verify.Output.find("sub/c.dat: OK\n"), std::string::npos) << verify.Output;
+    EXPECT_NE(verify.Output.find("Passed 3, Failed 0"), std::string::npos) << verify.Output;
+
+    std::filesystem::remove(Dir().Path() + "/data/sub/c.dat");
+    const CliRun missing = Cli("tools missing data");
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_NE(missing.Output.find("sub/c.dat: MISSING\n"), std::string::npos) << missing.Output;
+    EXPECT_NE(missing.Output.find("Missing 1,"), std::string::npos) << missing.Output;
+
+    Dir().Write("names/t\tab", "tab\n");
+    ASSERT_EQ(Cli("tools create --type md5v1 names").ExitCode, 0);
+    std::filesystem::remove(Dir().Path() + "/names/t\tab");
+    const CliRun escaped = Cli("tools missing names");
+    EXPECT_EQ(escaped.ExitCode, 1);
+    EXPECT_NE(escaped.Output.find("/names/t\\x09ab: MISSING\n"), std::string::npos) << escaped.Output;
+}
+
 // --sounds is taken before the command name, right after it, and among the command's arguments.
 // The player of the configuration notes each sound it gets; only the end of the job plays.
 TEST_F(JobCommands, SoundsIsTakenAnywhereOnTheLine)

@@ -192,6 +192,22 @@ TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
     EXPECT_EQ(result.Reason, JobNotStartedReason::ChecksumFileKept);
 }
 
+// Nothing chosen is no task, whichever: no page, no log, no summary that claims a success.
+TEST(MultiJob, AnEmptyTreeStartsNothing)
+{
+    for (const int task : {TaskVerify, TaskCreate, TaskTimerVerify, TaskMissing}) {
+        SCOPED_TRACE(task);
+        JobSetup s;
+        s.engine.Choices.MultiSelectTask = task;
+        const JobResult result = s.engine.RunMultiJob(s.tree);
+        EXPECT_EQ(result.End, JobEnd::NotStarted);
+        EXPECT_EQ(result.Reason, JobNotStartedReason::NothingSelected);
+        EXPECT_TRUE(s.view.Pages.empty());
+        EXPECT_TRUE(s.view.Summaries.empty());
+        EXPECT_TRUE(s.app.Log.Lines.empty());
+    }
+}
+
 TEST(MultiJob, Md5V4WritesOneFileWithPaths)
 {
     JobSetup s;

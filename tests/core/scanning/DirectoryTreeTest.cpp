@@ -63,6 +63,7 @@ TEST_F(DirectoryTreeTest, CreateTreeHoldsEveryFileButChecksumAndMarkerFiles)
     dir.Write("sub/notes.MD5", kMd5 + "  b.txt\r\n");
     dir.Write("sub/.message", "");
     dir.Write("sub/deeper/c.rar", "c");
+    dir.Write("sub/deeper/MD5SUM.TXT", kMd5 + "  ./c.rar\r\n");
     dir.Write(".git/config", "");
 
     Build(false);
@@ -130,9 +131,12 @@ TEST_F(DirectoryTreeTest, VerifyTreeListsTheEntriesOfEachFoldersChecksumFile)
     dir.Write("sub/b.txt", "b");
     dir.Write("sub/s.md5", kMd5 + " *b.txt\r\n");
     dir.Write("empty/none.txt", "");
+    dir.Write("tree/deeper/d.bin", "d");
+    dir.Write("tree/md5sum.txt", kMd5 + "  ./deeper/d.bin\r\n");
 
-    Build(true);
-    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/empty", "R/gone.bin", "R/sub", "R/sub/b.txt"}));
+    EXPECT_EQ(BuildDirectoryTree(app.Prog, tree, dir.Path(), true), 3u);
+    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/a.bin", "R/empty", "R/gone.bin", "R/sub", "R/sub/b.txt", "R/tree",
+                                            "R/tree/./deeper/d.bin", "R/tree/deeper"}));
     EXPECT_TRUE(IsInShowOrder(tree));
     const JobEntry& a = Record("a.bin");
     EXPECT_EQ(a.ExpectedChecksum, "12345678");
@@ -144,12 +148,18 @@ TEST_F(DirectoryTreeTest, VerifyTreeListsTheEntriesOfEachFoldersChecksumFile)
     EXPECT_FALSE(gone.Readable || gone.Writable || gone.Enterable);
     EXPECT_EQ(Record("b.txt").ExpectedChecksum, ToUpperAscii(kMd5));
     EXPECT_EQ(Record("b.txt").ChecksumFileName, dir / "sub/s.md5");
+    EXPECT_EQ(Record("./deeper/d.bin").ChecksumFileName, dir / "tree/md5sum.txt");
+    EXPECT_FALSE(Record("./deeper/d.bin").FileMissing);
     for (const auto& node : tree) {
         if (node.Text == "gone.bin") {
             EXPECT_EQ(node.StateIndex, kStateMissing);
         }
     }
     EXPECT_EQ(LogCount("Duplicate"), 0);
+
+    JobTree none;
+    EXPECT_EQ(BuildDirectoryTree(app.Prog, none, dir / "empty", true), 0u) << "a tree without checksum files";
+    EXPECT_EQ(SortedNodePaths(none), (Paths{"R"}));
 }
 
 TEST_F(DirectoryTreeTest, MissingFileModeKeepsOnlyMissingEntries)
@@ -297,6 +307,7 @@ TEST_F(DirectoryTreeTest, FlatCreateListingTakesTheFolderFilesOnly)
     dir.Write("b.txt", "b");
     dir.Write("x.sfv", "a.bin 12345678\r\n");
     dir.Write("notes.MD5", kMd5 + "  b.txt\r\n");
+    dir.Write("md5sum.txt", kMd5 + "  ./b.txt\r\n");
     dir.Write(".checkinfo", "");
     dir.Write(".hidden", "");
     dir.Write("sub/c.bin", "c");
@@ -345,18 +356,32 @@ TEST_F(DirectoryTreeTest, FlatVerifyListingTakesTheChecksumFileEntries)
     EXPECT_TRUE(tree.Empty());
 }
 
+// A custom name of the fourth MD5 layout is no checksum file by its name: the builders list it.
 TEST_F(DirectoryTreeTest, ChecksumFileBeingWrittenIsLeftOut)
 {
-    dir.Write("md5sum.txt", kMd5 + "  sub/a.bin\r\n");
+    dir.Write("sums.txt", kMd5 + "  sub/a.bin\r\n");
     dir.Write("sub/a.bin", "a");
-    dir.Write("sub/md5sum.txt", "a file of the user's");
+    dir.Write("sub/sums.txt", "a file of the user's");
     Build(false);
-    ASSERT_EQ(SortedNodePaths(tree), (Paths{"R", "R/md5sum.txt", "R/sub", "R/sub/a.bin", "R/sub/md5sum.txt"}));
+    ASSERT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin", "R/sub/sums.txt", "R/sums.txt"}));
 
-    EXPECT_EQ(LeaveOutChecksumFile(Run(), tree, dir / "sub/../md5sum.txt"), 1u) << "the same file, spelt otherwise";
-    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin", "R/sub/md5sum.txt"}));
-    EXPECT_EQ(LeaveOutChecksumFileInEveryFolder(Run(), tree, "md5sum.txt"), 1u);
+    EXPECT_EQ(LeaveOutChecksumFile(Run(), tree, dir / "sub/../sums.txt"), 1u) << "the same file, spelt otherwise";
+    EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin", "R/sub/sums.txt"}));
+    EXPECT_EQ(LeaveOutChecksumFileInEveryFolder(Run(), tree, "sums.txt"), 1u);
     EXPECT_EQ(SortedNodePaths(tree), (Paths{"R", "R/sub", "R/sub/a.bin"}));
+}
+
+TEST(ChecksumFileName, TheFourthLayoutsFileCountsAsTheExtensionsDo)
+{
+    struct Case {
+        const char* name;
+        bool checksumFile;
+    } const cases[] = {{"a.sfv", true},          {"A.SFV", true},
+                       {"notes.Md5", true},      {"md5sum.txt", true},
+                       {"MD5SUM.TXT", true},     {"md5sum.txt.bak", false},
+                       {"my-md5sum.txt", false}, {"md5sum", false},
+                       {"a.txt", false},         {"sfv", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsChecksumFileName(c.name), c.checksumFile) << c.name;
 }
 
 TEST_F(DirectoryTreeTest, HundredThousandFilesInOneFolder)
