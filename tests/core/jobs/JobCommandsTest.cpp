@@ -103,6 +103,32 @@ TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
     EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/all.md5"));
 }
 
+// Names are printed escaped where they must be, and a backslash is escaped too, so that no two
+// names print alike; a name without such characters prints as it is.
+TEST_F(JobCommands, NoTwoNamesPrintAlike)
+{
+    const struct {
+        std::string Name;
+        std::string Printed;
+    } cases[] = {
+        {"t\tab", "t\\x09ab"},
+        {"t\\x09ab", "t\\\\x09ab"},
+        {"back\\slash\\", "back\\\\slash\\\\"},
+        {"plain name.txt", "plain name.txt"},
+    };
+    std::filesystem::create_directory(Dir().Path() + "/names");
+    for (const auto& c : cases) Dir().Write("names/" + c.Name, "hello\n");
+    const CliRun create = Cli("create --type sfv names");
+    EXPECT_EQ(create.ExitCode, 0) << create.Output;
+    const CliRun verify = Cli("verify --full names/names.sfv");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Printed);
+        EXPECT_NE(("\n" + create.Output).find("\n" + c.Printed + ": WRITTEN\n"), std::string::npos) << create.Output;
+        EXPECT_NE(("\n" + verify.Output).find("\n" + c.Printed + ": OK\n"), std::string::npos) << verify.Output;
+    }
+}
+
 TEST_F(JobCommands, ListedNamesThatAreNoFilesSayWhatTheyAre)
 {
     ASSERT_EQ(Shell("cd data && ln -s nowhere dangling && mkfifo pipe && ln -s /dev/null device").ExitCode, 0);
