@@ -347,6 +347,52 @@ TEST_F(JobCommands, ToolsOverTrees)
     EXPECT_EQ(Cli("tools verify no-such-folder 2>/dev/null").ExitCode, 2);
 }
 
+// The file skip list keeps its names out of what create writes, as the window's create does,
+// when it is switched on; a verify checks every entry its checksum file lists.
+TEST_F(JobCommands, CreateLeavesOutWhatTheFileSkipListNames)
+{
+    const auto SetFileSkipList = [](const std::vector<std::string>& list, bool enabled) {
+        TestHost host;
+        Program program(host);
+        LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+        SaveSkipList(program.Config, SkipListKind::Files, list, enabled);
+    };
+    const struct {
+        const char* Command;
+        std::vector<std::string> List;
+        bool Enabled;
+        const char* File;
+        std::vector<std::string> Absent;
+        std::vector<std::string> Present;
+    } cases[] = {
+        {"create --type sfv --replace data", {"*.bin"}, true, "data/data.sfv", {"with space.bin"}, {"a.txt"}},
+        {"create --type sfv --replace data", {"*.bin"}, false, "data/data.sfv", {}, {"a.txt", "with space.bin"}},
+        {"create --type md5v1 --replace data", {"a.txt"}, true, "data/data.md5", {"a.txt"}, {"with space.bin"}},
+        {"create --type md5v4 --replace data",
+         {"*.dat", "a*"},
+         true,
+         "data/md5sum.txt",
+         {"c.dat", "a.txt"},
+         {"./with space.bin"}},
+        // A folder's node is tested against the file list too.
+        {"create --type md5v4 --replace data", {"sub"}, true, "data/md5sum.txt", {"./sub/"}, {"./a.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Command) + (c.Enabled ? " (on)" : " (off)"));
+        SetFileSkipList(c.List, c.Enabled);
+        const CliRun create = Cli(c.Command);
+        EXPECT_EQ(create.ExitCode, 0) << create.Output;
+        const std::string text = ReadFileText(Dir().Path() + "/" + c.File);
+        for (const std::string& name : c.Absent) EXPECT_EQ(text.find(name), std::string::npos) << text;
+        for (const std::string& name : c.Present) EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+
+    SetFileSkipList({"*.bin"}, true);
+    Dir().Write("data/all.sfv", "a.txt 363A3020\nwith space.bin C5614828\n");
+    const CliRun verify = Cli("verify --full data/all.sfv");
+    EXPECT_EQ(verify.Output, "a.txt: OK\nwith space.bin: OK\nPassed 2, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
+}
+
 // --sounds is taken before the command name, right after it, and among the command's arguments.
 // The player of the configuration notes each sound it gets; only the end of the job plays.
 TEST_F(JobCommands, SoundsIsTakenAnywhereOnTheLine)
