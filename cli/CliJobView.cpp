@@ -47,7 +47,8 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
     }
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
-    const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
+    const std::string& entryName = node.InvalidLine.empty() ? node.Name : node.InvalidLine;
+    const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + entryName : entryName;
     std::cout << VisibleName(name) << ": " << result << "\n";
 }
 

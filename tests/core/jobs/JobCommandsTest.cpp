@@ -97,6 +97,10 @@ TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
     EXPECT_NE(verify.Output.find("all.md5: SKIPPED (a checksum file or marker of this job"), std::string::npos)
         << verify.Output;
     EXPECT_NE(verify.Output.find("a.txt: INVALID (invalid entry"), std::string::npos) << verify.Output;
+    // The line names no file for certain: it is named by its number and text.
+    EXPECT_NE(verify.Output.find("\nline 4: 0123456789abcdef0123456789abcdeX  a.txt: INVALID (invalid entry: "),
+              std::string::npos)
+        << verify.Output;
     EXPECT_NE(verify.Output.find("Passed 2, Failed 0, Skipped 1, Missing 0, I/O errors 0, Invalid entries 1\n"),
               std::string::npos)
         << verify.Output;
