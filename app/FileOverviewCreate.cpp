@@ -239,11 +239,7 @@ void FileOverview::ListDroppedFiles(const QStringList& names)
 
 void FileOverview::ApplyFileSkipListIfEnabled()
 {
-    if (!SkipListEnabled(m_program.Config, SkipListKind::Files)) return;
-    std::vector<std::string> list;
-    LoadFileSkipList(m_program.Config, list);
-    if (ApplySkipListToTree(m_program, m_filesTree, list, SkipListKind::Files) > 0)
-        MarkTreeNodes(m_program, m_filesTree);
+    if (ApplySkipListIfEnabled(m_program, m_filesTree, SkipListKind::Files) > 0) MarkTreeNodes(m_program, m_filesTree);
 }
 
 void FileOverview::RebuildTree()

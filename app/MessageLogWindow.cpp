@@ -1,10 +1,15 @@
 #include "MessageLogWindow.h"
 
+#include "WindowText.h"
 #include "base/Text.h"
+#include "settings/Language.h"
 #include "settings/WindowGeometry.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -50,6 +55,19 @@ MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
     Tabs->addTab(DebugPage, QStringLiteral("Debug Messages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
+    ButtonClose = new QPushButton(QStringLiteral("&Close"), this);
+    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+    connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonClose);
+    layout->addLayout(buttons);
+}
+
+void MessageLogWindow::ApplyTexts(Language& language)
+{
+    ButtonClose->setText(language.LanguageLoaded ? WindowText(language.LangText("MessageLogForm", "ButtonClose"))
+                                                 : QStringLiteral("&Close"));
 }
 
 void MessageLogWindow::AppendLine(const std::string& text)
@@ -96,6 +114,16 @@ void MessageLogWindow::ApplySavedGeometry()
     move(saved->Left, saved->Top);
     Tabs->tabBar()->setVisible(m_debugMode);
     if (!m_debugMode) Tabs->setCurrentWidget(LogPage);
+}
+
+void MessageLogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it, as it closes a dialog; the memos leave the key to their window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MessageLogWindow::closeEvent(QCloseEvent* event)

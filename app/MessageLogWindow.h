@@ -6,18 +6,22 @@
 #include <QWidget>
 
 class ConfigStore;
+class Language;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTimer;
 
 // The log window: the job protocol on its first page, debug messages on the second.
-// It keeps its size and place in the configuration.
+// It keeps its size and place in the configuration; Close and Escape close it.
 class MessageLogWindow : public QWidget, public LogSink {
     Q_OBJECT
 public:
     explicit MessageLogWindow(ConfigStore& config, QWidget* parent = nullptr);
 
     void SetDebugMode(bool debug) { m_debugMode = debug; }
+    // The texts of the language file, when one is loaded; the built-in English otherwise.
+    void ApplyTexts(Language& language);
 
     void AppendLine(const std::string& text) override;
     void Clear() override;
@@ -29,9 +33,11 @@ public:
     QPlainTextEdit* LogText;
     QWidget* DebugPage;
     QPlainTextEdit* DebugText;
+    QPushButton* ButtonClose;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

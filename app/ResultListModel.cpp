@@ -18,7 +18,7 @@ void ResultListModel::SetImages(const ImageList* images)
 void ResultListModel::Gather(const JobEntry& entry, int kindPicture)
 {
     Row row;
-    row.Texts[Name] = entry.Name;
+    row.Texts[Name] = entry.InvalidLine.empty() ? entry.Name : entry.InvalidLine;
     row.Texts[Size] = entry.SizeText;
     row.Texts[Date] = entry.DateText;
     row.Texts[Time] = entry.TimeText;

@@ -10,14 +10,16 @@
 
 namespace {
 
-// A name with its control characters shown as escapes, so that one entry stays one line.
+// A name with its control characters shown as escapes, so that one entry stays one line. A
+// backslash is doubled, so that no two names print alike ("t<TAB>ab" and "t\x09ab").
 std::string VisibleName(const std::string& name)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') shown += "\\n";
+        if (c == '\\') shown += "\\\\";
+        else if (c == '\n') shown += "\\n";
         else if (c == '\r') shown += "\\r";
         else if (byte < 32 || byte == 127) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
         else shown += c;
@@ -45,7 +47,8 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
     }
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
     EndProgress();
-    const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + node.Name : node.Name;
+    const std::string& entryName = node.InvalidLine.empty() ? node.Name : node.InvalidLine;
+    const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + entryName : entryName;
     std::cout << VisibleName(name) << ": " << result << "\n";
 }
 

@@ -16,6 +16,7 @@
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
+#include "scanning/SkipListTree.h"
 
 #include <fstream>
 #include <iostream>
@@ -140,6 +141,8 @@ int RunCreateCommand(Program& program, const CliLine& line)
     JobTree tree;
     if (md5v4) BuildDirectoryTree(program, tree, folder, false);
     else ListDirectoryIntoTree(program, tree, folder);
+    // As in the window, the file skip list keeps its names out of a new checksum file.
+    ApplySkipListIfEnabled(program, tree, SkipListKind::Files);
     LeaveOutChecksumFile(run, tree, rec.ChecksumFileName);
     if (!listed.empty()) {
         tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {

@@ -25,8 +25,11 @@ int RunInfoCommand(Program& program, const CliLine& line)
         const FileFacts info = GetFileInfo(path, settings);
         allExist = allExist && info.Exists;
         if (index > 0) std::cout << "\n";
-        std::cout << "name: " << FileNameOf(path) << "\n"
-                  << "folder: " << FolderOf(path) << "\n"
+        // A bare name lies in the current folder, as "./name" says.
+        const bool bare = WithoutFileScheme(path).find('/') == std::string_view::npos;
+        const std::string placed = bare ? "./" + std::string(WithoutFileScheme(path)) : path;
+        std::cout << "name: " << FileNameOf(placed) << "\n"
+                  << "folder: " << FolderOf(placed) << "\n"
                   << "exists: " << BoolToText(info.Exists) << "\n"
                   << "directory: " << BoolToText(info.IsDirectory) << "\n"
                   << "size: " << info.SizeText << "\n"

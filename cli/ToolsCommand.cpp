@@ -38,12 +38,8 @@ int Usage(const CliLine& line, const std::string& problem)
 // the file list only when checksum files are created (a verify checks what its files list).
 void ApplySkipLists(Program& program, JobTree& tree, bool create)
 {
-    for (const SkipListKind kind : {SkipListKind::Directories, SkipListKind::Files}) {
-        if (!SkipListEnabled(program.Config, kind) || (kind == SkipListKind::Files && !create)) continue;
-        std::vector<std::string> list;
-        LoadSkipList(program.Config, kind, list);
-        ApplySkipListToTree(program, tree, list, kind);
-    }
+    ApplySkipListIfEnabled(program, tree, SkipListKind::Directories);
+    if (create) ApplySkipListIfEnabled(program, tree, SkipListKind::Files);
 }
 
 // Checksum files that could not be read stand in the tree as nodes of their own.

@@ -80,13 +80,25 @@ struct LinesAsRead {
     bool Any = false;
 };
 
+// `written` holds the lines as the file has them where `lines` lost the dashes of their digests.
 void FillEntries(Program& program, const std::vector<std::string>& lines, std::size_t startLine, int folderHandle,
-                 const FolderListing& folder, const LinesAsRead& asRead)
+                 const FolderListing& folder, const LinesAsRead& asRead, const std::vector<std::string>& written)
 {
     ChecksumList& rec = program.Run.Checksums;
     EntryPresence presence(folderHandle, folder);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
+        std::string checksum = ToUpperAscii(EntryChecksum(rec.Layout, lines[index]));
+        if (!IsWellFormedChecksum(checksum, rec.Layout != ChecksumLayout::Sfv)) {
+            // Whatever such a line seems to name is no entry's file: it is neither looked for nor
+            // missing, and it is shown as the line it is.
+            rec.InvalidLines[rec.FileName.size()] = program.Messages.Text(Msg::EntryLine) + " " +
+                                                    std::to_string(index + 1) + ": " +
+                                                    (written.empty() ? lines[index] : written[index]);
+            rec.FileName.push_back(EntryName(rec.Layout, lines[index]));
+            rec.Checksum.push_back(std::move(checksum));
+            continue;
+        }
         program.Host.ProcessEvents();
         std::string name = EntryName(rec.Layout, lines[index]);
         if (rec.Layout == ChecksumLayout::Md5Tree) name = ResolveBackslashes(folderHandle, name);
@@ -104,7 +116,7 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
             rec.MissingFileList.push_back(name);
         }
         rec.FileName.push_back(std::move(spelled));
-        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.Layout, lines[index])));
+        rec.Checksum.push_back(std::move(checksum));
     }
 }
 
@@ -141,6 +153,7 @@ void ResetChecksumList(ChecksumList& rec)
     rec.Checksum.clear();
     rec.Comments.clear();
     rec.MissingFileList.clear();
+    rec.InvalidLines.clear();
     rec.ChecksumFileName.clear();
     rec.ChecksumFileFolder.clear();
     rec.IOMessage.clear();
@@ -223,10 +236,16 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
 
     rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFolder), checkInfo);
 
-    rec.Layout = RecognizeLayout(lines);
+    rec.Layout = DetectLayout(lines);
     if (rec.Layout == ChecksumLayout::None) return NotRecognised(program, path);
-    // The bytes as read follow the same layout (a dashed digest loses its dashes there too).
-    if (asRead.Any && rec.Layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(asRead.Lines);
+    // A dashed digest loses its dashes, in the bytes as read too; a line that holds no checksum
+    // is still shown as the file has it.
+    std::vector<std::string> written;
+    if (rec.Layout == ChecksumLayout::Md5Dashed) {
+        written = lines;
+        RemoveDigestDashes(lines);
+        if (asRead.Any) RemoveDigestDashes(asRead.Lines);
+    }
     std::size_t startLine = 0;
     if (rec.Layout == ChecksumLayout::Sfv) {
         SfvComments comments = CollectSfvComments(lines);
@@ -234,7 +253,7 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
         rec.HasComment = comments.HasComment;
         startLine = comments.StartLine;
     }
-    FillEntries(program, lines, startLine, folderHandle, folder, asRead);
+    FillEntries(program, lines, startLine, folderHandle, folder, asRead, written);
     SetModeFlags(program);
     return true;
 }

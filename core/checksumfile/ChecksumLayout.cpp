@@ -148,6 +148,13 @@ int LayoutChoiceIndex(ChecksumLayout layout)
 
 ChecksumLayout RecognizeLayout(std::vector<std::string>& lines)
 {
+    const ChecksumLayout layout = DetectLayout(lines);
+    if (layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
+    return layout;
+}
+
+ChecksumLayout DetectLayout(const std::vector<std::string>& lines)
+{
     // An SFV comment block settles it before any entry is looked at.
     for (const std::string& line : lines) {
         if (line.empty()) continue;
@@ -193,9 +200,7 @@ ChecksumLayout RecognizeLayout(std::vector<std::string>& lines)
             chosen = &candidate;
         }
     }
-    if (!chosen) return ChecksumLayout::None;
-    if (chosen->Type == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
-    return chosen->Type;
+    return chosen ? chosen->Type : ChecksumLayout::None;
 }
 
 void RemoveDigestDashes(std::vector<std::string>& lines)

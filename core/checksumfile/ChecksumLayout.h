@@ -18,6 +18,8 @@ int LayoutChoiceIndex(ChecksumLayout layout);
 // the first that holds wins; a file of the dashed layout has its dashes removed from every
 // line here, so that it reads like the plain layout from then on.
 ChecksumLayout RecognizeLayout(std::vector<std::string>& lines);
+// The same decision, leaving the lines as they are.
+ChecksumLayout DetectLayout(const std::vector<std::string>& lines);
 
 // Removes the dashes of the third MD5 layout from every line, as RecognizeLayout does when it
 // finds that layout (empty lines stay empty).

@@ -3,23 +3,37 @@
 #include "files/PathHelpers.h"
 #include "records/RunRecords.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 29> kKinds{{
-    {".rar", kKindArchive},      {".zip", kKindArchive},    {".tar", kKindArchive},   {".gz", kKindArchive},
-    {".deb", kKindArchive},      {".gif", kKindPicture},    {".jpg", kKindPicture},   {".bmp", kKindPicture},
-    {".jpeg", kKindPicture},     {".png", kKindPicture},    {".txt", kKindText},      {".nfo", kKindText},
-    {".exe", kKindExecutable},   {".com", kKindExecutable}, {".mp3", kKindAudio},     {".mp2", kKindAudio},
-    {".wav", kKindAudio},        {".flc", kKindAudio},      {".iso", kKindDiscImage}, {".img", kKindDiscImage},
-    {".mpg", kKindVideo},        {".mp4", kKindVideo},      {".3gp", kKindVideo},     {".mpeg", kKindVideo},
-    {".mkv", kKindVideo},        {".avi", kKindVideo},      {".m2ts", kKindVideo},    {".md5", kKindChecksumFile},
-    {".sfv", kKindChecksumFile},
-}};
+// The kinds the trees and the properties window name; beside the old formats the ones in
+// common use today (lossless and open audio, current video and picture containers, newer
+// archives), so that a file named as audio is shown as audio.
+constexpr std::pair<std::string_view, int> kKinds[] = {
+    {".rar", kKindArchive},    {".zip", kKindArchive},      {".tar", kKindArchive},      {".gz", kKindArchive},
+    {".deb", kKindArchive},    {".7z", kKindArchive},       {".bz2", kKindArchive},      {".xz", kKindArchive},
+    {".zst", kKindArchive},    {".tgz", kKindArchive},      {".lz", kKindArchive},       {".lzma", kKindArchive},
+    {".cab", kKindArchive},    {".arj", kKindArchive},      {".ace", kKindArchive},      {".rpm", kKindArchive},
+    {".gif", kKindPicture},    {".jpg", kKindPicture},      {".bmp", kKindPicture},      {".jpeg", kKindPicture},
+    {".png", kKindPicture},    {".tif", kKindPicture},      {".tiff", kKindPicture},     {".webp", kKindPicture},
+    {".svg", kKindPicture},    {".ico", kKindPicture},      {".heic", kKindPicture},     {".heif", kKindPicture},
+    {".avif", kKindPicture},   {".txt", kKindText},         {".nfo", kKindText},         {".log", kKindText},
+    {".md", kKindText},        {".csv", kKindText},         {".exe", kKindExecutable},   {".com", kKindExecutable},
+    {".bat", kKindExecutable}, {".msi", kKindExecutable},   {".mp3", kKindAudio},        {".mp2", kKindAudio},
+    {".wav", kKindAudio},      {".flc", kKindAudio},        {".flac", kKindAudio},       {".ogg", kKindAudio},
+    {".oga", kKindAudio},      {".opus", kKindAudio},       {".m4a", kKindAudio},        {".aac", kKindAudio},
+    {".wma", kKindAudio},      {".aif", kKindAudio},        {".aiff", kKindAudio},       {".ape", kKindAudio},
+    {".wv", kKindAudio},       {".mka", kKindAudio},        {".mpc", kKindAudio},        {".mid", kKindAudio},
+    {".midi", kKindAudio},     {".ac3", kKindAudio},        {".iso", kKindDiscImage},    {".img", kKindDiscImage},
+    {".nrg", kKindDiscImage},  {".mpg", kKindVideo},        {".mp4", kKindVideo},        {".3gp", kKindVideo},
+    {".mpeg", kKindVideo},     {".mkv", kKindVideo},        {".avi", kKindVideo},        {".m2ts", kKindVideo},
+    {".mov", kKindVideo},      {".wmv", kKindVideo},        {".webm", kKindVideo},       {".m4v", kKindVideo},
+    {".flv", kKindVideo},      {".ogv", kKindVideo},        {".vob", kKindVideo},        {".mts", kKindVideo},
+    {".divx", kKindVideo},     {".md5", kKindChecksumFile}, {".sfv", kKindChecksumFile},
+};
 
 // The number after ".r"; a text that is not a valid number reads as 0.
 std::uint64_t PartNumber(std::string_view digits)

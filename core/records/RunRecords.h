@@ -4,6 +4,7 @@
 #include "records/NodeTree.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct ChecksumList {
     std::vector<std::string> Checksum; // upper case
     std::vector<std::string> Comments;
     std::vector<std::string> MissingFileList;
+    // By entry index, the entries whose line holds no checksum of the layout: such a line names
+    // no file for certain, so it is shown by its number and text ("line 3: TEXT").
+    std::map<std::size_t, std::string> InvalidLines;
     std::string ChecksumFileName;
     std::string ChecksumFileFolder; // no trailing delimiter, except for the root
     bool MissingFiles = false;
@@ -88,6 +92,7 @@ struct JobEntry {
     bool FileMissing = false;
     std::string ExpectedChecksum;
     std::string ComputedChecksum;
+    std::string InvalidLine; // "line 3: TEXT" of an entry without a checksum, shown in place of its name
 };
 
 // A job tree: one JobEntry per node, owned by the node.

@@ -164,8 +164,11 @@ void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInf
     const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFolder);
     for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
         program.Host.ProcessEvents();
-        tree.Append(rootNode, rec.FileName[i],
-                    CreateJobEntry(program, false, rec.FileName[i], folder, rec.Checksum[i], facts));
+        auto record = CreateJobEntry(program, false, rec.FileName[i], folder, rec.Checksum[i], facts);
+        const auto invalid = rec.InvalidLines.find(i);
+        if (invalid != rec.InvalidLines.end()) record->InvalidLine = invalid->second;
+        const std::string shown = record->InvalidLine.empty() ? rec.FileName[i] : record->InvalidLine;
+        tree.Append(rootNode, shown, std::move(record));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scanning/SkipListTree.h"
 
 #include "program/Program.h"
+#include "scanning/SkipListStore.h"
 #include "scanning/SkipListMatching.h"
 #include "scanning/TreeRemoval.h"
 
@@ -13,4 +14,12 @@ std::size_t ApplySkipListToTree(Program& program, JobTree& tree, const std::vect
         program.Host.ProcessEvents();
         return matches(node.Text, list);
     });
+}
+
+std::size_t ApplySkipListIfEnabled(Program& program, JobTree& tree, SkipListKind kind)
+{
+    if (!SkipListEnabled(program.Config, kind)) return 0;
+    std::vector<std::string> list;
+    LoadSkipList(program.Config, kind, list);
+    return ApplySkipListToTree(program, tree, list, kind);
 }

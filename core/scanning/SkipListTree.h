@@ -15,3 +15,7 @@ struct Program;
 // since a node's match depends on its own text only. Returns the number of nodes removed.
 std::size_t ApplySkipListToTree(Program& program, JobTree& tree, const std::vector<std::string>& list,
                                 SkipListKind kind);
+
+// The stored list of that kind applied to the tree, when the list is switched on. Returns the
+// number of nodes removed.
+std::size_t ApplySkipListIfEnabled(Program& program, JobTree& tree, SkipListKind kind);

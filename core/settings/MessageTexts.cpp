@@ -100,6 +100,7 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"NewFilter", "Caption", false, "Add / Edit filter"},
         {"Errors", "EntryIsJobFile", false, "a checksum file or marker of this job, not checked as a data file"},
         {"Errors", "EntryWithoutChecksum", false, "invalid entry: the line holds no checksum of its layout"},
+        {"Errors", "EntryLine", false, "line"},
         {"Message", "terminate", false, "Are you sure you want to terminate ?"},
         {"Controls", "BtnYes", false, "&Yes"},
         {"Controls", "BtnNO", false, "&No"},

@@ -78,6 +78,7 @@ enum class Msg {
     NewFilter_Caption,
     EntryIsJobFile,
     EntryWithoutChecksum,
+    EntryLine,
     Terminate,
     BtnYes,
     BtnNo,

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 #include "FilterHelpDialog.h"
 #include "ImageList.h"
+#include "MessageLogWindow.h"
 #include "PropertiesDialog.h"
 #include "SkipListDialog.h"
 #include "program/Program.h"
@@ -261,6 +262,16 @@ private slots:
         QTest::newRow("ordinary file") << false << "README" << false << false << "README"
                                        << ""
                                        << "" << -1;
+        // Audio and video of today's formats are named as such, not left without a kind.
+        QTest::newRow("flac file") << false << "song.flac" << false << false << "song.flac"
+                                   << "Audio File (mp3/wav/ogg ...)"
+                                   << "" << -1;
+        QTest::newRow("ogg file") << false << "song.OGG" << false << false << "song.OGG"
+                                  << "Audio File (mp3/wav/ogg ...)"
+                                  << "" << -1;
+        QTest::newRow("webm file") << false << "clip.webm" << false << false << "clip.webm"
+                                   << "Video File (mpg/avi ...)"
+                                   << "" << -1;
         QTest::newRow("missing file") << false << "gone.avi" << false << true << "gone.avi"
                                       << "Video File (mpg/avi ...)"
                                       << "" << -1;
@@ -366,6 +377,9 @@ private slots:
             look(dialog);
             dialog.ShowNodeProperties(entry);
             QCOMPARE(Find<QLabel>(dialog, "LabelFileType")->text(), QStringLiteral("Verzeichnis / Ordner"));
+            MessageLogWindow log(program.Config);
+            log.ApplyTexts(program.Lang);
+            QCOMPARE(log.ButtonClose->text(), QStringLiteral("&Schließen"));
         } catch (int) {
         }
         QString missing;

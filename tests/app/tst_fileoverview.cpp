@@ -203,6 +203,45 @@ private slots:
         QCOMPARE(w.Prog.Config.Get<long long>(Setting::MissingFilesWindowWidth), 500LL);
     }
 
+    void invalidLinesShowTheirNumberAndText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("SFV line without a name") << "list.sfv"
+                                                 << "a.bin E8B7BE43\r\ngarbage\r\n"
+                                                 << QStringList{"a.bin", "line 2: garbage"};
+        QTest::newRow("MD5 digest with a wrong digit")
+            << "list.md5"
+            << "0cc175b9c0f1b6a831c399e269772661  a.bin\n0cc175b9c0f1b6a831c399e26977266Z  gone.bin\n"
+            << QStringList{"a.bin", "line 2: 0cc175b9c0f1b6a831c399e26977266Z  gone.bin"};
+        // The dashes of the digest are no part of the name, but part of the line shown.
+        QTest::newRow("dashed digest with a wrong digit")
+            << "list.md5"
+            << ";comment\n0CC1-75B9-C0F1-B6A8-31C3-99E2-6977-2661 a.bin\n0CC1-75B9-C0F1-B6A8-31C3-99E2-6977-266Z b\n"
+            << QStringList{"a.bin", "line 3: 0CC1-75B9-C0F1-B6A8-31C3-99E2-6977-266Z b"};
+    }
+
+    // A line that holds no checksum names no file for certain: it is shown as the line it is,
+    // and nothing is reported missing for it.
+    void invalidLinesShowTheirNumberAndText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QStringList, rows);
+        Window w;
+        w.Start();
+        w.GoToOverview();
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(m_files->Write(file.toStdString(), content.toStdString())));
+        const JobTreeModel* model = w.Form.Overview()->FilesModel();
+        const QModelIndex root = model->index(0, 0);
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(root); ++row) shown << model->index(row, 0, root).data().toString();
+        QCOMPARE(shown, rows);
+        QVERIFY(!w.Shown("ButtonDisplayMissingFiles"));
+        QVERIFY(w.NextEnabled());
+    }
+
     void commentsAreShownAtOnceAndOnRequest()
     {
         Window w;

@@ -74,6 +74,31 @@ private slots:
         QVERIFY(log.Text().isEmpty());
     }
 
+    void logWindowClosesLikeAWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close button") << "button";
+        QTest::newRow("Escape in the log") << "escape log";
+        QTest::newRow("Escape on the button") << "escape button";
+    }
+
+    void logWindowClosesLikeAWindow()
+    {
+        QFETCH(QString, how);
+        RecordingQtHost host;
+        ConfigStore config(host);
+        MessageLogWindow log(config);
+        log.show();
+        QVERIFY(log.isVisible());
+        QCOMPARE(log.ButtonClose->text(), QStringLiteral("&Close"));
+        if (how == QStringLiteral("button")) log.ButtonClose->click();
+        else if (how == QStringLiteral("escape log")) QTest::keyClick(log.LogText, Qt::Key_Escape);
+        else QTest::keyClick(log.ButtonClose, Qt::Key_Escape);
+        QVERIFY(!log.isVisible());
+        // Closed as a window closes: its geometry is kept.
+        QCOMPARE(config.Get<long long>(Setting::LogWindowWidth), static_cast<long long>(log.width()));
+    }
+
     void errorDialogAnswersAndTakesLanguageTexts()
     {
         RecordingQtHost host;

@@ -121,6 +121,17 @@ TEST(FileKind, ByLowerCaseExtension)
         {"/x/y.mkv", 13},
         {"file:///x/y.mp3", 7},
         {"a.doc", 2},
+        {"s.flac", 7},
+        {"s.OGG", 7},
+        {"s.opus", 7},
+        {"s.m4a", 7},
+        {"v.webm", 13},
+        {"v.MOV", 13},
+        {"p.webp", 4},
+        {"p.tiff", 4},
+        {"a.7z", 3},
+        {"a.tar.xz", 3},
+        {"t.log", 5},
     };
     for (const auto& c : cases) EXPECT_EQ(FileKind(c.Name), c.Kind) << c.Name;
 }

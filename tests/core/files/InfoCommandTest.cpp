@@ -33,8 +33,8 @@ TEST(InfoCommand, PrintsFactsOfEachPath)
     // found from the starting folder.
     const CliRun run = RunCli(dir.Path(), "info sub ./a.sfv");
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Output, "name: \n"
-                          "folder: \n"
+    EXPECT_EQ(run.Output, "name: sub\n"
+                          "folder: ./\n"
                           "exists: True\n"
                           "directory: True\n"
                           "size:     0.0 Byte\n"
@@ -59,6 +59,29 @@ TEST(InfoCommand, PrintsFactsOfEachPath)
     EXPECT_EQ(ReadFileText(file), std::string(1536, 'x'));
 }
 
+// A bare relative name lies in the current folder: it is shown as its "./" form is.
+TEST(InfoCommand, BareNamesAreShownInTheCurrentFolder)
+{
+    ConfigEnvironment environment;
+    TempDir dir;
+    dir.Write("a", "x");
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
+    const struct {
+        const char* Bare;
+        const char* Lines; // the first two
+    } cases[] = {
+        {"a", "name: a\nfolder: ./\n"},
+        {"sub", "name: sub\nfolder: ./\n"},
+        {"gone", "name: gone\nfolder: ./\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bare);
+        const CliRun bare = RunCli(dir.Path(), std::string("info ") + c.Bare);
+        EXPECT_EQ(bare.Output.substr(0, std::string(c.Lines).size()), c.Lines) << bare.Output;
+        EXPECT_EQ(bare.Output, RunCli(dir.Path(), std::string("info ./") + c.Bare).Output);
+    }
+}
+
 TEST(InfoCommand, MissingPathGivesExitCodeOne)
 {
     ConfigEnvironment environment;
@@ -67,9 +90,10 @@ TEST(InfoCommand, MissingPathGivesExitCodeOne)
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Output.find("name: gone.md5\nfolder: " + dir.Path() + "/\nexists: False\n"), std::string::npos)
         << run.Output;
-    EXPECT_NE(run.Output.find(
-                  "kind: 20\nreadable: False\nwritable: False\nenterable: False\n\nname: \nfolder: \nexists: True\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.Output.find(
+            "kind: 20\nreadable: False\nwritable: False\nenterable: False\n\nname: .\nfolder: ./\nexists: True\n"),
+        std::string::npos)
         << run.Output;
     EXPECT_EQ(RunCli(dir.Path(), "info").ExitCode, 2);
 }

@@ -97,10 +97,40 @@ TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
     EXPECT_NE(verify.Output.find("all.md5: SKIPPED (a checksum file or marker of this job"), std::string::npos)
         << verify.Output;
     EXPECT_NE(verify.Output.find("a.txt: INVALID (invalid entry"), std::string::npos) << verify.Output;
+    // The line names no file for certain: it is named by its number and text.
+    EXPECT_NE(verify.Output.find("\nline 4: 0123456789abcdef0123456789abcdeX  a.txt: INVALID (invalid entry: "),
+              std::string::npos)
+        << verify.Output;
     EXPECT_NE(verify.Output.find("Passed 2, Failed 0, Skipped 1, Missing 0, I/O errors 0, Invalid entries 1\n"),
               std::string::npos)
         << verify.Output;
     EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/all.md5"));
+}
+
+// Names are printed escaped where they must be, and a backslash is escaped too, so that no two
+// names print alike; a name without such characters prints as it is.
+TEST_F(JobCommands, NoTwoNamesPrintAlike)
+{
+    const struct {
+        std::string Name;
+        std::string Printed;
+    } cases[] = {
+        {"t\tab", "t\\x09ab"},
+        {"t\\x09ab", "t\\\\x09ab"},
+        {"back\\slash\\", "back\\\\slash\\\\"},
+        {"plain name.txt", "plain name.txt"},
+    };
+    std::filesystem::create_directory(Dir().Path() + "/names");
+    for (const auto& c : cases) Dir().Write("names/" + c.Name, "hello\n");
+    const CliRun create = Cli("create --type sfv names");
+    EXPECT_EQ(create.ExitCode, 0) << create.Output;
+    const CliRun verify = Cli("verify --full names/names.sfv");
+    EXPECT_EQ(verify.ExitCode, 0) << verify.Output;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Printed);
+        EXPECT_NE(("\n" + create.Output).find("\n" + c.Printed + ": WRITTEN\n"), std::string::npos) << create.Output;
+        EXPECT_NE(("\n" + verify.Output).find("\n" + c.Printed + ": OK\n"), std::string::npos) << verify.Output;
+    }
 }
 
 TEST_F(JobCommands, ListedNamesThatAreNoFilesSayWhatTheyAre)
@@ -351,6 +381,52 @@ TEST_F(JobCommands, ToolsTakeMd5sumTxtAndSayWhenThereIsNoChecksumFile)
     const CliRun escaped = Cli("tools missing names");
     EXPECT_EQ(escaped.ExitCode, 1);
     EXPECT_NE(escaped.Output.find("/names/t\\x09ab: MISSING\n"), std::string::npos) << escaped.Output;
+}
+
+// The file skip list keeps its names out of what create writes, as the window's create does,
+// when it is switched on; a verify checks every entry its checksum file lists.
+TEST_F(JobCommands, CreateLeavesOutWhatTheFileSkipListNames)
+{
+    const auto SetFileSkipList = [](const std::vector<std::string>& list, bool enabled) {
+        TestHost host;
+        Program program(host);
+        LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+        SaveSkipList(program.Config, SkipListKind::Files, list, enabled);
+    };
+    const struct {
+        const char* Command;
+        std::vector<std::string> List;
+        bool Enabled;
+        const char* File;
+        std::vector<std::string> Absent;
+        std::vector<std::string> Present;
+    } cases[] = {
+        {"create --type sfv --replace data", {"*.bin"}, true, "data/data.sfv", {"with space.bin"}, {"a.txt"}},
+        {"create --type sfv --replace data", {"*.bin"}, false, "data/data.sfv", {}, {"a.txt", "with space.bin"}},
+        {"create --type md5v1 --replace data", {"a.txt"}, true, "data/data.md5", {"a.txt"}, {"with space.bin"}},
+        {"create --type md5v4 --replace data",
+         {"*.dat", "a*"},
+         true,
+         "data/md5sum.txt",
+         {"c.dat", "a.txt"},
+         {"./with space.bin"}},
+        // A folder's node is tested against the file list too.
+        {"create --type md5v4 --replace data", {"sub"}, true, "data/md5sum.txt", {"./sub/"}, {"./a.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Command) + (c.Enabled ? " (on)" : " (off)"));
+        SetFileSkipList(c.List, c.Enabled);
+        const CliRun create = Cli(c.Command);
+        EXPECT_EQ(create.ExitCode, 0) << create.Output;
+        const std::string text = ReadFileText(Dir().Path() + "/" + c.File);
+        for (const std::string& name : c.Absent) EXPECT_EQ(text.find(name), std::string::npos) << text;
+        for (const std::string& name : c.Present) EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+
+    SetFileSkipList({"*.bin"}, true);
+    Dir().Write("data/all.sfv", "a.txt 363A3020\nwith space.bin C5614828\n");
+    const CliRun verify = Cli("verify --full data/all.sfv");
+    EXPECT_EQ(verify.Output, "a.txt: OK\nwith space.bin: OK\nPassed 2, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
 }
 
 // --sounds is taken before the command name, right after it, and among the command's arguments.
