@@ -9,6 +9,7 @@
 #include "WindowText.h"
 #include "WizardPages.h"
 #include "files/FileKind.h"
+#include "jobs/SummaryNote.h"
 #include "program/Program.h"
 #include "scanning/TreeMarks.h"
 #include "ui_MainWindow.h"
@@ -218,6 +219,9 @@ void QtJobView::SetOutcome(std::size_t index, EntryOutcome outcome, const JobEnt
 {
     const int picture = OutcomePictureSlot(outcome);
     m_list->SetOutcomePicture(RowOf(index), picture);
+    // Where no checksum was computed, the note says why ("checked before": taken from the record).
+    const std::string& note = m_program.Run.OutcomeNote;
+    if (!note.empty()) m_list->SetText(RowOf(index), ResultListModel::Computed, "(" + note + ")");
     if (index < m_resultTree.Count()) {
         m_resultTree[index].StateIndex = picture;
         m_resultTreeModel->NodeChanged(index);
@@ -264,6 +268,22 @@ void QtJobView::ShowPendingProgress()
     page.LabelFilename->setText(WindowText(text.FileName));
     page.LabelSourceDir->setText(WindowText(text.SourceDir));
     page.ProgressBarQueue->setValue(static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
+}
+
+void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)
+{
+    const int row = RowOf(index);
+    const std::string oldName = m_list->Text(row, ResultListModel::Name);
+    m_list->SetText(row, ResultListModel::Name, newName);
+    if (index >= m_resultTree.Count()) return;
+    // A tree node names the file by its last part.
+    const auto lastPart = [](const std::string& name) { return name.substr(name.find_last_of('/') + 1); };
+    std::string& text = m_resultTree[index].Text;
+    const std::string oldPart = oldName.empty() ? text : lastPart(oldName);
+    if (!oldPart.empty() && text.ends_with(oldPart)) {
+        text = text.substr(0, text.size() - oldPart.size()) + lastPart(newName);
+        m_resultTreeModel->NodeChanged(index);
+    }
 }
 
 void QtJobView::AddBadFile(const std::string& path)
@@ -318,6 +338,8 @@ void QtJobView::ShowSummary(const RunCounters& counters)
     for (QLabel* label : {page.InvalidEntries, page.LabelSumaryInvalidEntries})
         label->setVisible(counters.InvalidEntries > 0);
     for (QLabel* label : {page.NotWritten, page.LabelSumaryNotWritten}) label->setVisible(counters.NotWritten > 0);
+    if (m_summaryNote.isEmpty()) m_summaryNote = page.LabelPage10_Note->text();
+    page.LabelPage10_Note->setText(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
     m_window.ButtonPrev->setEnabled(true);
     m_window.ButtonPrev->setVisible(true);
     m_window.ButtonNext->setVisible(true);

@@ -65,6 +65,7 @@ public:
     void AddComputedChecksum(std::size_t index, const std::string& checksum) override;
     void FocusEntry(std::size_t index) override;
     void ShowProgress(const JobProgressText& text) override;
+    void ShowRenamedEntry(std::size_t index, const std::string& newName) override;
     void AddBadFile(const std::string& path) override;
 
     void ShowBottomPage(BottomPage page) override;
@@ -127,4 +128,5 @@ private:
     QString m_remainingCaption;
     std::int64_t m_preparationPercent = -1;
     std::vector<std::string> m_badFiles;
+    QString m_summaryNote; // the Task Complete page's note as its texts give it
 };

@@ -56,9 +56,20 @@ void ResultListModel::SetOutcomePicture(int row, int picture)
 
 void ResultListModel::SetComputed(int row, const std::string& checksum)
 {
+    SetText(row, Computed, checksum);
+}
+
+void ResultListModel::SetText(int row, Column column, const std::string& text)
+{
     if (row < 0 || row >= rowCount()) return;
-    m_rows[static_cast<std::size_t>(row)].Texts[Computed] = checksum;
-    emit dataChanged(index(row, Computed), index(row, Computed), {Qt::DisplayRole});
+    m_rows[static_cast<std::size_t>(row)].Texts[column] = text;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+std::string ResultListModel::Text(int row, Column column) const
+{
+    if (row < 0 || row >= rowCount()) return {};
+    return m_rows[static_cast<std::size_t>(row)].Texts[column];
 }
 
 int ResultListModel::OutcomePicture(int row) const

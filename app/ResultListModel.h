@@ -30,6 +30,9 @@ public:
     void SetOutcomePicture(int row, int picture);
     void SetComputed(int row, const std::string& checksum);
     int OutcomePicture(int row) const;
+    // One text of a row: the name after a rename, a note in place of a checksum not computed.
+    void SetText(int row, Column column, const std::string& text);
+    std::string Text(int row, Column column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "files/AccessTest.h"
+#include "files/CheckRecordCache.h"
 #include "files/CheckRecordEntries.h"
 #include "files/DateTimeText.h"
 #include "files/EntryNameGuard.h"
@@ -172,11 +173,7 @@ void UnmarkFileVerified(Program& program, const std::string& name)
 
 bool IsFileVerified(Program& program, const std::string& name)
 {
-    const std::string path = RecordPath(program);
-    if (!FileExists(path) || !AccessTest(path, kAccessRead) || !IsCheckRecordKey(name)) return false;
-    const std::string value = ExactFileValue(path, name).value_or(kNotVerified);
-    const bool verified =
-        value != kNotVerified && LookUpFileEntry(name, program.Run.HoldEntryFolder().Descriptor()).Found;
-    if (verified) program.Log.WriteLog(LogEvent::QuickModeReading);
-    return verified;
+    // One judgement for the record on disk and the job's record in memory.
+    CheckRecordCache record(program);
+    return IsCheckRecordKey(name) && record.IsVerified(name);
 }

@@ -45,7 +45,7 @@ void MarkFileVerified(Program& program, const std::string& name);
 // Records a file found wrong as not verified ("-1"), so a quick verify reads it again; only a
 // file the record already names is touched.
 void UnmarkFileVerified(Program& program, const std::string& name);
-// True when the record names the file as verified and the file still exists.
+// True when the record still speaks for the file as it is now (see CheckRecordValue.h).
 bool IsFileVerified(Program& program, const std::string& name);
 
 // True when the name can stand as a key of the record exactly as it is: not empty, no "=",

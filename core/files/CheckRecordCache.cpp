@@ -4,6 +4,7 @@
 #include "files/AccessTest.h"
 #include "files/CheckRecord.h"
 #include "files/CheckRecordEntries.h"
+#include "files/CheckRecordValue.h"
 #include "files/EntryNameGuard.h"
 #include "files/PathHelpers.h"
 #include "platform/FileAttributes.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr const char* kSectionFiles = "Files";
-constexpr const char* kNotVerified = "-1";
+constexpr const char* kSectionDates = "quorvane";
 constexpr auto kWriteInterval = std::chrono::seconds(1);
 
 // Whether the first section of the text is the file section (or there is no section at all):
@@ -59,6 +60,8 @@ void CheckRecordCache::Load(const std::string& folder)
     m_files.clear();
     m_exact.clear();
     m_folded.clear();
+    m_ownLinesRead = false;
+    m_dateRead.reset();
     m_dirty = false;
     m_filesFirst = true;
     // The first marks wait for the folder's end or the next second like any others.
@@ -69,15 +72,22 @@ void CheckRecordCache::Load(const std::string& folder)
     m_document = IniDocument::Parse(content);
     m_document.EraseSection(kSectionFiles);
     m_filesFirst = FileSectionFirst(content);
+    CheckRecordInfo date;
+    date.Year = m_document.Value(kSectionDates, "Date_YY").value_or("");
+    date.Month = m_document.Value(kSectionDates, "Date_MM").value_or("");
+    date.Day = m_document.Value(kSectionDates, "Date_DD").value_or("");
+    date.Time = m_document.Value(kSectionDates, "Time").value_or("");
+    m_dateRead = CheckRecordMoment(date);
     for (auto& entry : CheckRecordFileEntries(content)) {
         if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
         m_exact.emplace(entry.first, m_files.size());
-        m_folded.insert(ToLowerAscii(entry.first));
+        m_folded[ToLowerAscii(entry.first)] += 1;
+        m_ownLinesRead = m_ownLinesRead || IsOwnVerifiedValue(entry.second);
         m_files.push_back(std::move(entry));
     }
 }
 
-void CheckRecordCache::SetKey(const std::string& name, const char* value, bool onlyNamed)
+void CheckRecordCache::SetKey(const std::string& name, const std::string& value, bool onlyNamed)
 {
     const auto own = m_exact.find(name);
     // A key that only another spelling holds belongs to another file.
@@ -85,37 +95,59 @@ void CheckRecordCache::SetKey(const std::string& name, const char* value, bool o
     if (own == m_exact.end()) {
         if (onlyNamed) return;
         m_exact.emplace(name, m_files.size());
-        m_folded.insert(ToLowerAscii(name));
+        m_folded[ToLowerAscii(name)] += 1;
         m_files.emplace_back(name, value);
     } else {
         std::string& stored = m_files[own->second].second;
-        if (stored == value || (onlyNamed && stored == kNotVerified)) return;
+        if (stored == value || (onlyNamed && stored == kNotVerifiedValue)) return;
         stored = value;
     }
     m_dirty = true;
     FlushIfDue();
 }
 
-void CheckRecordCache::MarkVerified(const std::string& name, bool knownInside)
+void CheckRecordCache::MarkVerified(const std::string& name, bool knownInside, const std::string& value)
 {
     UseEntryFolder();
     if (!IsCheckRecordKey(name) || (!knownInside && !MayAlterEntryFile(m_program, name))) return;
-    SetKey(name, "ok", false);
+    SetKey(name, value, false);
+}
+
+void CheckRecordCache::Forget(const std::string& name)
+{
+    UseEntryFolder();
+    const auto own = m_exact.find(name);
+    if (own == m_exact.end() || !LiesInsideEntryFolder(m_program, name)) return;
+    auto& [spelled, value] = m_files[own->second];
+    const auto folded = m_folded.find(ToLowerAscii(spelled));
+    if (folded != m_folded.end() && --folded->second == 0) m_folded.erase(folded);
+    spelled.clear();
+    value.clear();
+    m_exact.erase(own);
+    m_dirty = true;
+    FlushIfDue();
+}
+
+bool CheckRecordCache::Vouches(const std::string& name, const std::string& path, int from)
+{
+    const auto own = m_exact.find(name);
+    if (own == m_exact.end() || m_files[own->second].second == kNotVerifiedValue) return false;
+    const FileEntry now = LookUpFileEntry(path, from);
+    if (!now.Found || !LeadsToFile(path, from)) return false;
+    return VouchesFor(m_files[own->second].second, now.State, m_dateRead, m_ownLinesRead);
 }
 
 void CheckRecordCache::UnmarkVerified(const std::string& name)
 {
     UseEntryFolder();
     if (!IsCheckRecordKey(name) || !LiesInsideEntryFolder(m_program, name)) return;
-    SetKey(name, kNotVerified, true);
+    SetKey(name, kNotVerifiedValue, true);
 }
 
 bool CheckRecordCache::IsVerified(const std::string& name)
 {
     UseEntryFolder();
-    const auto own = m_exact.find(name);
-    const bool verified = own != m_exact.end() && m_files[own->second].second != kNotVerified &&
-                          LeadsToFile(name, m_program.Run.HoldEntryFolder().Descriptor());
+    const bool verified = Vouches(name, name, m_program.Run.HoldEntryFolder().Descriptor());
     if (verified) m_program.Log.WriteLog(LogEvent::QuickModeReading);
     return verified;
 }
@@ -123,8 +155,7 @@ bool CheckRecordCache::IsVerified(const std::string& name)
 bool CheckRecordCache::ListsAsVerified(const std::string& folder, const std::string& name)
 {
     UseFolder(folder);
-    const auto own = m_exact.find(name);
-    return own != m_exact.end() && m_files[own->second].second != kNotVerified;
+    return Vouches(name, name.starts_with('/') ? name : folder + name, AT_FDCWD);
 }
 
 void CheckRecordCache::FlushIfDue()
@@ -164,7 +195,8 @@ void CheckRecordCache::WriteBack(LogEvent failed)
     m_lastWrite = std::chrono::steady_clock::now();
     const std::string path = m_folder + kCheckRecordName;
     std::string files = std::string("[") + kSectionFiles + "]\n";
-    for (const auto& [name, value] : m_files) files += name + "=" + value + "\n";
+    for (const auto& [name, value] : m_files)
+        if (!name.empty()) files += name + "=" + value + "\n";
     const std::string others = m_document.Serialize();
     // One blank line between the sections, as the store writes them.
     const std::string text = others.empty() ? files
@@ -206,4 +238,6 @@ void CheckRecordCache::Release()
     m_files.clear();
     m_exact.clear();
     m_folded.clear();
+    m_ownLinesRead = false;
+    m_dateRead.reset();
 }

@@ -6,9 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,12 +36,17 @@ public:
 
     // As MarkFileVerified / UnmarkFileVerified / IsFileVerified, on the record in memory.
     // `knownInside`: the caller has just found the name to be a file of the folder itself (a
-    // bare name, no link), so it is not looked at again.
-    void MarkVerified(const std::string& name, bool knownInside = false);
+    // bare name, no link), so it is not looked at again. `value`: the line to write, as
+    // VerifiedValue makes it. IsVerified: the record still speaks for the file as it is now
+    // (VouchesFor).
+    void MarkVerified(const std::string& name, bool knownInside = false, const std::string& value = "ok");
     void UnmarkVerified(const std::string& name);
     bool IsVerified(const std::string& name);
-    // Whether the record of `folder` (ending with "/") lists the file as verified; no look at
-    // the file, no word in the log. Tells which files a quick verify will not read.
+    // Removes the file's line: the record no longer speaks for a file that went missing, and
+    // whatever comes back under its name is read.
+    void Forget(const std::string& name);
+    // Whether the record of `folder` (ending with "/") still speaks for the file; no word in the
+    // log. Tells which files a quick verify will not read.
     bool ListsAsVerified(const std::string& folder, const std::string& name);
 
     // As WriteCheckRecordDate, on the record in memory, which is then written back: the folder
@@ -63,7 +69,9 @@ public:
 private:
     void UseFolder(const std::string& folder);
     void Load(const std::string& folder);
-    void SetKey(const std::string& name, const char* value, bool onlyNamed);
+    void SetKey(const std::string& name, const std::string& value, bool onlyNamed);
+    // Whether the line of `name` speaks for the file that `path` names now.
+    bool Vouches(const std::string& name, const std::string& path, int from);
     // Writes pending changes once the caller has found the record writable; `failed` is the
     // message logged when writing fails all the same.
     void WriteBack(LogEvent failed);
@@ -72,11 +80,17 @@ private:
     Program& m_program;
     std::string m_folder;   // ending with "/"; empty while no record is held
     IniDocument m_document; // everything but the file section
-    // The file section as spelled, in its order, with lookups by exact and by folded name;
-    // kept apart from the document so that one change costs the same for any folder size.
+    // The file section as spelled, in its order, with lookups by exact and by folded name (and
+    // how many lines each folded name has); kept apart from the document so that one change
+    // costs the same for any folder size. A removed line keeps its place with an empty name.
     std::vector<std::pair<std::string, std::string>> m_files;
     std::unordered_map<std::string, std::size_t> m_exact;
-    std::unordered_set<std::string> m_folded;
+    std::unordered_map<std::string, int> m_folded;
+    // The record as it was read, for the lines of older writers: whether it held lines this
+    // program wrote, and its date. A job's own changes leave them, so that a folder's lines are
+    // judged alike however far the job has come.
+    bool m_ownLinesRead = false;
+    std::optional<std::time_t> m_dateRead;
     bool m_filesFirst = true; // the file section stands before the others, where it was met
     bool m_dirty = false;
     std::chrono::steady_clock::time_point m_lastWrite{};

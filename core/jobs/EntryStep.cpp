@@ -5,6 +5,7 @@
 #include "checksumfile/LineEncoding.h"
 #include "engine/FileHashing.h"
 #include "engine/ReadAhead.h"
+#include "files/CheckRecordValue.h"
 #include "files/CompleteTag.h"
 #include "files/FileInfo.h"
 #include "files/FileOperations.h"
@@ -92,6 +93,11 @@ bool JobEngine::ProcessEntry(std::size_t index)
         run.LastFileFacts = GetFileInfo(fullPath, factsSettings, entry);
     }
     bool seenRegular = entry.Found && (entry.Attributes & (kAttrDirectory | kAttrSystem)) == 0;
+    // The file as this look found it is what the record will vouch for: a change after the look
+    // changes its times, so the record no longer speaks for it.
+    m_verifiedValue = VerifiedValue(
+        entry.Found && IsSettled(entry.State, m_jobBegan) ? std::optional<FileState>(entry.State) : std::nullopt);
+    m_takenFromRecord = false;
     bool firstAttempt = true;
     ShowProgress();
     m_program.Log.WriteLog(LogEvent::ReadingFile);
@@ -163,7 +169,14 @@ bool JobEngine::ProcessEntry(std::size_t index)
                 continue;
             }
         }
-        if (result == EntryRead::RecordedAsVerified) ShowOutcome(EntryOutcome::Correct, index);
+        if (result == EntryRead::RecordedAsVerified) {
+            // Told apart from a file read and found good, so that a person sees what was read.
+            m_takenFromRecord = true;
+            run.OutcomeNote = m_program.Messages.Text(Msg::ResultCheckedBefore);
+            ShowOutcome(EntryOutcome::Correct, index);
+            run.OutcomeNote.clear();
+            m_takenFromRecord = false;
+        }
         if (result == EntryRead::Computed && flags.VerifyMode)
             ShowOutcome(node.ComputedChecksum == node.ExpectedChecksum ? EntryOutcome::Correct : EntryOutcome::Wrong,
                         index);
@@ -238,11 +251,12 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         counters.GoodSingle += 1;
         counters.RemainingFiles -= 1;
         counters.TotalBytes += node.Size;
-        m_checkRecord.MarkVerified(node.Name, m_entryInsideFolder);
+        // A line taken from the record stays as it is: it holds the file as it was read.
+        if (!m_takenFromRecord) m_checkRecord.MarkVerified(node.Name, m_entryInsideFolder, m_verifiedValue);
         m_program.Log.WriteLog(LogEvent::FileCorrect);
         RemoveMissingMarker(m_program, node.Name);
         m_sounds.PlaySoundEvent(SoundEvent::FileCorrect, false);
-        m_view.AddComputedChecksum(index, node.ComputedChecksum);
+        if (!m_takenFromRecord) m_view.AddComputedChecksum(index, node.ComputedChecksum);
         break;
     case EntryOutcome::Wrong:
         counters.Bad += 1;
@@ -253,7 +267,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
         m_view.AddBadFile(JoinedPath(run.Checksums.ChecksumFileFolder, node.Name));
         m_program.Log.WriteLog(LogEvent::FileWrong);
         m_view.AddComputedChecksum(index, node.ComputedChecksum);
-        HandleBadFile();
+        HandleBadFile(index);
         break;
     case EntryOutcome::Skipped:
         counters.Skipped += 1;
@@ -279,6 +293,8 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
     case EntryOutcome::Missing:
         counters.MissingFiles += 1;
         counters.RemainingFiles -= 1;
+        // Whatever comes back under the name later is another file until it is read.
+        m_checkRecord.Forget(node.Name);
         m_program.Log.WriteLog(LogEvent::FileMissing);
         break;
     case EntryOutcome::NotWritten:
@@ -339,7 +355,7 @@ IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
     return *answer;
 }
 
-void JobEngine::HandleBadFile()
+void JobEngine::HandleBadFile(std::size_t index)
 {
     JobFlags& flags = m_program.Run.Flags;
     m_sounds.PlaySoundEvent(SoundEvent::WrongChecksum, false);
@@ -350,8 +366,11 @@ void JobEngine::HandleBadFile()
     const bool ask = !flags.TimerMenuActive;
     const std::string name = m_labelFileName;
     FileActionResult result = FileActionResult::NotDone;
-    if (action == BadFileAction::Rename) result = RenameFileWithDialog(m_program, name, name + ".BAD");
-    else if (action == BadFileAction::Delete) result = DeleteEntryFileWithDialog(m_program, name, ask);
+    if (action == BadFileAction::Rename) {
+        result = RenameFileWithDialog(m_program, name, name + ".BAD");
+        // The result list shows the file under the name it now has.
+        if (result == FileActionResult::Done) m_view.ShowRenamedEntry(index, name + ".BAD");
+    } else if (action == BadFileAction::Delete) result = DeleteEntryFileWithDialog(m_program, name, ask);
     else if (action == BadFileAction::ConfirmDelete && ask) ConfirmDeleteBadFile(name);
     if (result == FileActionResult::Aborted) flags.CancelRequested = true;
 }

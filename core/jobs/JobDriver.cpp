@@ -101,9 +101,15 @@ void JobEngine::PrepareQueue(JobTree& tree)
     m_view.EndQueue(tree);
 }
 
+void JobEngine::BeginJob()
+{
+    ::clock_gettime(CLOCK_REALTIME, &m_jobBegan);
+}
+
 JobResult JobEngine::RunSingleJob()
 {
     JobFlags& flags = m_program.Run.Flags;
+    BeginJob();
     const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
     m_view.ShowPage(WizardPage::Progress);
@@ -167,6 +173,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     RunState& run = m_program.Run;
     JobFlags& flags = run.Flags;
     ChecksumList& rec = run.Checksums;
+    BeginJob();
     run.LastFolder.clear();
     m_createdFolders.clear();
     const EntryFolderForTheJob folder(run.EntryFolder);

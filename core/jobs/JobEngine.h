@@ -11,6 +11,7 @@
 #include "settings/MessageTexts.h"
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,8 @@ public:
     void ShowOutcome(EntryOutcome outcome, std::size_t index);
     void ShowProgress();
     IOErrorAnswer WaitIOErrorDecision(std::size_t index);
-    void HandleBadFile();
+    // Applies the bad-file action to the file of queue entry `index`.
+    void HandleBadFile(std::size_t index);
     void ConfirmDeleteBadFile(const std::string& name);
 
     // Blocks until the workers are done with queue entry `index` of the running job; false when
@@ -72,6 +74,7 @@ public:
     bool WaitForReadAhead(std::size_t index);
 
 private:
+    void BeginJob();
     JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
     JobEntry& CurrentNode() const;
     void MakeCurrent(std::size_t index);
@@ -117,6 +120,13 @@ private:
     // The entry step's look found the current entry to be a file of its folder itself (a bare
     // name, no link), so that recording it needs no second look.
     bool m_entryInsideFolder = false;
+    // When the running job began: a file changed after that, or just before, is too fresh for
+    // its times to vouch for it later.
+    timespec m_jobBegan{};
+    // The check record's line for the current entry if it is found good, and whether its good
+    // outcome was taken from the record without reading.
+    std::string m_verifiedValue;
+    bool m_takenFromRecord = false;
     std::unique_ptr<ReadAhead> m_readAhead; // while a job reads ahead
     std::size_t m_planNext = 0;             // the next queue index to plan
     std::size_t m_planEnd = 0;              // where what the job will hash is not known yet

@@ -84,6 +84,9 @@ public:
     virtual void AddComputedChecksum(std::size_t /*index*/, const std::string& /*checksum*/) {}
     virtual void FocusEntry(std::size_t /*index*/) {}
     virtual void ShowProgress(const JobProgressText& /*text*/) {}
+    // Queue entry `index` was renamed (a bad file got ".BAD"): `newName` is its name now, as
+    // the entry's Name was.
+    virtual void ShowRenamedEntry(std::size_t /*index*/, const std::string& /*newName*/) {}
     // The bad-files list of the debug window.
     virtual void AddBadFile(const std::string& /*path*/) {}
 

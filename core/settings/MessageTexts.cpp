@@ -104,6 +104,19 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Message", "terminate", false, "Are you sure you want to terminate ?"},
         {"Controls", "BtnYes", false, "&Yes"},
         {"Controls", "BtnNO", false, "&No"},
+        {"Results", "CheckedBefore", false, "checked before"},
+        {"Results", "Failed_One", false, "file failed"},
+        {"Results", "Failed_More", false, "files failed"},
+        {"Results", "Missing_One", false, "file missing"},
+        {"Results", "Missing_More", false, "files missing"},
+        {"Results", "IOError_One", false, "I/O error"},
+        {"Results", "IOError_More", false, "I/O errors"},
+        {"Results", "Skipped_One", false, "file skipped"},
+        {"Results", "Skipped_More", false, "files skipped"},
+        {"Results", "Invalid_One", false, "invalid entry"},
+        {"Results", "Invalid_More", false, "invalid entries"},
+        {"Results", "NotWritten_One", false, "file not written"},
+        {"Results", "NotWritten_More", false, "files not written"},
     }};
     return table;
 }

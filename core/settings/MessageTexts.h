@@ -82,6 +82,19 @@ enum class Msg {
     Terminate,
     BtnYes,
     BtnNo,
+    ResultCheckedBefore,
+    ResultFailed_One,
+    ResultFailed_More,
+    ResultMissing_One,
+    ResultMissing_More,
+    ResultIOError_One,
+    ResultIOError_More,
+    ResultSkipped_One,
+    ResultSkipped_More,
+    ResultInvalid_One,
+    ResultInvalid_More,
+    ResultNotWritten_One,
+    ResultNotWritten_More,
     Count
 };
 

@@ -1,8 +1,11 @@
 #include "support/ConfigHomeForWindows.h"
+#include "support/FileTimes.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
 #include "MainWindow.h"
+#include "JobTreeModel.h"
 #include "QtJobView.h"
+#include "files/CheckRecordValue.h"
 #include "ResultListModel.h"
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
@@ -23,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -273,6 +278,54 @@ private slots:
             QCOMPARE(w.Find<QStackedWidget>("NotebookTaskPageBottom")->currentIndex(),
                      static_cast<int>(BottomPage::Buttons));
         }
+    }
+
+    // The page's first line tells success only when every entry is right; otherwise it names what
+    // went wrong. A file renamed to ".BAD" is listed under its new name.
+    void summaryNamesWhatWentWrongAndTheRenamedFile()
+    {
+        for (const bool wrong : {false, true}) {
+            VerifyWindow w;
+            QTRY_VERIFY(w.started);
+            w.program.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Rename);
+            w.dir.Write("good.bin", "hello\n");
+            w.dir.Write("bad.bin", wrong ? "world\n" : "hello\n");
+            w.Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\n" +
+                   (wrong ? "gone.bin " + kCrcHello + "\n" : std::string()));
+            w.Verify();
+
+            QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+            const QString firstLine = wrong ? QStringLiteral("1 file failed, 1 file missing.")
+                                            : QStringLiteral("The task completed successfully.");
+            QCOMPARE(w.Text("LabelPage10_Note"), firstLine + "\nBelow you'll  find a statistic of the task.");
+            const QString listed = wrong ? QStringLiteral("bad.bin.BAD") : QStringLiteral("bad.bin");
+            QCOMPARE(std::filesystem::exists(w.dir / "bad.bin.BAD"), wrong);
+            QCOMPARE(w.View().ResultList()->index(2, ResultListModel::Name).data().toString(), listed);
+            QVERIFY(w.View().ResultTree()->IndexOfNode(2).data().toString().endsWith(listed));
+        }
+    }
+
+    // A quick verify tells the files it took from the record apart from those it read.
+    void quickVerifyListsWhatItTookFromTheRecord()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        const std::string good = w.dir.Write("good.bin", "hello\n");
+        w.dir.Write("read.bin", "hello\n");
+        QVERIFY(SetModifiedTime(good, kLongAgo));
+        struct stat facts {};
+        QCOMPARE(::stat(good.c_str(), &facts), 0);
+        w.dir.Write(".checkinfo", "[Files]\ngood.bin=" + VerifiedValue(FileStateOf(facts)) + "\n");
+        w.program.Run.Flags.QuickVerifyMode = true;
+        w.Load("good.bin " + kCrcHello + "\nread.bin " + kCrcHello + "\n");
+        w.Verify();
+
+        QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+        const ResultListModel& list = *w.View().ResultList();
+        QCOMPARE(list.OutcomePicture(1), 14);
+        QCOMPARE(list.OutcomePicture(2), 14);
+        QCOMPARE(list.index(1, ResultListModel::Computed).data().toString(), QStringLiteral("(checked before)"));
+        QCOMPARE(list.index(2, ResultListModel::Computed).data().toString(), QString::fromStdString(kCrcHello));
     }
 
     void badFileIsDeletedOnlyAfterYes()

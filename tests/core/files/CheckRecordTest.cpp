@@ -1,6 +1,7 @@
 #include "files/CheckRecord.h"
 #include "files/CheckRecordCache.h"
 #include "support/ChildProcess.h"
+#include "support/FileTimes.h"
 #include "support/TempDir.h"
 #include "support/TestProgram.h"
 
@@ -89,8 +90,12 @@ TEST_F(CheckRecordTest, RecordWithoutDatesOrWithoutFile)
 
 TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
 {
-    dir.Write(".checkinfo", "[Files]\na.rar=ok\nb.rar=-1\nc.rar=yes\ngone.rar=ok\nx=ok\n");
-    for (const char* name : {"a.rar", "b.rar", "c.rar", " x"}) dir.Write(name, "data");
+    // A record as older writers leave it: its date vouches for files older than itself.
+    dir.Write(".checkinfo", std::string("[Files]\na.rar=ok\nb.rar=-1\nc.rar=yes\ngone.rar=ok\nx=ok\n\n") + kDated);
+    for (const char* name : {"a.rar", "b.rar", "c.rar", " x"}) {
+        dir.Write(name, "data");
+        ASSERT_TRUE(SetModifiedTime(dir / name, kLongAgo));
+    }
     struct Case {
         const char* name;
         bool verified;
@@ -110,11 +115,12 @@ TEST_F(CheckRecordTest, QuickCheckOfSingleFiles)
 TEST_F(CheckRecordTest, CarriageReturnsAtLineEndsAreReadAsTheStoreReadsThem)
 {
     dir.Write("a.rar", "data");
-    dir.Write(".checkinfo", "[Files]\r\r\na.rar=ok\r\r\n");
+    ASSERT_TRUE(SetModifiedTime(dir / "a.rar", kLongAgo));
+    dir.Write(".checkinfo", std::string("[Files]\r\r\na.rar=ok\r\r\n\r\n") + kDated);
     EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
-    dir.Write(".checkinfo", "[Files]\r\na.rar=-1\r \r\n");
+    dir.Write(".checkinfo", std::string("[Files]\r\na.rar=-1\r \r\n\r\n") + kDated);
     EXPECT_FALSE(IsFileVerified(app.Prog, "a.rar"));
-    dir.Write(".checkinfo", "[Files]\r \r\na.rar=ok\r\n");
+    dir.Write(".checkinfo", std::string("[Files]\r \r\na.rar=ok\r\n\r\n") + kDated);
     EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
 
     // The job's record in memory keeps the file section where it stands.
@@ -134,10 +140,12 @@ TEST_F(CheckRecordTest, KeysMatchOnlyInTheirOwnLetterCase)
     dir.Write("A.rar", "wrong");
     dir.Write("B.rar", "wrong");
     dir.Write("b.rar", "good");
+    for (const char* name : {"a.rar", "A.rar", "B.rar", "b.rar"}) ASSERT_TRUE(SetModifiedTime(dir / name, kLongAgo));
     MarkFileVerified(app.Prog, "a.rar");
     UnmarkFileVerified(app.Prog, "A.rar");
     UnmarkFileVerified(app.Prog, "B.rar");
     MarkFileVerified(app.Prog, "b.rar");
+    WriteCheckRecordDate(app.Prog, checkInfo, kMarch5);
     EXPECT_TRUE(IsFileVerified(app.Prog, "a.rar"));
     EXPECT_FALSE(IsFileVerified(app.Prog, "A.rar"));
     EXPECT_TRUE(IsFileVerified(app.Prog, "b.rar"));
@@ -179,13 +187,15 @@ TEST_F(CheckRecordTest, WrongFileIsNoLongerTakenAsVerified)
     EXPECT_EQ(::access((dir / ".checkinfo").c_str(), F_OK), -1); // no record is started for it
 
     dir.Write("a.rar", "data");
+    ASSERT_TRUE(SetModifiedTime(dir / "a.rar", kLongAgo));
     MarkFileVerified(app.Prog, "a.rar");
     MarkFileVerified(app.Prog, "b.rar");
+    WriteCheckRecordDate(app.Prog, checkInfo, kMarch5);
     ASSERT_TRUE(IsFileVerified(app.Prog, "a.rar"));
     UnmarkFileVerified(app.Prog, "a.rar");
     UnmarkFileVerified(app.Prog, "c.rar"); // not named: nothing added
     EXPECT_FALSE(IsFileVerified(app.Prog, "a.rar"));
-    EXPECT_EQ(Record(), "[Files]\na.rar=-1\nb.rar=ok\n");
+    EXPECT_TRUE(Record().starts_with("[Files]\na.rar=-1\nb.rar=ok\n\n[quorvane]\n")) << Record();
 }
 
 TEST_F(CheckRecordTest, PermissionsPreventingTheRecord)

@@ -2,6 +2,7 @@
 #include "scanning/SkipListStore.h"
 #include "support/CliRun.h"
 #include "support/ConfigEnvironment.h"
+#include "support/FileTimes.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,29 @@ protected:
 
     ConfigEnvironment env;
 };
+
+// A quick verify says which files it took from the record, and reads again what changed since
+// it was read, within the same second too.
+TEST_F(JobCommands, QuickVerifySaysWhatItTookFromTheRecord)
+{
+    ASSERT_EQ(Cli("create --type sfv --replace data").ExitCode, 0);
+    for (const char* name : {"data/a.txt", "data/with space.bin"}) ASSERT_TRUE(SetModifiedTime(Dir() / name, kLongAgo));
+    const CliRun full = Cli("verify data/data.sfv");
+    EXPECT_EQ(full.ExitCode, 0) << full.Output;
+    EXPECT_NE(full.Output.find("a.txt: OK\n"), std::string::npos) << full.Output;
+
+    const CliRun quick = Cli("verify --quick data/data.sfv");
+    EXPECT_EQ(quick.ExitCode, 0) << quick.Output;
+    EXPECT_NE(quick.Output.find("a.txt: OK (checked before)\n"), std::string::npos) << quick.Output;
+    EXPECT_NE(quick.Output.find("with space.bin: OK (checked before)\n"), std::string::npos) << quick.Output;
+    EXPECT_NE(quick.Output.find("Passed 2, Failed 0,"), std::string::npos) << quick.Output;
+
+    Dir().Write("data/a.txt", "HELLO\n"); // the same size
+    const CliRun changed = Cli("verify --quick data/data.sfv");
+    EXPECT_EQ(changed.ExitCode, 1) << changed.Output;
+    EXPECT_NE(changed.Output.find("a.txt: FAILED\n"), std::string::npos) << changed.Output;
+    EXPECT_NE(changed.Output.find("with space.bin: OK (checked before)\n"), std::string::npos) << changed.Output;
+}
 
 TEST_F(JobCommands, WhatCreateWritesMd5sumAccepts)
 {

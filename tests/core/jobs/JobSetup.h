@@ -32,7 +32,11 @@ public:
     void ShowPage(WizardPage page) override { Pages.push_back(page); }
     void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override
     {
-        Outcomes.push_back({index, outcome, node.Name});
+        Outcomes.push_back({index, outcome, node.Name, m_program.Run.OutcomeNote});
+    }
+    void ShowRenamedEntry(std::size_t index, const std::string& newName) override
+    {
+        Renamed.push_back({index, EntryOutcome::Wrong, newName, {}});
     }
     void ShowProgress(const JobProgressText& text) override
     {
@@ -68,9 +72,11 @@ public:
         std::size_t Index;
         EntryOutcome Code;
         std::string Name;
+        std::string Note;
     };
     std::vector<WizardPage> Pages;
     std::vector<Outcome> Outcomes;
+    std::vector<Outcome> Renamed; // the names entries were renamed to
     std::vector<std::string> Missing;
     std::vector<RunCounters> Summaries;
     std::vector<JobWait> Waits;
@@ -191,6 +197,24 @@ public:
     JobEngine engine{app.Prog, view, sounds};
     JobTree tree;
 };
+
+// A check record's text with the file lines' states left out ("a=ok 6 ..." and "a=ok recent"
+// read "a=ok"), for tests of its layout: a state depends on when the test's files were written.
+inline std::string WithoutFileStates(const std::string& record)
+{
+    std::string plain;
+    std::size_t start = 0;
+    while (start < record.size()) {
+        std::size_t end = record.find('\n', start);
+        if (end == std::string::npos) end = record.size();
+        std::string line = record.substr(start, end - start);
+        const std::size_t ok = line.find("=ok ");
+        if (ok != std::string::npos) line.resize(ok + 3);
+        plain += line + (end < record.size() ? "\n" : "");
+        start = end + 1;
+    }
+    return plain;
+}
 
 // MD5 digests of the texts the tests use.
 inline const char* const kMd5Hello = "B1946AC92492D2347C6235B4D2611184"; // "hello\n"

@@ -3,6 +3,7 @@
 #include "engine/Md5.h"
 #include "files/CheckRecord.h"
 #include "scanning/DirectoryTree.h"
+#include "support/FileTimes.h"
 #include "support/OpenWatch.h"
 
 #include <filesystem>
@@ -98,7 +99,11 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick)
             s.tree.Append(top, name, std::move(node));
         }
         s.dir.Write(folder + "/set.md5", list);
-        if (quick) s.dir.Write(folder + "/.checkinfo", "[Files]\nf1.bin=ok\nf3.bin=ok\nf5.bin=ok\n");
+        if (quick) {
+            // A record as an older writer leaves it, dated after the files it vouches for.
+            s.dir.Write(folder + "/.checkinfo", std::string("[Files]\nf1.bin=ok\nf3.bin=ok\nf5.bin=ok\n\n") + kDated);
+            for (const char* name : {"/f1.bin", "/f3.bin", "/f5.bin"}) SetModifiedTime(path + name, kLongAgo);
+        }
     }
     s.State().Flags.QuickVerifyMode = quick;
     s.engine.Choices.MultiSelectTask = TaskVerify;
@@ -228,7 +233,8 @@ TEST(ReadAheadJob, QuickVerifyReadsNothingItSkips)
         s.dir.Write(name + ".bin", name == "a" || name == "c" ? Content(kBig, 0) : content);
         list += Md5Of(content) + "  " + name + ".bin\n";
     }
-    s.dir.Write(".checkinfo", "[Files]\na.bin=ok\nc.bin=ok\n");
+    s.dir.Write(".checkinfo", std::string("[Files]\na.bin=ok\nc.bin=ok\n\n") + kDated);
+    for (const char* name : {"a.bin", "c.bin"}) ASSERT_TRUE(SetModifiedTime(s.dir / name, kLongAgo));
     OpenWatch watch(s.dir.Path());
     ASSERT_TRUE(watch.Watching());
     s.Verify(s.dir.Write("set.md5", list), true);

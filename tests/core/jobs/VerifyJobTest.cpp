@@ -3,6 +3,7 @@
 #include "files/CheckRecord.h"
 #include "settings/IniFile.h"
 #include "support/ChildProcess.h"
+#include "support/FileTimes.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,8 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     dir.Write("a.txt", "hello\n");
     dir.Write("b.txt", "not world\n");
     dir.Write("a.txt-missing", "");
+    // Files settled before the job, so that the record vouches for what it read.
+    for (const char* name : {"a.txt", "b.txt"}) ASSERT_TRUE(SetModifiedTime(dir / name, kLongAgo));
     const std::string list =
         dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n" + kMd5World + " gone.txt\n");
     Verify(list);
@@ -121,9 +124,11 @@ TEST(VerifyJobActions, IOErrorIgnoreGoesOnAndCancelStops)
 
 TEST_F(VerifyJob, QuickVerifyTrustsTheRecordAndReadsTheRest)
 {
+    // A record as an older writer leaves it: its date vouches for files older than itself.
     dir.Write("a.txt", "changed\n");
     dir.Write("b.txt", "changed\n");
-    dir.Write(".checkinfo", "[Files]\na.txt=ok\n");
+    ASSERT_TRUE(SetModifiedTime(dir / "a.txt", kLongAgo));
+    dir.Write(".checkinfo", std::string("[Files]\na.txt=ok\n\n") + kDated);
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"), true);
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Wrong}));
     EXPECT_TRUE(Logged("Quick Mode"));
@@ -211,7 +216,7 @@ TEST_F(VerifyJob, ACompleteFolderGetsItsMarksAndItsDateInOneRecord)
     const std::string list = dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
     Verify(list);
     ASSERT_TRUE(HasCompleteTag());
-    const std::string record = ReadFileText(dir / ".checkinfo");
+    const std::string record = WithoutFileStates(ReadFileText(dir / ".checkinfo"));
     EXPECT_TRUE(record.starts_with("[Files]\na.txt=ok\nb.txt=ok\n\n[quorvane]\nDate_YY=")) << record;
     EXPECT_TRUE(record.ends_with("\nScanresult=1\n")) << record;
 }
@@ -222,7 +227,7 @@ TEST_F(VerifyJob, ARecordWithItsDateFirstKeepsItsOrder)
     dir.Write(".checkinfo",
               "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:11:12\nScanresult=1\n\n[Files]\n");
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n"));
-    const std::string record = ReadFileText(dir / ".checkinfo");
+    const std::string record = WithoutFileStates(ReadFileText(dir / ".checkinfo"));
     EXPECT_TRUE(record.starts_with("[quorvane]\nDate_YY=")) << record;
     EXPECT_EQ(record.find("Date_YY=2011"), std::string::npos) << record;
     EXPECT_TRUE(record.ends_with("Scanresult=1\n\n[Files]\na.txt=ok\n")) << record;
@@ -318,8 +323,98 @@ TEST(VerifyJobRecords, ARecordCutShortCountsAsNone)
         EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Wrong, EntryOutcome::Correct}));
         EXPECT_FALSE(s.Logged("Quick Mode"));
         // The next write leaves a whole record of what this job found.
-        EXPECT_EQ(ReadFileText(s.dir / ".checkinfo"), "[Files]\nb.txt=ok\n");
+        EXPECT_EQ(WithoutFileStates(ReadFileText(s.dir / ".checkinfo")), "[Files]\nb.txt=ok\n");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A verify of the setting's set.md5 on a tree of its own: the outcomes of this run alone.
+std::vector<ScriptedJobView::Outcome> VerifyAgain(JobSetup& s, bool quick)
+{
+    s.view.Outcomes.clear();
+    s.tree.Clear();
+    s.State().Counters = RunCounters{};
+    s.Verify(s.dir / "set.md5", quick);
+    return s.view.Outcomes;
+}
+
+// The record speaks for a file as it was read: a quick verify reads again what changed since,
+// whatever its size and times, and says which files it took from the record.
+TEST(VerifyJobRecords, QuickVerifyReadsAgainWhatChangedSinceItWasRead)
+{
+    struct Case {
+        const char* change;
+        std::function<void(const TempDir&)> apply;
+        EntryOutcome quick;
+        const char* note;
+    } const cases[] = {
+        {"nothing", [](const TempDir&) {}, EntryOutcome::Correct, "checked before"},
+        {"other bytes of the same size, a newer time", [](const TempDir& dir) { dir.Write("a.txt", "HELLO\n"); },
+         EntryOutcome::Wrong, ""},
+        {"other bytes of the same size, the old time given back",
+         [](const TempDir& dir) {
+             dir.Write("a.txt", "HELLO\n");
+             SetModifiedTime(dir / "a.txt", kLongAgo);
+         },
+         EntryOutcome::Wrong, ""},
+        {"the same bytes put in place anew",
+         [](const TempDir& dir) {
+             std::filesystem::rename(dir / "a.txt", dir / "old");
+             dir.Write("a.txt", "hello\n");
+             SetModifiedTime(dir / "a.txt", kLongAgo);
+         },
+         EntryOutcome::Correct, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        JobSetup s;
+        s.dir.Write("a.txt", "hello\n");
+        ASSERT_TRUE(SetModifiedTime(s.dir / "a.txt", kLongAgo));
+        s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n");
+        const auto full = VerifyAgain(s, false);
+        ASSERT_EQ(full.size(), 1u);
+        EXPECT_EQ(full[0].Code, EntryOutcome::Correct);
+        EXPECT_EQ(full[0].Note, "");
+        // The change comes within the second the record was written.
+        c.apply(s.dir);
+        const auto quick = VerifyAgain(s, true);
+        ASSERT_EQ(quick.size(), 1u);
+        EXPECT_EQ(quick[0].Code, c.quick);
+        EXPECT_EQ(quick[0].Note, c.note);
+        EXPECT_EQ(s.State().Counters.Good, c.quick == EntryOutcome::Correct ? 1 : 0);
+    }
+}
+
+// A MISSING outcome takes the file's line out of the record: whatever comes back under the name
+// is read, even with the times the file had.
+TEST(VerifyJobRecords, AMissingFileLosesItsLine)
+{
+    JobSetup s;
+    s.dir.Write("a.txt", "hello\n");
+    s.dir.Write("b.txt", "world\n");
+    for (const char* name : {"a.txt", "b.txt"}) ASSERT_TRUE(SetModifiedTime(s.dir / name, kLongAgo));
+    s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
+    VerifyAgain(s, false);
+    ASSERT_NE(ReadFileText(s.dir / ".checkinfo").find("\nb.txt=ok "), std::string::npos);
+
+    std::filesystem::rename(s.dir / "b.txt", s.dir / "away");
+    const auto missing = VerifyAgain(s, true);
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[1].Code, EntryOutcome::Missing);
+    const std::string record = ReadFileText(s.dir / ".checkinfo");
+    EXPECT_EQ(record.find("b.txt"), std::string::npos) << record;
+    EXPECT_NE(record.find("\na.txt=ok "), std::string::npos) << record;
+
+    s.dir.Write("b.txt", "WORLD\n");
+    ASSERT_TRUE(SetModifiedTime(s.dir / "b.txt", kLongAgo));
+    const auto back = VerifyAgain(s, true);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].Note, "checked before");
+    EXPECT_EQ(back[1].Code, EntryOutcome::Wrong);
+    EXPECT_EQ(back[1].Note, "");
 }
 
 } // namespace
