@@ -103,6 +103,7 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Message", "terminate", false, "Are you sure you want to terminate ?"},
         {"Controls", "BtnYes", false, "&Yes"},
         {"Controls", "BtnNO", false, "&No"},
+        {"Numbers", "DecimalSeparator", false, "."},
     }};
     return table;
 }

@@ -81,6 +81,7 @@ enum class Msg {
     Terminate,
     BtnYes,
     BtnNo,
+    DecimalSeparator,
     Count
 };
 

@@ -138,6 +138,8 @@ struct WalkedWindow {
         Collect();
         Next();
         Collect();
+        const QAbstractItemModel* results = Find<QAbstractItemView>("ListViewChecksum")->model();
+        sizeShown = results->index(0, 1).data().toString();
         Find<QPushButton>("ButtonTaskCompleteOk")->click();
 
         Find<QRadioButton>("RadioGroupSelectTask_Item1")->click();
@@ -195,6 +197,7 @@ struct WalkedWindow {
     Program program{host};
     std::unique_ptr<MainWindow> form;
     ShownTexts texts;
+    QString sizeShown; // of the first file the verify listed
 };
 
 } // namespace
@@ -218,6 +221,7 @@ private slots:
             WalkedWindow built("C.UTF-8");
             built.Walk();
             QVERIFY(!built.program.Lang.LanguageLoaded);
+            QCOMPARE(built.sizeShown, QStringLiteral("    0.0 Byte"));
             for (const auto& [text, where] : built.texts) english << text;
         }
         QVERIFY(english.contains(QStringLiteral("Load a checksum file")));
@@ -229,6 +233,7 @@ private slots:
         german.Walk();
         QVERIFY(german.program.Lang.LanguageLoaded);
         QVERIFY(german.host.MissingKeys.empty());
+        QCOMPARE(german.sizeShown, QStringLiteral("    0,0 Byte"));
         QStringList left;
         for (const auto& [text, where] : german.texts)
             if (english.contains(text) && !kSameInBothLanguages.contains(text))
