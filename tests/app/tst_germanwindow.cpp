@@ -200,6 +200,18 @@ struct WalkedWindow {
     QString sizeShown; // of the first file the verify listed
 };
 
+// Notes the caption of the Next button whenever a message shows.
+class MessageWatchHost : public RecordingQtHost {
+public:
+    void ShowMessage(const std::string& text) override
+    {
+        RecordingQtHost::ShowMessage(text);
+        NextAtMessage << Window->findChild<QPushButton*>(QStringLiteral("ButtonNext"))->text();
+    }
+    QWidget* Window = nullptr;
+    QStringList NextAtMessage;
+};
+
 } // namespace
 
 class GermanWindowTest : public QObject {
@@ -241,6 +253,51 @@ private slots:
         left.removeDuplicates();
         for (const QString& line : left) qWarning().noquote() << line;
         QVERIFY2(left.isEmpty(), "English texts are left in the German window");
+    }
+
+    // The first start's message about the new configuration sits on a window in its language.
+    void firstStartMessageSitsOnAGermanWindow()
+    {
+        qputenv("LANG", "de_DE.UTF-8");
+        MessageWatchHost host;
+        Program program(host);
+        MainWindow form(program);
+        host.Window = &form;
+        form.show();
+        QTRY_VERIFY(form.Icons);
+        QCOMPARE(host.NextAtMessage, QStringList{QStringLiteral("&Weiter")});
+    }
+
+    // The error box is captioned in the window's language.
+    void errorBoxCaptionFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << QByteArray("C.UTF-8") << QStringLiteral("Error");
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8") << QStringLiteral("Fehler");
+    }
+
+    void errorBoxCaptionFollowsTheLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, caption);
+        qputenv("LANG", locale);
+        QtUiHost host;
+        Program program(host);
+        host.SetLanguage(&program.Lang);
+        // The first start tells about the new configuration file.
+        AnswerModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
+        LoadSettingsAtStartup(program.Config, program.Lang, program.Startup);
+        QStringList captions;
+        for (int box = 0; box < 2; ++box) {
+            AnswerModal([&captions](QWidget* shown) {
+                captions << shown->windowTitle();
+                qobject_cast<QDialog*>(shown)->reject();
+            });
+            if (box == 0) host.ShowError("text");
+            else host.AskRetryCancel("text");
+        }
+        QCOMPARE(captions, QStringList({caption, caption}));
     }
 
 private:
