@@ -2,6 +2,7 @@
 
 #include "FileDialogFilter.h"
 #include "ImageList.h"
+#include "AccessibleNames.h"
 #include "WindowText.h"
 #include "program/Program.h"
 #include "ui_CommentWindow.h"
@@ -74,6 +75,8 @@ void CommentWindow::ApplyTexts()
     Language& language = m_program.Lang;
     if (!language.LanguageLoaded) return;
     setWindowTitle(WindowText(language.LangText("CommentForm", "Caption")));
+    static constexpr const char* kNamed[] = {"SynMemo1"};
+    ApplyAccessibleNames(*this, language, "CommentForm.", kNamed);
     m_ui->BitBtnCommentLoad->setText(WindowText(language.LangText("CommentForm", "LoadButton")));
     m_ui->BitBtnCommentLoad->setToolTip(WindowText(language.LangText("CommentForm", "LoadButtonHint")));
     m_ui->BitBtnCommentCancel->setText(WindowText(language.LangText("CommentForm", "CancelButton")));

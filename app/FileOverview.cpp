@@ -133,6 +133,8 @@ void FileOverview::Clear()
     page.ButtonImportChecksum->hide();
     page.ButtonDisplayMissingFiles->hide();
     m_importFiles = {};
+    // Counted in the window's language from the start.
+    ShowItemCount(NoItemsText());
 }
 
 void FileOverview::SetImages(const ImageList* images)
@@ -185,12 +187,22 @@ void FileOverview::UpdateItemCount()
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
-        count = QStringLiteral("0 ") + QString::fromStdString(messages.Text(Msg::AmountSelectedFile_More));
+        count = NoItemsText();
         m_window.ButtonNext->setEnabled(false);
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
     }
-    page.StaticTextAmountItems_SingleMode->setText(count);
+    ShowItemCount(count);
+}
+
+QString FileOverview::NoItemsText() const
+{
+    return QStringLiteral("0 ") + QString::fromStdString(m_program.Messages.Text(Msg::AmountSelectedFile_More));
+}
+
+void FileOverview::ShowItemCount(const QString& count)
+{
+    m_pages.FileOverview.StaticTextAmountItems_SingleMode->setText(count);
     if (auto* multi = m_window.Notebook1->findChild<QLabel*>(QStringLiteral("StaticTextAmountItems_MultiMode")))
         multi->setText(count);
 }

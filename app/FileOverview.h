@@ -106,6 +106,9 @@ private:
     void RemoveSelectedNodes();
     void ShowPropertiesOfSelectedNode();
     void EditFileSkipList();
+    // The count of listed files below both lists of files.
+    QString NoItemsText() const;
+    void ShowItemCount(const QString& count);
     // The file name page.
     ChecksumLayout LayoutChosen() const;
     int FileNameChoice() const;

@@ -223,7 +223,7 @@ void FileOverview::ListDroppedFiles(const QStringList& names)
     m_importFiles = {};
     rec.ChecksumFileFolder = directory;
     page.DirectoryEditSelectDirectory->setText(QString::fromStdString(directory));
-    const FileFactsSettings settings = ReadFileFactsSettings(m_program.Config);
+    const FileFactsSettings settings = ReadFileFactsSettings(m_program.Config, m_program.Messages);
     const std::size_t root =
         m_filesTree.Append(JobTree::NoParent, directory, CreateJobEntry(m_program, true, directory, "", "", settings));
     for (const std::string& file : files)

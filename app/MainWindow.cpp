@@ -7,6 +7,7 @@
 #include "MainWindowTexts.h"
 #include "MessageLogWindow.h"
 #include "QtJobView.h"
+#include "QtTranslation.h"
 #include "QuestionBox.h"
 #include "WizardPages.h"
 #include "checksumfile/ChecksumFileReader.h"
@@ -17,9 +18,11 @@
 #include "settings/WindowGeometry.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -33,6 +36,9 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     m_pages.SetUp(*m_ui->Notebook1);
     m_ui->MenuItemDebug->menuAction()->setVisible(false);
     LogWindow = new MessageLogWindow(program.Config, this);
+    // Named for the language file's texts.
+    LogWindow->setObjectName(QStringLiteral("FormMessagelog"));
+    LogWindow->Tabs->setObjectName(QStringLiteral("MessageLogTabs"));
     m_program.Log.SetSink(LogWindow);
     InitChecksumLists(m_program.Run.Checksums);
     m_jobView = new QtJobView(program, *m_ui, m_pages, this);
@@ -89,10 +95,13 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::FinishStartup()
 {
     m_commandLineMode = false;
-    LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup);
-    ApplyGeometry();
-    if (m_program.Lang.LanguageLoaded) ApplyMainWindowTexts(*this, m_program.Lang, m_program.Messages);
-    else m_program.Messages.SetDefaultTexts();
+    // The window is in its language before the message about an updated configuration shows.
+    LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup, [this] {
+        ApplyGeometry();
+        UseLanguageForQt(m_program.Lang);
+        if (m_program.Lang.LanguageLoaded) ApplyMainWindowTexts(*this, m_program.Lang, m_program.Messages);
+        else m_program.Messages.SetDefaultTexts();
+    });
     m_program.Sounds.LoadSoundEvents();
     ResetTaskState();
     // Without the blue side panels the pages take the window's full width.
@@ -205,6 +214,21 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_startupDone) SaveGeometry();
     if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter goes on as Next does when the control with the focus leaves the key unused; on a
+    // focused button it presses that button, as in a dialog. A running job is left alone.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_jobRunning) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled()) focused->click();
+    else if (m_ui->ButtonNext->isVisible() && m_ui->ButtonNext->isEnabled()) m_ui->ButtonNext->click();
+    else QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::TaskComplete()

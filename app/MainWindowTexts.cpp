@@ -1,5 +1,6 @@
 #include "MainWindowTexts.h"
 
+#include "AccessibleNames.h"
 #include "ImageList.h"
 #include "WindowText.h"
 #include "base/Text.h"
@@ -14,8 +15,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <string>
@@ -29,6 +30,7 @@ enum class Target {
     Hint,           // the tool tip
     RadioItem,      // the text of item Index of a radio group (its button "<Group>_Item<Index>")
     Column,         // the caption of column Index of a list view
+    Tab,            // the caption of tab Index of a tab widget
     ComboItems,     // every item of a choice box, from the keys Key+"0", Key+"1", ...
     Shortcut,       // a menu item's keyboard shortcut, from its usual text form ("Ctrl+E")
     AccessibleName, // what a screen reader calls a control without text of its own
@@ -58,6 +60,10 @@ constexpr TextRow RadioItem(const char* section, const char* key, const char* gr
 constexpr TextRow Column(const char* section, const char* key, const char* view, int column)
 {
     return {section, key, view, Target::Column, column};
+}
+constexpr TextRow Tab(const char* section, const char* key, const char* tabs, int tab)
+{
+    return {section, key, tabs, Target::Tab, tab};
 }
 constexpr TextRow AccessibleName(const char* section, const char* key, const char* control)
 {
@@ -265,6 +271,22 @@ constexpr TextRow kWindowTexts[] = {
     Caption("Controls", "ButtonViewPermDeniedDirectorys"),
     Hint("Controls", "ButtonViewPermDeniedDirectorysHint", "ButtonViewPermDeniedDirectorys"),
 
+    // Texts of controls that the key table above leaves out, each under its control's name.
+    Caption("ControlTexts", "ButtonSelectChecksumFile"),
+    Caption("ControlTexts", "ButtonSelectDirectory"),
+    Hint("ControlTexts", "ButtonDisplayMissingFilesHint", "ButtonDisplayMissingFiles"),
+    Caption("ControlTexts", "InvalidEntries"),
+    Caption("ControlTexts", "NotWritten"),
+    Caption("Notebook-Page#1", "LabelPage1_Caption_common", "LabelPage4_Caption"),
+    Caption("Notebook-Page#9", "LabelRemaining", "LabelRemainingFiles"),
+    Caption("Notebook-Page#9", "LabelIOError", "GroupBoxErrorCaption"),
+    Caption("Notebook-Page#10", "StaticTextErrorCaption", "StaticTextIOErrorNote"),
+    Caption("Message", "Query", "GroupBoxConfirmDelete"),
+    Caption("Message", "DeleteFile", "StaticTextConfirmDeleteMessage"),
+    Caption("MessageLogForm", "Caption", "FormMessagelog"),
+    Tab("MessageLogForm", "Tab#0", "MessageLogTabs", 0),
+    Tab("MessageLogForm", "Tab#1", "MessageLogTabs", 1),
+
     Caption("MainMenu", "MenuItemFile"),
     Caption("MainMenu", "MenuItemQuit"),
     Caption("MainMenu", "MenuItemSettings"),
@@ -304,14 +326,31 @@ const DialogTextRow kDialogTexts[] = {
     {"FileNameEdit", "DialogTitle", &FileDialogTexts::ChecksumFileDialogTitle},
 };
 
-// A caption as a name: without its shortcut mark and the colon that leads to a field.
-QString AsName(QString caption)
-{
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    caption = caption.trimmed();
-    if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-    return caption.trimmed();
-}
+// The controls whose names a screen reader speaks have no caption to take them from; their
+// names stand in section "AccessibleNames" under the control's name.
+constexpr const char* kNamedControls[] = {
+    "FileNameEditSelectChecksumFile",
+    "ButtonSelectChecksumFile",
+    "DirectoryEditSelectDirectory",
+    "ButtonSelectDirectory",
+    "TreeViewFiles",
+    "PermissionImage",
+    "ButtonDisplayMissingFiles",
+    "NotifyImage1",
+    "NotifyErrorImage",
+    "ProgressBarScanning",
+    "TreeViewMissingFiles",
+    "PermissionImage1",
+    "ImagePermissionWarning",
+    "ProgressBarCalc",
+    "ListViewChecksum",
+    "TreeViewProgressChecking",
+    "ProgressBar1",
+    "ProgressBarQueue",
+    "BitBtnViewListview",
+    "BitBtnViewTreeView",
+    "TimerTreeViewTimerProgressInfo",
+};
 
 void SetCaption(QObject& control, const QString& text)
 {
@@ -320,6 +359,8 @@ void SetCaption(QObject& control, const QString& text)
     else if (auto* group = qobject_cast<QGroupBox*>(&control)) group->setTitle(text);
     else if (auto* menu = qobject_cast<QMenu*>(&control)) menu->setTitle(text);
     else if (auto* action = qobject_cast<QAction*>(&control)) action->setText(text);
+    else if (auto* window = qobject_cast<QWidget*>(&control); window && window->isWindow())
+        window->setWindowTitle(text);
 }
 
 void SetHint(QObject& control, const QString& text)
@@ -367,11 +408,14 @@ void ApplyRow(QWidget& window, Language& language, const TextRow& row)
         case Target::RadioItem: SetCaption(*control, text); break;
         case Target::Hint: SetHint(*control, text); break;
         case Target::Column: SetColumnCaption(*control, row.Index, text); break;
+        case Target::Tab:
+            if (auto* tabs = qobject_cast<QTabWidget*>(control)) tabs->setTabText(row.Index, text);
+            break;
         case Target::Shortcut:
             if (auto* action = qobject_cast<QAction*>(control)) action->setShortcut(QKeySequence::fromString(text));
             break;
         case Target::AccessibleName:
-            if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(AsName(text));
+            if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(AccessibleNameOf(text));
             break;
         case Target::ComboItems:
         case Target::Unused: break;
@@ -425,6 +469,7 @@ void ApplyMainWindowTexts(QWidget& window, Language& language, MessageTexts& mes
 {
     messages.LoadMessageTexts(language);
     for (const TextRow& row : kWindowTexts) ApplyRow(window, language, row);
+    ApplyAccessibleNames(window, language, "", kNamedControls);
     for (const Page1TextRow& row : kPage1Texts)
         messages.Page1.*row.Text = CutText(language.LangText("Notebook-Page#1", row.Key));
     for (const DialogTextRow& row : kDialogTexts) messages.Dialogs.*row.Text = language.LangText(row.Section, row.Key);

@@ -2,6 +2,7 @@
 
 #include "ImageList.h"
 #include "JobTreeModel.h"
+#include "AccessibleNames.h"
 #include "WindowText.h"
 #include "files/FileKind.h"
 #include "program/Program.h"
@@ -54,6 +55,8 @@ void MissingFilesWindow::showEvent(QShowEvent* event)
         setWindowTitle(WindowText(language.LangText("MissingFileForm", "Caption")));
         m_ui->Label1->setText(WindowText(language.LangText("MissingFileForm", "Label1")));
         m_ui->BitBtnQuit->setText(WindowText(language.LangText("MissingFileForm", "BtnQuit")));
+        static constexpr const char* kNamed[] = {"Image1", "TreeView1"};
+        ApplyAccessibleNames(*this, language, "MissingFileForm.", kNamed);
     }
     // Without a complete saved geometry the window keeps its design size and place.
     if (const std::optional<WindowGeometry> saved = ReadWindowGeometry(m_program.Config, SavedWindow::MissingFiles)) {

@@ -1,6 +1,7 @@
 #include "PropertiesDialog.h"
 
 #include "ImageList.h"
+#include "AccessibleNames.h"
 #include "WindowText.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
@@ -113,6 +114,8 @@ void PropertiesDialog::ApplyTexts()
     Language& language = m_program.Lang;
     if (!language.LanguageLoaded) return;
     setWindowTitle(WindowText(language.LangText("PropertiesDlg", "Caption")));
+    static constexpr const char* kNamed[] = {"ImageFileType", "ImageFileType2", "aImage", "ImageFileMissing"};
+    ApplyAccessibleNames(*this, language, "PropertiesDlg.", kNamed);
     const QString path = WindowText(language.LangText("PropertiesDlg", "Path"));
     m_ui->StaticTextFilePath->setText(path);
     m_ui->StaticTextFilePath2->setText(path);

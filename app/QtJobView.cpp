@@ -33,8 +33,7 @@ QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& page
     : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
       m_resultTreeModel(new JobTreeModel(m_resultTree, this)), m_missingModel(new JobTreeModel(m_missingTree, this)),
       m_missingRedraw(new QTimer(this)), m_focusDelay(new QTimer(this)),
-      m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this)),
-      m_remainingCaption(pages.Progress.LabelRemainingFiles->text())
+      m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this))
 {
     m_missingRedraw->setSingleShot(true);
     m_missingRedraw->setInterval(kMissingRedrawMs);
@@ -98,7 +97,7 @@ void QtJobView::Clear()
     Ui::ProgressPage& page = m_pages.Progress;
     page.LabelFilename->clear();
     page.LabelSourceDir->clear();
-    page.LabelRemainingFiles->setText(m_remainingCaption);
+    page.LabelRemainingFiles->setText(WindowText(m_program.Messages.Text(Msg::LabelRemaining)));
     page.ProgressBarQueue->setValue(0);
     m_fileBar->Reset();
     m_pages.Preparations.ProgressBarCalc->setValue(0);

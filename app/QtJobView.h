@@ -125,7 +125,6 @@ private:
     QTimer* m_progressDelay = nullptr;
     std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
-    QString m_remainingCaption;
     std::int64_t m_preparationPercent = -1;
     std::vector<std::string> m_badFiles;
     QString m_summaryNote; // the Task Complete page's note as its texts give it

@@ -4,6 +4,8 @@
 #include "ErrorDialog.h"
 #include "IconSets.h"
 #include "InternalErrorDialog.h"
+#include "WindowText.h"
+#include "settings/Language.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,9 +30,15 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 QtUiHost::QtUiHost() = default;
 QtUiHost::~QtUiHost() = default;
 
+QString QtUiHost::ErrorCaption() const
+{
+    if (m_language && m_language->LanguageLoaded) return WindowText(m_language->LangText("Errors", "Error"));
+    return QStringLiteral("Error");
+}
+
 void QtUiHost::ShowError(const std::string& text)
 {
-    ShowBox(m_parent, QMessageBox::Critical, QStringLiteral("Fehler"), text);
+    ShowBox(m_parent, QMessageBox::Critical, ErrorCaption(), text);
 }
 
 void QtUiHost::ShowInfo(const std::string& text)
@@ -73,7 +81,7 @@ void QtUiHost::EndProgram(int exitCode)
 
 bool QtUiHost::AskRetryCancel(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Critical, ErrorCaption(), QString::fromStdString(text),
                     QMessageBox::Cancel | QMessageBox::Retry, m_parent);
     return box.exec() == QMessageBox::Retry;
 }

@@ -3,6 +3,7 @@
 #include "host/UiHost.h"
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     bool AskRetryCancel(const std::string& text) override;
 
 private:
+    // The error boxes' caption in the window's language.
+    QString ErrorCaption() const;
+
     QWidget* m_parent = nullptr;
     Language* m_language = nullptr;
     IconSets* m_icons = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/LocalClock.h"
 #include "settings/ConfigStore.h"
+#include "settings/MessageTexts.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config)
     return settings;
 }
 
+FileFactsSettings ReadFileFactsSettings(ConfigStore& config, const MessageTexts& texts)
+{
+    FileFactsSettings settings = ReadFileFactsSettings(config);
+    // Before the texts are filled the separator is the built-in one.
+    if (const std::string& separator = texts.Text(Msg::DecimalSeparator); !separator.empty())
+        settings.DecimalSeparator = separator;
+    return settings;
+}
+
 FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, int from)
 {
     FileEntry entry;
@@ -49,7 +59,8 @@ FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& setti
     if (info.IsDirectory) info.FullName = path;
     info.Exists = true;
     if (settings.SizeLayout == FileSizeLayout::Bytes) info.SizeText = std::to_string(entry.Size);
-    else if (settings.SizeLayout == FileSizeLayout::WithUnits) info.SizeText = FormatSize(entry.Size);
+    else if (settings.SizeLayout == FileSizeLayout::WithUnits)
+        info.SizeText = FormatSize(entry.Size, settings.DecimalSeparator);
     info.Size = entry.Size;
 
     if (entry.Attributes != kAttrDirectory) {

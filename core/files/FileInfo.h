@@ -10,15 +10,20 @@
 #include <fcntl.h>
 
 class ConfigStore;
+class MessageTexts;
 struct FileEntry;
 
 // The settings the file facts follow, read once so that a scan need not read them per file.
 struct FileFactsSettings {
     FileSizeLayout SizeLayout = FileSizeLayout::WithUnits;
     DateFormat DateLayout = DateFormat::DayMonthYear;
+    std::string DecimalSeparator = "."; // of sizes with units
 };
 
+// With "." in sizes, as the command line prints them whatever the language.
 FileFactsSettings ReadFileFactsSettings(ConfigStore& config);
+// With the decimal separator of the language the window speaks.
+FileFactsSettings ReadFileFactsSettings(ConfigStore& config, const MessageTexts& texts);
 
 // The facts of one path (a leading "file://" is dropped). Never fails: a missing entry gives
 // Exists false, and a time the file system cannot give keeps the placeholders. The time is

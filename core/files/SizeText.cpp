@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-std::string FormatSize(std::int64_t bytes)
+std::string FormatSize(std::int64_t bytes, std::string_view decimalSeparator)
 {
     double value = static_cast<double>(bytes);
     const char* unit = " Byte";
@@ -34,5 +34,7 @@ std::string FormatSize(std::int64_t bytes)
     case 4: padding = 2; break;
     default: break;
     }
-    return std::string(padding, ' ') + number + unit;
+    const std::size_t point = number.find('.');
+    return std::string(padding, ' ') + number.substr(0, point) + std::string(decimalSeparator) +
+           number.substr(point + 1) + unit;
 }

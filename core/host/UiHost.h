@@ -34,7 +34,8 @@ class UiHost {
 public:
     virtual ~UiHost() = default;
 
-    // Modal message box with caption "Fehler", the error icon and one OK button.
+    // Modal message box with the error caption of the program's language, the error icon and
+    // one OK button.
     virtual void ShowError(const std::string& text) = 0;
     // The same with caption "Information" and the information icon.
     virtual void ShowInfo(const std::string& text) = 0;

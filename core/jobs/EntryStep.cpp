@@ -80,7 +80,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
 
     const std::string fullPath = JoinedPath(node.FilePath, node.Name);
     FileEntry entry;
-    const FileFactsSettings factsSettings = ReadFileFactsSettings(m_program.Config);
+    const FileFactsSettings factsSettings = ReadFileFactsSettings(m_program.Config, m_program.Messages);
     // The file is looked at where it will be read: in the folder held open. This look also
     // tells whether a worker's checksum is still the file's.
     m_entryInsideFolder = false;

@@ -36,7 +36,7 @@ class TreeScan {
 public:
     TreeScan(Program& program, JobTree& tree, bool listChecksumEntries)
         : m_program(program), m_run(program.Run), m_tree(tree), m_list(listChecksumEntries),
-          m_facts(ReadFileFactsSettings(program.Config))
+          m_facts(ReadFileFactsSettings(program.Config, program.Messages))
     {}
 
     // The number of folders in which a checksum file was met.
@@ -141,7 +141,7 @@ void ListFolderFilesIntoTree(Program& program, JobTree& tree, const std::string&
         files.push_back(std::move(entry));
     }
     if (files.empty()) return;
-    const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
+    const FileFactsSettings facts = ReadFileFactsSettings(program.Config, program.Messages);
     const std::string root = AbsolutePath(run.Checksums.ChecksumFileFolder);
     const std::size_t rootNode =
         tree.Append(JobTree::NoParent, root, CreateJobEntry(program, true, root, "", "", facts));
@@ -158,7 +158,7 @@ void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInf
 {
     ChecksumList& rec = program.Run.Checksums;
     if (!LoadChecksumFile(program, AbsolutePath(rec.ChecksumFileName), checkInfo)) return;
-    const FileFactsSettings facts = ReadFileFactsSettings(program.Config);
+    const FileFactsSettings facts = ReadFileFactsSettings(program.Config, program.Messages);
     const std::size_t rootNode = tree.Append(JobTree::NoParent, rec.ChecksumFileFolder,
                                              CreateJobEntry(program, true, rec.ChecksumFileFolder, "", "", facts));
     const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFolder);

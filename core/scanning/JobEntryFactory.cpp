@@ -41,5 +41,6 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText)
 {
-    return CreateJobEntry(program, isFolder, name, folder, checksumText, ReadFileFactsSettings(program.Config));
+    return CreateJobEntry(program, isFolder, name, folder, checksumText,
+                          ReadFileFactsSettings(program.Config, program.Messages));
 }

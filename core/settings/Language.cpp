@@ -52,6 +52,12 @@ void Language::OpenLanguageFile()
     LanguageLoaded = true;
 }
 
+std::string Language::LocaleName() const
+{
+    if (!LanguageLoaded || !LanguageFile) return {};
+    return std::string(Trim(LanguageFile->Value("Info", "Locale").value_or("")));
+}
+
 void Language::CloseLanguageFile()
 {
     LanguageFile.reset();

@@ -32,6 +32,10 @@ public:
     void LangList(std::string_view section, std::string_view prefix, std::vector<std::string>& list);
 
     const std::string& FilePath() const { return m_path; }
+    // The locale the loaded file's texts are written for (Info "Locale", as "de_DE"), which
+    // chooses the GUI library's own translation and number forms; empty when the file names
+    // none or no file is loaded.
+    std::string LocaleName() const;
 
 private:
     const IniDocument& OpenReader();

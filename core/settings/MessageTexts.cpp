@@ -117,6 +117,7 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Results", "Invalid_More", false, "invalid entries"},
         {"Results", "NotWritten_One", false, "file not written"},
         {"Results", "NotWritten_More", false, "files not written"},
+        {"Numbers", "DecimalSeparator", false, "."},
     }};
     return table;
 }

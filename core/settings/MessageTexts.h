@@ -95,6 +95,7 @@ enum class Msg {
     ResultInvalid_More,
     ResultNotWritten_One,
     ResultNotWritten_More,
+    DecimalSeparator,
     Count
 };
 

@@ -52,7 +52,8 @@ std::uint16_t GeometryValue(const IniDocument& document, Setting setting)
 
 } // namespace
 
-void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state)
+void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state,
+                           const std::function<void()>& languageOpened)
 {
     UiHost& host = config.Host();
     CreateConfigFolder(host);
@@ -90,6 +91,7 @@ void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState
     if (changed && !config.SaveDocument(document)) state.Updated = false;
 
     language.OpenLanguageFile();
+    if (languageOpened) languageOpened();
     if (state.Updated) {
         host.ShowMessage(language.LanguageLoaded ? language.LangText("Message", "UpdateConfigFile")
                                                  : "Configuration file was successfully updated !");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,4 +41,7 @@ std::string GermanLanguageFilePath();
 
 // Creates the configuration folder and file, adds every missing catalogue key with its default,
 // reads the main window's geometry, opens the language file and tells about an update.
-void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state);
+// `languageOpened` runs between the opening and the update message: a window puts on its
+// texts there, so that the message does not sit on a window in another language.
+void LoadSettingsAtStartup(ConfigStore& config, Language& language, StartupState& state,
+                           const std::function<void()>& languageOpened = {});

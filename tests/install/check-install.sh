@@ -82,6 +82,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ $depends == *"$library"* ]] || fail "the package does not depend on $library ($depends)"
 done
+[[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||
+    fail "the package does not recommend Qt's translations"
 contents=$(dpkg-deb -c "$package")
 for file in ./usr/bin/quorvane ./usr/bin/quorvane-cli ./usr/share/applications/quorvane.desktop \
     ./usr/share/mime/packages/quorvane.xml ./usr/share/man/man1/quorvane-cli.1.gz \

@@ -56,6 +56,19 @@ TEST(FormatSize, DecimalPointIgnoresTheLocale)
     EXPECT_EQ(text, "    1.5 KiB") << (previous ? "de_DE" : "C");
 }
 
+TEST(FormatSize, DecimalSeparatorIsTheLanguages)
+{
+    const struct {
+        std::int64_t Bytes;
+        const char* Separator;
+        const char* Text;
+    } cases[] = {
+        {1536, ",", "    1,5 KiB"},      {734003200, ",", "700,0 MiB"},        {5, ",", "    5,0 Byte"},
+        {1536 * TiB, ",", "1536,0 TiB"}, {1536, "\u066B", "    1\u066B5 KiB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatSize(c.Bytes, c.Separator), c.Text) << c.Bytes;
+}
+
 TEST(Percent, RoundsHalvesToEvenWith64BitValues)
 {
     const struct {
