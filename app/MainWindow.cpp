@@ -136,10 +136,7 @@ void MainWindow::SaveGeometry()
 void MainWindow::ConnectMenus()
 {
     connect(m_ui->MenuItemQuit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] {
-        LogWindow->ApplyTexts(m_program.Lang);
-        LogWindow->show();
-    });
+    connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] { LogWindow->show(); });
     connect(m_ui->SubMenuItemTools, &QAction::triggered, this, [this] { ShowPage(WizardPage::ToolsMenu); });
     connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, [this] {
         // Stands in for the settings dialog until it is built; the settings file may be edited meanwhile.

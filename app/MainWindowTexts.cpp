@@ -284,6 +284,7 @@ constexpr TextRow kWindowTexts[] = {
     Caption("Message", "Query", "GroupBoxConfirmDelete"),
     Caption("Message", "DeleteFile", "StaticTextConfirmDeleteMessage"),
     Caption("MessageLogForm", "Caption", "FormMessagelog"),
+    Caption("MessageLogForm", "ButtonClose"),
     Tab("MessageLogForm", "Tab#0", "MessageLogTabs", 0),
     Tab("MessageLogForm", "Tab#1", "MessageLogTabs", 1),
 

@@ -1,8 +1,6 @@
 #include "MessageLogWindow.h"
 
-#include "WindowText.h"
 #include "base/Text.h"
-#include "settings/Language.h"
 #include "settings/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -62,12 +60,6 @@ MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(ButtonClose);
     layout->addLayout(buttons);
-}
-
-void MessageLogWindow::ApplyTexts(Language& language)
-{
-    ButtonClose->setText(language.LanguageLoaded ? WindowText(language.LangText("MessageLogForm", "ButtonClose"))
-                                                 : QStringLiteral("&Close"));
 }
 
 void MessageLogWindow::AppendLine(const std::string& text)

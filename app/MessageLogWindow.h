@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class ConfigStore;
-class Language;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -20,8 +19,6 @@ public:
     explicit MessageLogWindow(ConfigStore& config, QWidget* parent = nullptr);
 
     void SetDebugMode(bool debug) { m_debugMode = debug; }
-    // The texts of the language file, when one is loaded; the built-in English otherwise.
-    void ApplyTexts(Language& language);
 
     void AppendLine(const std::string& text) override;
     void Clear() override;

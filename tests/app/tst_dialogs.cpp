@@ -4,7 +4,6 @@
 #include "support/TempDir.h"
 #include "FilterHelpDialog.h"
 #include "ImageList.h"
-#include "MessageLogWindow.h"
 #include "PropertiesDialog.h"
 #include "SkipListDialog.h"
 #include "program/Program.h"
@@ -377,9 +376,6 @@ private slots:
             look(dialog);
             dialog.ShowNodeProperties(entry);
             QCOMPARE(Find<QLabel>(dialog, "LabelFileType")->text(), QStringLiteral("Verzeichnis / Ordner"));
-            MessageLogWindow log(program.Config);
-            log.ApplyTexts(program.Lang);
-            QCOMPARE(log.ButtonClose->text(), QStringLiteral("&Schließen"));
         } catch (int) {
         }
         QString missing;
