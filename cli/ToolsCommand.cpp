@@ -12,6 +12,7 @@
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
+#include "jobs/ToolsTask.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
@@ -24,8 +25,6 @@
 #include <optional>
 
 namespace {
-
-enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
 
 // The skip lists that are switched on, applied to a tree: the directory list for every task,
 // the file list only when checksum files are created (a verify checks what its files list).
@@ -124,13 +123,13 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
-            job.Engine.Choices.MultiSelectTask = TaskVerify;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
             unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
-            job.Engine.Choices.MultiSelectTask = TaskMissing;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
             unusable |= !ReportUnreadable(tree);
         } else {
-            job.Engine.Choices.MultiSelectTask = TaskCreate;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
             job.Engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
             job.Engine.Choices.SelectFilename = name.empty() ? 1 : 2;
             job.Engine.Choices.CustomFileName = name;
