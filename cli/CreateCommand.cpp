@@ -3,8 +3,9 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CliFullPath.h"
-#include "cli/CliJobView.h"
+#include "cli/CliJob.h"
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
@@ -22,17 +23,6 @@
 #include <iostream>
 #include <optional>
 #include <unordered_set>
-
-namespace {
-
-int Usage(const CliLine& line, const std::string& problem)
-{
-    if (!problem.empty()) std::cerr << "quorvane-cli create: " << problem << "\n";
-    std::cerr << CommandHelp(*line.Command);
-    return 2;
-}
-
-} // namespace
 
 ChecksumLayout LayoutOfTypeOption(const std::string& type)
 {
@@ -55,7 +45,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     std::optional<std::size_t> threads;
     for (const CliItem& item : line.Items) {
         if (!item.Option) {
-            if (!folderArg.empty()) return Usage(line, "unexpected argument " + item.Value);
+            if (!folderArg.empty()) return UsageError(line, "unexpected argument " + item.Value);
             folderArg = item.Value;
             continue;
         }
@@ -67,23 +57,21 @@ int RunCreateCommand(Program& program, const CliLine& line)
         case OptionId::Replace: replace = true; break;
         case OptionId::Import: import = true; break;
         case OptionId::Jobs:
-            threads = ReadingThreadsOf(item.Value);
-            if (!threads)
-                return Usage(line, "--jobs takes a number of threads from 1 to " + std::to_string(kMostReadingThreads));
+            if (!ReadJobsOption(line, item, threads)) return 2;
             break;
         default: break;
         }
     }
-    if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);
-    if (layout == ChecksumLayout::None) return Usage(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
-    if (folderArg.empty()) return Usage(line, "no folder given");
-    if (replace && import) return Usage(line, "--replace and --import exclude each other");
-    if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
+    if (!line.Refused.empty()) return UsageError(line, "unexpected argument " + line.Refused);
+    if (layout == ChecksumLayout::None) return UsageError(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (folderArg.empty()) return UsageError(line, "no folder given");
+    if (replace && import) return UsageError(line, "--replace and --import exclude each other");
+    if (name.find('/') != std::string::npos) return UsageError(line, "--name takes a file name, not a path");
 
     RunState& run = program.Run;
     ChecksumList& rec = run.Checksums;
     JobFlags& flags = run.Flags;
-    InitChecksumLists(rec);
+    CliJob job(program, threads);
     const std::string folder = CliFullPath(folderArg);
     if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !EnterFolder(program, folder)) {
         std::cerr << "quorvane-cli: " << folderArg << ": not a folder that can be entered\n";
@@ -130,7 +118,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     flags.ImportMode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));
-        if (!in) return Usage(line, "cannot read " + commentFile);
+        if (!in) return UsageError(line, "cannot read " + commentFile);
         for (std::string comment; std::getline(in, comment);) {
             if (!comment.empty() && comment.back() == '\r') comment.pop_back();
             rec.Comments.push_back(comment);
@@ -151,20 +139,16 @@ int RunCreateCommand(Program& program, const CliLine& line)
         });
     }
 
-    CliJobView view(program);
-    view.ReplaceExisting = replace;
-    JobEngine engine(program, view, program.Sounds);
-    if (threads) engine.ReadingThreads = *threads;
-    engine.FilesTree = &tree;
-    engine.Choices.CustomFileName = name;
-    engine.Choices.MD5V4Name = name;
-    engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
-    const JobResult result = engine.StartCreateJob();
-    view.EndProgress();
-    FreeChecksumLists(rec);
+    job.View.ReplaceExisting = replace;
+    job.Engine.FilesTree = &tree;
+    job.Engine.Choices.CustomFileName = name;
+    job.Engine.Choices.MD5V4Name = name;
+    job.Engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
+    const JobResult result = job.Engine.StartCreateJob();
+    job.End();
     // Only a file that was there and kept is worth the hint; any other stop said its reason.
-    if (!view.KeptFiles.empty()) {
-        std::cerr << "quorvane-cli: " << view.KeptFiles.front() << " exists; use --replace or --import\n";
+    if (!job.View.KeptFiles.empty()) {
+        std::cerr << "quorvane-cli: " << job.View.KeptFiles.front() << " exists; use --replace or --import\n";
         return 2;
     }
     std::cout << SummaryLine(result.Counters) << std::endl;

@@ -1,6 +1,7 @@
 #include "cli/HashCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "engine/FileHashing.h"
 #include "jobs/EngineContextFor.h"
 #include "program/Program.h"
@@ -17,10 +18,7 @@ int RunHashCommand(Program& program, const CliLine& line)
         crc32 = crc32 || (item.Option && item.Option->Id == OptionId::Crc32);
         md5 = md5 || (item.Option && item.Option->Id == OptionId::Md5);
     }
-    if (!line.Refused.empty() || crc32 == md5 || files.empty()) {
-        std::cerr << CommandHelp(*line.Command);
-        return 2;
-    }
+    if (!line.Refused.empty() || crc32 == md5 || files.empty()) return UsageError(line, "");
     EngineContext context = EngineContextFor(program);
     int status = 0;
     for (const std::string& name : files) {

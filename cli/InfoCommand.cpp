@@ -1,6 +1,7 @@
 #include "cli/InfoCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "files/AccessTest.h"
 #include "files/BoolText.h"
 #include "files/FileInfo.h"
@@ -14,10 +15,7 @@ int RunInfoCommand(Program& program, const CliLine& line)
 {
     std::vector<std::string> paths;
     for (const CliItem& item : line.Items) paths.push_back(item.Value);
-    if (!line.Refused.empty() || paths.empty()) {
-        std::cerr << CommandHelp(*line.Command);
-        return 2;
-    }
+    if (!line.Refused.empty() || paths.empty()) return UsageError(line, "");
     const FileFactsSettings settings = ReadFileFactsSettings(program.Config);
     bool allExist = true;
     for (std::size_t index = 0; index < paths.size(); ++index) {

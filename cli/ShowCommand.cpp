@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "files/CheckRecordInfo.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
@@ -24,10 +25,7 @@ std::string FullPath(const std::string& path)
 
 int RunShowCommand(Program& program, const CliLine& line)
 {
-    if (!line.Refused.empty() || line.Items.size() != 1) {
-        std::cerr << CommandHelp(*line.Command);
-        return 2;
-    }
+    if (!line.Refused.empty() || line.Items.size() != 1) return UsageError(line, "");
 
     ChecksumList& rec = program.Run.Checksums;
     InitChecksumLists(rec);

@@ -1,17 +1,18 @@
 #include "cli/ToolsCommand.h"
 
 #include "base/Text.h"
-#include "checksumfile/ChecksumFileReader.h"
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CliFullPath.h"
-#include "cli/CliJobView.h"
+#include "cli/CliJob.h"
 #include "cli/CommandLine.h"
 #include "cli/CreateCommand.h"
+#include "cli/UsageError.h"
 #include "files/CheckRecordInfo.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/JobEngine.h"
+#include "jobs/ToolsTask.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
@@ -24,15 +25,6 @@
 #include <optional>
 
 namespace {
-
-enum Task { TaskVerify = 0, TaskCreate = 1, TaskMissing = 3 };
-
-int Usage(const CliLine& line, const std::string& problem)
-{
-    if (!problem.empty()) std::cerr << "quorvane-cli tools: " << problem << "\n";
-    std::cerr << CommandHelp(*line.Command);
-    return 2;
-}
 
 // The skip lists that are switched on, applied to a tree: the directory list for every task,
 // the file list only when checksum files are created (a verify checks what its files list).
@@ -59,7 +51,7 @@ bool ReportUnreadable(const JobTree& tree)
 
 int RunToolsCommand(Program& program, const CliLine& line)
 {
-    if (line.Items.empty() && line.Refused.empty()) return Usage(line, "");
+    if (line.Items.empty() && line.Refused.empty()) return UsageError(line, "");
     // The task is the first operand; the options of a create come before or after it.
     const auto task =
         std::find_if(line.Items.begin(), line.Items.end(), [](const CliItem& item) { return !item.Option; });
@@ -80,12 +72,10 @@ int RunToolsCommand(Program& program, const CliLine& line)
             return 0;
         }
         if (item->Option->Id == OptionId::Jobs && taskName != "missing") {
-            threads = ReadingThreadsOf(item->Value);
-            if (!threads)
-                return Usage(line, "--jobs takes a number of threads from 1 to " + std::to_string(kMostReadingThreads));
+            if (!ReadJobsOption(line, *item, threads)) return 2;
             continue;
         }
-        if (taskName != "create") return Usage(line, "unexpected argument " + item->Spelled);
+        if (taskName != "create") return UsageError(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
         case OptionId::Type: layout = LayoutOfTypeOption(item->Value); break;
         case OptionId::Name: name = item->Value; break;
@@ -93,13 +83,13 @@ int RunToolsCommand(Program& program, const CliLine& line)
         default: break;
         }
     }
-    if (!line.Refused.empty()) return Usage(line, "unexpected argument " + line.Refused);
+    if (!line.Refused.empty()) return UsageError(line, "unexpected argument " + line.Refused);
     if (taskName != "verify" && taskName != "create" && taskName != "missing")
-        return Usage(line, "unknown task " + taskName);
-    if (folders.empty()) return Usage(line, "no folder given");
+        return UsageError(line, "unknown task " + taskName);
+    if (folders.empty()) return UsageError(line, "no folder given");
     if (taskName == "create" && layout == ChecksumLayout::None)
-        return Usage(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
-    if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
+        return UsageError(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    if (name.find('/') != std::string::npos) return UsageError(line, "--name takes a file name, not a path");
     for (const std::string& folder : folders)
         if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
             std::cerr << "quorvane-cli: " << folder << ": not a folder\n";
@@ -107,12 +97,9 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
 
     RunState& run = program.Run;
-    InitChecksumLists(run.Checksums);
-    CliJobView view(program);
-    view.PrintFolders = true;
-    view.ReplaceExisting = replace;
-    JobEngine engine(program, view, program.Sounds);
-    if (threads) engine.ReadingThreads = *threads;
+    CliJob job(program, threads);
+    job.View.PrintFolders = true;
+    job.View.ReplaceExisting = replace;
     bool unusable = false;
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
@@ -132,22 +119,21 @@ int RunToolsCommand(Program& program, const CliLine& line)
         // Nothing to check is no success: the run does not start.
         if (!create && checksumFiles == 0) {
             std::cerr << "quorvane-cli tools: no checksum file (*.sfv, *.md5 or md5sum.txt) in the folders given\n";
-            FreeChecksumLists(run.Checksums);
             return 1;
         }
         ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
-            engine.Choices.MultiSelectTask = TaskVerify;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
             unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
-            engine.Choices.MultiSelectTask = TaskMissing;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
             unusable |= !ReportUnreadable(tree);
         } else {
-            engine.Choices.MultiSelectTask = TaskCreate;
-            engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
-            engine.Choices.SelectFilename = name.empty() ? 1 : 2;
-            engine.Choices.CustomFileName = name;
-            engine.Choices.FileExistsOption = replace ? 1 : 0;
+            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
+            job.Engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
+            job.Engine.Choices.SelectFilename = name.empty() ? 1 : 2;
+            job.Engine.Choices.CustomFileName = name;
+            job.Engine.Choices.FileExistsOption = replace ? 1 : 0;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.Checksums.Layout = layout;
             run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
@@ -155,21 +141,20 @@ int RunToolsCommand(Program& program, const CliLine& line)
             if (md5v4) {
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
                 run.Flags.MD5V4DestinationFolder = destination;
-                engine.Choices.MD5V4DestinationPath = destination;
-                engine.Choices.MD5v4FileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
-                LeaveOutChecksumFile(run, tree, destination + engine.Choices.MD5v4FileName);
+                job.Engine.Choices.MD5V4DestinationPath = destination;
+                job.Engine.Choices.MD5v4FileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
+                LeaveOutChecksumFile(run, tree, destination + job.Engine.Choices.MD5v4FileName);
             }
         }
-        result = engine.RunMultiJob(tree);
+        result = job.Engine.RunMultiJob(tree);
         if (result.End != JobEnd::Completed) unusable = true;
         run.CurrentEntry = nullptr;
     }
-    view.EndProgress();
-    for (const std::string& kept : view.KeptFiles) {
+    job.End();
+    for (const std::string& kept : job.View.KeptFiles) {
         std::cerr << "quorvane-cli: " << kept << " exists and was kept; use --replace\n";
         unusable = true;
     }
-    FreeChecksumLists(run.Checksums);
     const RunCounters& counters = result.Counters;
     std::cout << SummaryLine(counters) << std::endl;
     if (unusable) return 2;

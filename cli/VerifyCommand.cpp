@@ -1,10 +1,10 @@
 #include "cli/VerifyCommand.h"
 
 #include "base/Text.h"
-#include "checksumfile/ChecksumFileReader.h"
 #include "cli/CliFullPath.h"
-#include "cli/CliJobView.h"
+#include "cli/CliJob.h"
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "files/FileInfo.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
@@ -28,12 +28,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         case OptionId::Quick: quick = true; break;
         case OptionId::Full: quick = false; break;
         case OptionId::Jobs:
-            threads = ReadingThreadsOf(item.Value);
-            if (!threads) {
-                std::cerr << "Not a number of threads from 1 to " << kMostReadingThreads << ": " << item.Value << "\n"
-                          << CommandHelp(*line.Command);
-                return 2;
-            }
+            if (!ReadJobsOption(line, item, threads)) return 2;
             break;
         default: break;
         }
@@ -42,16 +37,10 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         std::cerr << "Unknown option: " << line.Refused << "\n" << CommandHelp(*line.Command);
         return 2;
     }
-    if (files.empty()) {
-        std::cerr << CommandHelp(*line.Command);
-        return 2;
-    }
+    if (files.empty()) return UsageError(line, "");
 
     RunState& run = program.Run;
-    InitChecksumLists(run.Checksums);
-    CliJobView view(program);
-    JobEngine engine(program, view, program.Sounds);
-    if (threads) engine.ReadingThreads = *threads;
+    CliJob job(program, threads);
     bool unreadable = false;
     bool empty = false;
     bool stopped = false;
@@ -84,15 +73,14 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         run.Flags.QuickVerifyMode = quick;
         run.Counters.GoodSingle = 0;
         run.Counters.TotalBytes = 0;
-        engine.FilesTree = &tree;
-        engine.ChecksumFileLoaded = true;
-        const JobResult result = engine.RunSingleJob();
+        job.Engine.FilesTree = &tree;
+        job.Engine.ChecksumFileLoaded = true;
+        const JobResult result = job.Engine.RunSingleJob();
         stopped |= result.End != JobEnd::Completed;
         counters = result.Counters;
         run.CurrentEntry = nullptr;
     }
-    view.EndProgress();
-    FreeChecksumLists(run.Checksums);
+    job.End();
     std::cout << SummaryLine(counters) << std::endl;
     if (unreadable || stopped) return 2;
     return empty || counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;

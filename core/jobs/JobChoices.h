@@ -5,7 +5,7 @@
 // The wizard and tools choices a job reads, as the windows' controls hold them; the desktop
 // program fills them from its controls, the command line from its options.
 struct JobChoices {
-    int MultiSelectTask = 0;          // RadioGroupMultiSelectTask: 0 verify, 1 create, 2 timer verify, 3 missing files
+    int MultiSelectTask = 0;          // RadioGroupMultiSelectTask: a ToolsTask
     int FileExistsOption = 0;         // RadioGroupFileExistsOptions: 0 confirm, 1 overwrite
     int SelectFilename = 0;           // RadioGroupSelectFilename: 0 "Automatic 1", 1 "Automatic 2", 2 custom
     int FileTypeBox = 0;              // ComboBox1: 0 SFV, 1 to 4 MD5 V1 to V4

@@ -10,14 +10,13 @@
 #include "files/Percent.h"
 #include "jobs/ChecksumFileNames.h"
 #include "jobs/JobView.h"
+#include "jobs/ToolsTask.h"
 #include "program/Program.h"
 #include "settings/SoundSink.h"
 
 #include <utility>
 
 namespace {
-
-enum MultiTask { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissingFiles = 3 };
 
 // Whether the checksum file of the checksum record is there; a name without a folder lies in
 // the record's folder.
@@ -143,7 +142,7 @@ JobResult JobEngine::StartCreateJob()
     JobFlags& flags = m_program.Run.Flags;
     Choices.CustomFileName = ApplyChecksumExtension(rec, Choices.CustomFileName);
     if (rec.Layout == ChecksumLayout::Md5Tree) {
-        Choices.MultiSelectTask = TaskCreate;
+        Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
         Choices.FileExistsOption = 0;
         Choices.FileTypeBox = LayoutChoiceIndex(ChecksumLayout::Md5Tree);
         const std::string destination =
@@ -182,13 +181,13 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     flags.MultiMode = true;
     flags.CancelRequested = false;
 
-    const int task = Choices.MultiSelectTask;
-    flags.MissingFileMode = task == TaskMissingFiles;
-    if (task == TaskVerify || task == TaskTimerVerify) {
+    const auto task = static_cast<ToolsTask>(Choices.MultiSelectTask);
+    flags.MissingFileMode = task == ToolsTask::MissingFiles;
+    if (task == ToolsTask::Verify || task == ToolsTask::TimerVerify) {
         flags.VerifyMode = true;
         flags.CreateMode = false;
         m_view.ShowPage(WizardPage::Progress);
-    } else if (task == TaskCreate) {
+    } else if (task == ToolsTask::Create) {
         flags.CreateMode = true;
         flags.VerifyMode = false;
         m_view.ShowPage(WizardPage::Progress);
@@ -196,7 +195,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         m_view.ShowPage(WizardPage::MissingFiles);
     }
 
-    const bool oneFile = rec.Layout == ChecksumLayout::Md5Tree && task == TaskCreate;
+    const bool oneFile = rec.Layout == ChecksumLayout::Md5Tree && task == ToolsTask::Create;
     if (oneFile) rec.ChecksumFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
     // A file continued by import keeps what it holds.
     if (oneFile && !flags.ImportMode) {
@@ -230,7 +229,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         if (!tree.Data(index)) continue;
         MakeCurrent(index);
         const JobEntry& node = CurrentNode();
-        if (task == TaskMissingFiles) {
+        if (task == ToolsTask::MissingFiles) {
             ScanMissingFiles(index);
             continue;
         }
@@ -241,7 +240,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         if (node.FilePath != run.LastFolder) {
             m_checkRecord.Release();
             bool runs = false;
-            if (task == TaskCreate) {
+            if (task == ToolsTask::Create) {
                 const ReplaceAnswer answer = CreateFolderStart(index);
                 if (answer == ReplaceAnswer::Stop) {
                     m_checkRecord.Finish();

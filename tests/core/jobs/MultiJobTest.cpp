@@ -1,12 +1,11 @@
 #include "JobSetup.h"
 
 #include "checksumfile/ChecksumLayout.h"
+#include "jobs/ToolsTask.h"
 
 #include <filesystem>
 
 namespace {
-
-enum { TaskVerify = 0, TaskCreate = 1, TaskTimerVerify = 2, TaskMissing = 3 };
 
 // A tools tree for verifying: per checksum file its folder node and one node per entry.
 void AddVerifyFolder(JobSetup& s, const std::string& folder, const std::string& checksumFile,
@@ -48,7 +47,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     s.dir.Write("three/set.md5", "no entries here either\n");
     AddVerifyFolder(s, three, "set.md5", {{"gone.txt", kMd5Hello}});
     s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
-    s.engine.Choices.MultiSelectTask = TaskVerify;
+    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
     s.engine.RunMultiJob(s.tree);
 
     EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct,
@@ -100,7 +99,7 @@ void PrepareMultiCreate(JobSetup& s)
     s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
     s.State().Checksums.Layout = ChecksumLayout::Sfv;
     s.State().Flags.SfvMode = true;
-    s.engine.Choices.MultiSelectTask = TaskCreate;
+    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
     s.engine.Choices.SelectFilename = 1;
 }
 
@@ -195,10 +194,11 @@ TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
 // Nothing chosen is no task, whichever: no page, no log, no summary that claims a success.
 TEST(MultiJob, AnEmptyTreeStartsNothing)
 {
-    for (const int task : {TaskVerify, TaskCreate, TaskTimerVerify, TaskMissing}) {
-        SCOPED_TRACE(task);
+    for (const ToolsTask task :
+         {ToolsTask::Verify, ToolsTask::Create, ToolsTask::TimerVerify, ToolsTask::MissingFiles}) {
+        SCOPED_TRACE(static_cast<int>(task));
         JobSetup s;
-        s.engine.Choices.MultiSelectTask = task;
+        s.engine.Choices.MultiSelectTask = static_cast<int>(task);
         const JobResult result = s.engine.RunMultiJob(s.tree);
         EXPECT_EQ(result.End, JobEnd::NotStarted);
         EXPECT_EQ(result.Reason, JobNotStartedReason::NothingSelected);
@@ -230,7 +230,7 @@ TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
     s.dir.Write("a.txt", "hello\n");
     s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " gone.txt\n");
     AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"a.txt", kMd5Hello}, {"gone.txt", kMd5World}});
-    s.engine.Choices.MultiSelectTask = TaskMissing;
+    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
     s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(s.view.Missing, (std::vector<std::string>{s.dir / "gone.txt"}));
     EXPECT_EQ(s.view.Pages.back(), WizardPage::MissingFiles);
@@ -245,7 +245,7 @@ TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
     s.dir.Write("b.txt", "bad\n");
     s.dir.Write("set.md5", std::string(kMd5World) + " b.txt\n");
     AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"b.txt", kMd5World}});
-    s.engine.Choices.MultiSelectTask = TaskTimerVerify;
+    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::TimerVerify);
     s.engine.RunMultiJob(s.tree);
     EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt.BAD"));
     EXPECT_TRUE(s.view.Waits.empty());

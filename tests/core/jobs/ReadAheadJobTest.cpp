@@ -2,6 +2,7 @@
 
 #include "engine/Md5.h"
 #include "files/CheckRecord.h"
+#include "jobs/ToolsTask.h"
 #include "scanning/DirectoryTree.h"
 #include "support/FileTimes.h"
 #include "support/OpenWatch.h"
@@ -12,8 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-enum { TaskVerify = 0 };
 
 // Large enough that a job hands the file to a worker, different for every seed.
 std::string Content(std::size_t bytes, int seed)
@@ -106,7 +105,7 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick)
         }
     }
     s.State().Flags.QuickVerifyMode = quick;
-    s.engine.Choices.MultiSelectTask = TaskVerify;
+    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
     EXPECT_EQ(s.engine.RunMultiJob(s.tree).End, JobEnd::Completed);
     return SeenAfter(s);
 }

@@ -1,3 +1,4 @@
+#include "cli/Commands.h"
 #include "program/Program.h"
 #include "scanning/SkipListStore.h"
 #include "support/CliRun.h"
@@ -340,6 +341,31 @@ TEST_F(JobCommands, SfvRoundTripsWithCksfvAndRhash)
     }
     ASSERT_EQ(Cli("create --type md5v1 --replace data").ExitCode, 0);
     EXPECT_EQ(Shell("cd data && rhash --md5 --skip-ok -c data.md5 >/dev/null").ExitCode, 0);
+}
+
+// Every job command refuses a --jobs value in the same words, above its help, and prints nothing
+// else.
+TEST_F(JobCommands, AJobsValueOutOfRangeIsRefusedAlike)
+{
+    const struct {
+        const char* arguments;
+        const char* command;
+    } cases[] = {
+        {"create --type sfv --jobs 0 data", "create"},
+        {"verify -j 257 data/data.sfv", "verify"},
+        {"tools verify --jobs x data", "tools"},
+        {"tools create --type sfv -j 1.5 data", "tools"},
+    };
+    // The first start tells of the configuration it wrote; the cases are later starts.
+    ASSERT_EQ(Cli("info data >/dev/null 2>&1").ExitCode, 0);
+    for (const auto& c : cases) {
+        const CliRun run = Cli(std::string(c.arguments) + " 2>&1");
+        EXPECT_EQ(run.ExitCode, 2) << c.arguments;
+        EXPECT_EQ(run.Output, std::string("quorvane-cli ") + c.command +
+                                  ": --jobs takes a number of threads from 1 to 256\n" +
+                                  CommandHelp(*FindCommand(c.command)))
+            << c.arguments;
+    }
 }
 
 TEST_F(JobCommands, ToolsOverTrees)
