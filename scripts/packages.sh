@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 # What the program itself needs to build and run.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libssl-dev)
 # The icon themes the built-in icon sets are taken from when building; Adwaita for the
 # system set the tests build.
 BUILD_PACKAGES+=(oxygen-icon-theme tango-icon-theme lxde-icon-theme elementary-xfce-icon-theme adwaita-icon-theme)
