@@ -104,7 +104,7 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
             rec.MissingFileList.push_back(name);
         }
         rec.FileName.push_back(std::move(spelled));
-        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.Layout, lines[index])));
+        rec.Checksum.push_back(ToUpperAscii(EntryChecksum(rec.Layout, lines[index], rec.Digest)));
     }
 }
 
@@ -115,7 +115,7 @@ void SetModeFlags(Program& program)
     if (fileType == ChecksumLayout::Sfv) {
         flags.SfvMode = true;
         flags.Md5Mode = false;
-    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::Md5Tree) {
+    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::DigestTagged) {
         flags.Md5Mode = true;
         flags.SfvMode = false;
     }
@@ -150,6 +150,8 @@ void ResetChecksumList(ChecksumList& rec)
     rec.JobFileEntries = 0;
     rec.AlreadyChecked = false;
     rec.Layout = ChecksumLayout::None;
+    rec.Digest = HashKind::Md5;
+    rec.DigestTakenByLength = false;
 }
 
 bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo& checkInfo)
@@ -223,7 +225,10 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
 
     rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFolder), checkInfo);
 
-    rec.Layout = RecognizeLayout(lines);
+    const RecognizedList recognized = RecognizeList(lines, name);
+    rec.Layout = recognized.Layout;
+    rec.Digest = recognized.Digest;
+    rec.DigestTakenByLength = recognized.TakenByLength;
     if (rec.Layout == ChecksumLayout::None) return NotRecognised(program, path);
     // The bytes as read follow the same layout (a dashed digest loses its dashes there too).
     if (asRead.Any && rec.Layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(asRead.Lines);

@@ -10,15 +10,41 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 29> kKinds{{
-    {".rar", kKindArchive},      {".zip", kKindArchive},    {".tar", kKindArchive},   {".gz", kKindArchive},
-    {".deb", kKindArchive},      {".gif", kKindPicture},    {".jpg", kKindPicture},   {".bmp", kKindPicture},
-    {".jpeg", kKindPicture},     {".png", kKindPicture},    {".txt", kKindText},      {".nfo", kKindText},
-    {".exe", kKindExecutable},   {".com", kKindExecutable}, {".mp3", kKindAudio},     {".mp2", kKindAudio},
-    {".wav", kKindAudio},        {".flc", kKindAudio},      {".iso", kKindDiscImage}, {".img", kKindDiscImage},
-    {".mpg", kKindVideo},        {".mp4", kKindVideo},      {".3gp", kKindVideo},     {".mpeg", kKindVideo},
-    {".mkv", kKindVideo},        {".avi", kKindVideo},      {".m2ts", kKindVideo},    {".md5", kKindChecksumFile},
+constexpr std::array<std::pair<std::string_view, int>, 34> kKinds{{
+    {".rar", kKindArchive},
+    {".zip", kKindArchive},
+    {".tar", kKindArchive},
+    {".gz", kKindArchive},
+    {".deb", kKindArchive},
+    {".gif", kKindPicture},
+    {".jpg", kKindPicture},
+    {".bmp", kKindPicture},
+    {".jpeg", kKindPicture},
+    {".png", kKindPicture},
+    {".txt", kKindText},
+    {".nfo", kKindText},
+    {".exe", kKindExecutable},
+    {".com", kKindExecutable},
+    {".mp3", kKindAudio},
+    {".mp2", kKindAudio},
+    {".wav", kKindAudio},
+    {".flc", kKindAudio},
+    {".iso", kKindDiscImage},
+    {".img", kKindDiscImage},
+    {".mpg", kKindVideo},
+    {".mp4", kKindVideo},
+    {".3gp", kKindVideo},
+    {".mpeg", kKindVideo},
+    {".mkv", kKindVideo},
+    {".avi", kKindVideo},
+    {".m2ts", kKindVideo},
+    {".md5", kKindChecksumFile},
     {".sfv", kKindChecksumFile},
+    {".sha1", kKindChecksumFile},
+    {".sha256", kKindChecksumFile},
+    {".sha512", kKindChecksumFile},
+    {".b2", kKindChecksumFile},
+    {".blake2b", kKindChecksumFile},
 }};
 
 // The number after ".r"; a text that is not a valid number reads as 0.
@@ -43,7 +69,7 @@ int FileKind(std::string_view name)
     return kKindOrdinary;
 }
 
-std::string ChecksumExtension(ChecksumLayout layout)
+std::string ChecksumExtension(ChecksumLayout layout, HashKind digest)
 {
     switch (layout) {
     case ChecksumLayout::Sfv: return ".sfv";
@@ -51,13 +77,28 @@ std::string ChecksumExtension(ChecksumLayout layout)
     case ChecksumLayout::Md5Binary:
     case ChecksumLayout::Md5Dashed: return ".md5";
     case ChecksumLayout::Md5Tree: return ".txt";
+    case ChecksumLayout::DigestPlain:
+    case ChecksumLayout::DigestTagged: return DigestExtension(digest);
     default: return {};
     }
 }
 
+std::string DigestExtension(HashKind digest)
+{
+    switch (digest) {
+    case HashKind::Crc32: return ".sfv";
+    case HashKind::Md5: return ".md5";
+    case HashKind::Sha1: return ".sha1";
+    case HashKind::Sha256: return ".sha256";
+    case HashKind::Sha512: return ".sha512";
+    case HashKind::Blake2b: return ".b2";
+    }
+    return {};
+}
+
 std::string ApplyChecksumExtension(ChecksumList& checksums, std::string_view name)
 {
-    const std::string extension = ChecksumExtension(checksums.Layout);
+    const std::string extension = ChecksumExtension(checksums.Layout, checksums.Digest);
     if (ExtensionOf(name) == extension) return std::string(name);
     std::string result = NameWithoutExtension(name) + extension;
     checksums.ChecksumFileName = IncludeTrailingDelimiter(checksums.ChecksumFileFolder) + result;

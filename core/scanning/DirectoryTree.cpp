@@ -7,6 +7,7 @@
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "scanning/FolderEntries.h"
 #include "scanning/JobEntryFactory.h"
 #include "scanning/TreeMarks.h"
@@ -20,12 +21,6 @@ namespace {
 std::string AbsolutePath(const std::string& path)
 {
     return path.empty() ? path : JoinedPath(CurrentFolderPath(), path);
-}
-
-bool IsChecksumFileName(const std::string& name)
-{
-    const std::string extension = ExtensionOf(name);
-    return extension == ".sfv" || extension == ".md5";
 }
 
 // One folder of a tree scan, with its own checksum-file flag; the scan keeps a stack of these
