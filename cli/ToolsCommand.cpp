@@ -68,7 +68,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
     const auto task =
         std::find_if(line.Items.begin(), line.Items.end(), [](const CliItem& item) { return !item.Option; });
     const std::string taskName = task == line.Items.end() ? std::string() : task->Value;
-    ChecksumLayout layout = ChecksumLayout::None;
+    std::string type;
+    bool tagged = false;
     std::string name;
     bool replace = false;
     std::optional<std::size_t> threads;
@@ -91,7 +92,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         if (taskName != "create") return Usage(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
-        case OptionId::Type: layout = LayoutOfTypeOption(item->Value); break;
+        case OptionId::Type: type = item->Value; break;
+        case OptionId::Tag: tagged = true; break;
         case OptionId::Name: name = item->Value; break;
         case OptionId::Replace: replace = true; break;
         default: break;
@@ -101,8 +103,12 @@ int RunToolsCommand(Program& program, const CliLine& line)
     if (taskName != "verify" && taskName != "create" && taskName != "missing")
         return Usage(line, "unknown task " + taskName);
     if (folders.empty()) return Usage(line, "no folder given");
+    const ListType listType = ListTypeOfOptions(type, tagged);
+    const ChecksumLayout layout = listType.Layout;
+    if (taskName == "create" && layout == ChecksumLayout::None && tagged)
+        return Usage(line, "--tag goes with --type sha1, sha256, sha512 or blake2b");
     if (taskName == "create" && layout == ChecksumLayout::None)
-        return Usage(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+        return Usage(line, std::string("--type ") + kTypeValues + " is required");
     if (name.find('/') != std::string::npos) return Usage(line, "--name takes a file name, not a path");
     for (const std::string& folder : folders)
         if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
@@ -146,6 +152,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
             engine.Choices.FileExistsOption = replace ? 1 : 0;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.Checksums.Layout = layout;
+            run.Checksums.Digest = listType.Digest;
             run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
             run.Flags.Md5Mode = !run.Flags.SfvMode;
             if (md5v4) {
