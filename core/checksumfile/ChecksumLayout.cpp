@@ -197,6 +197,42 @@ bool NamedAsBlake2List(std::string_view fileName)
     return name == "b2sums" || name.ends_with(".b2") || name.ends_with(".blake2b");
 }
 
+// The layout of the longer digests that most entry lines parse under.
+RecognizedList RecognizeLongerDigests(const std::vector<std::string>& lines, std::string_view fileName)
+{
+    struct Candidate {
+        ChecksumLayout Type;
+        HashKind Kind;
+        std::size_t Count = 0;
+    };
+    // In order of preference where two take as many lines.
+    Candidate candidates[] = {
+        {ChecksumLayout::DigestPlain, HashKind::Sha256},  {ChecksumLayout::DigestPlain, HashKind::Sha512},
+        {ChecksumLayout::DigestPlain, HashKind::Sha1},    {ChecksumLayout::DigestTagged, HashKind::Sha256},
+        {ChecksumLayout::DigestTagged, HashKind::Sha512}, {ChecksumLayout::DigestTagged, HashKind::Blake2b},
+        {ChecksumLayout::DigestTagged, HashKind::Sha1},   {ChecksumLayout::DigestTagged, HashKind::Md5},
+    };
+    for (const std::string& line : lines) {
+        if (!IsEntryLine(line)) continue;
+        for (Candidate& candidate : candidates) {
+            const bool parses = candidate.Type == ChecksumLayout::DigestTagged
+                                    ? ParsesAsTagged(line, candidate.Kind)
+                                    : ParsesAsPlainDigest(line, HexDigits(candidate.Kind));
+            candidate.Count += parses ? 1 : 0;
+        }
+    }
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates)
+        if (candidate.Count > 0 && (!chosen || candidate.Count > chosen->Count)) chosen = &candidate;
+    if (!chosen) return {};
+    RecognizedList result{chosen->Type, chosen->Kind, false, chosen->Count};
+    if (chosen->Type == ChecksumLayout::DigestPlain && chosen->Kind == HashKind::Sha512) {
+        result.Digest = NamedAsBlake2List(fileName) ? HashKind::Blake2b : HashKind::Sha512;
+        result.TakenByLength = true;
+    }
+    return result;
+}
+
 } // namespace
 
 std::string LayoutName(ChecksumLayout layout)
@@ -279,48 +315,12 @@ RecognizedList RecognizeList(std::vector<std::string>& lines, std::string_view f
     // and only with more lines than those take: a file they read stays theirs.
     const std::size_t oldCount = chosen ? chosen->Count : 0;
     if (oldCount < entries) {
-        const RecognizedList longer = RecognizeLongerDigests(lines, fileName, entries);
+        const RecognizedList longer = RecognizeLongerDigests(lines, fileName);
         if (longer.Layout != ChecksumLayout::None && longer.Lines > oldCount) return longer;
     }
     if (!chosen) return {};
     if (chosen->Type == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
     return {chosen->Type};
-}
-
-RecognizedList RecognizeLongerDigests(const std::vector<std::string>& lines, std::string_view fileName,
-                                      std::size_t entries)
-{
-    struct Candidate {
-        ChecksumLayout Type;
-        HashKind Kind;
-        std::size_t Count = 0;
-    };
-    // In order of preference where two take as many lines.
-    Candidate candidates[] = {
-        {ChecksumLayout::DigestPlain, HashKind::Sha256},  {ChecksumLayout::DigestPlain, HashKind::Sha512},
-        {ChecksumLayout::DigestPlain, HashKind::Sha1},    {ChecksumLayout::DigestTagged, HashKind::Sha256},
-        {ChecksumLayout::DigestTagged, HashKind::Sha512}, {ChecksumLayout::DigestTagged, HashKind::Blake2b},
-        {ChecksumLayout::DigestTagged, HashKind::Sha1},   {ChecksumLayout::DigestTagged, HashKind::Md5},
-    };
-    for (const std::string& line : lines) {
-        if (!IsEntryLine(line)) continue;
-        for (Candidate& candidate : candidates) {
-            const bool parses = candidate.Type == ChecksumLayout::DigestTagged
-                                    ? ParsesAsTagged(line, candidate.Kind)
-                                    : ParsesAsPlainDigest(line, HexDigits(candidate.Kind));
-            candidate.Count += parses ? 1 : 0;
-        }
-    }
-    const Candidate* chosen = nullptr;
-    for (const Candidate& candidate : candidates)
-        if (candidate.Count > 0 && (!chosen || candidate.Count > chosen->Count)) chosen = &candidate;
-    if (!chosen || entries == 0) return {};
-    RecognizedList result{chosen->Type, chosen->Kind, false, chosen->Count};
-    if (chosen->Type == ChecksumLayout::DigestPlain && chosen->Kind == HashKind::Sha512) {
-        result.Digest = NamedAsBlake2List(fileName) ? HashKind::Blake2b : HashKind::Sha512;
-        result.TakenByLength = true;
-    }
-    return result;
 }
 
 void RemoveDigestDashes(std::vector<std::string>& lines)

@@ -40,10 +40,6 @@ struct RecognizedList {
 // have. `fileName` is the list's name without its folder.
 RecognizedList RecognizeList(std::vector<std::string>& lines, std::string_view fileName);
 
-// The part of RecognizeList for the longer digests, over `entries` entry lines.
-RecognizedList RecognizeLongerDigests(const std::vector<std::string>& lines, std::string_view fileName,
-                                      std::size_t entries);
-
 // Removes the dashes of the third MD5 layout from every line, as RecognizeLayout does when it
 // finds that layout (empty lines stay empty).
 void RemoveDigestDashes(std::vector<std::string>& lines);
