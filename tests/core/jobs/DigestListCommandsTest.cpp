@@ -136,6 +136,8 @@ TEST_F(DigestListCommands, OutcomesOfAVerify)
     EXPECT_EQ(verify.ExitCode, 1);
     EXPECT_NE(verify.Output.find("a.txt: OK\n"), std::string::npos) << verify.Output;
     EXPECT_NE(verify.Output.find("with space.bin: FAILED\n"), std::string::npos) << verify.Output;
+    // The bad-file action of the settings, as for MD5: renamed out of the box.
+    EXPECT_TRUE(std::filesystem::exists(Dir().Path() + "/data/with space.bin.BAD"));
     EXPECT_NE(verify.Output.find("gone.iso: MISSING\n"), std::string::npos) << verify.Output;
     // Malformed digests are invalid entries, never wrong files.
     EXPECT_NE(verify.Output.find("other.txt: INVALID"), std::string::npos) << verify.Output;
