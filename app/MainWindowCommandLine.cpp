@@ -11,6 +11,7 @@
 #include "files/PathHelpers.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "ui_MainWindow.h"
 
 void MainWindow::HandleCommandLine()
@@ -27,10 +28,9 @@ void MainWindow::HandleCommandLine()
         EndProgram(m_program.Host, 0);
     }
     const std::string name(WithoutFileScheme(argument));
-    const std::string extension = ExtensionOf(name);
     const bool treeLayoutFile = ToLowerAscii(FileNameOf(name)) == kMd5TreeDefaultFileName;
     // Any other file starts the wizard as usual.
-    if (extension == ".sfv" || extension == ".md5" || treeLayoutFile) OpenCommandLineFile(QString::fromStdString(name));
+    if (IsChecksumFileName(FileNameOf(name)) || treeLayoutFile) OpenCommandLineFile(QString::fromStdString(name));
 }
 
 void MainWindow::OpenCommandLineFile(const QString& name)

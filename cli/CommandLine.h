@@ -15,7 +15,27 @@ enum class OptionPlace {
 };
 
 // What an option stands for; the commands act on these.
-enum class OptionId { Help, Version, Sounds, Crc32, Md5, Type, Name, Replace, Import, CommentFile, Quick, Full, Jobs };
+enum class OptionId {
+    Help,
+    Version,
+    Sounds,
+    Crc32,
+    Md5,
+    Type,
+    Name,
+    Replace,
+    Import,
+    CommentFile,
+    Quick,
+    Full,
+    Jobs,
+    Sha1,
+    Sha256,
+    Sha512,
+    Blake2b,
+    Tag,
+    IgnoreMissing,
+};
 
 // One option of the command line. The options' table (CliOptions in cli/Commands.h) is where the
 // reading and the help both come from.

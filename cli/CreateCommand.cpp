@@ -23,6 +23,7 @@
 #include <iostream>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 ChecksumLayout LayoutOfTypeOption(const std::string& type)
 {
@@ -34,9 +35,22 @@ ChecksumLayout LayoutOfTypeOption(const std::string& type)
     return ChecksumLayout::None;
 }
 
+ListType ListTypeOfOptions(const std::string& type, bool tagged)
+{
+    static constexpr std::pair<std::string_view, HashKind> kDigests[] = {{"sha1", HashKind::Sha1},
+                                                                         {"sha256", HashKind::Sha256},
+                                                                         {"sha512", HashKind::Sha512},
+                                                                         {"blake2b", HashKind::Blake2b}};
+    for (const auto& [name, digest] : kDigests)
+        if (type == name) return {tagged ? ChecksumLayout::DigestTagged : ChecksumLayout::DigestPlain, digest};
+    if (tagged) return {};
+    return {LayoutOfTypeOption(type)};
+}
+
 int RunCreateCommand(Program& program, const CliLine& line)
 {
-    ChecksumLayout layout = ChecksumLayout::None;
+    std::string type;
+    bool tagged = false;
     std::string name;
     std::string commentFile;
     std::string folderArg;
@@ -51,7 +65,8 @@ int RunCreateCommand(Program& program, const CliLine& line)
         }
         switch (item.Option->Id) {
         case OptionId::Help: std::cout << CommandHelp(*line.Command); return 0;
-        case OptionId::Type: layout = LayoutOfTypeOption(item.Value); break;
+        case OptionId::Type: type = item.Value; break;
+        case OptionId::Tag: tagged = true; break;
         case OptionId::Name: name = item.Value; break;
         case OptionId::CommentFile: commentFile = item.Value; break;
         case OptionId::Replace: replace = true; break;
@@ -63,7 +78,11 @@ int RunCreateCommand(Program& program, const CliLine& line)
         }
     }
     if (!line.Refused.empty()) return UsageError(line, "unexpected argument " + line.Refused);
-    if (layout == ChecksumLayout::None) return UsageError(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+    const ListType listType = ListTypeOfOptions(type, tagged);
+    const ChecksumLayout layout = listType.Layout;
+    if (layout == ChecksumLayout::None && tagged && LayoutOfTypeOption(type) != ChecksumLayout::None)
+        return UsageError(line, "--tag goes with --type sha1, sha256, sha512 or blake2b");
+    if (layout == ChecksumLayout::None) return UsageError(line, std::string("--type ") + kTypeValues + " is required");
     if (folderArg.empty()) return UsageError(line, "no folder given");
     if (replace && import) return UsageError(line, "--replace and --import exclude each other");
     if (name.find('/') != std::string::npos) return UsageError(line, "--name takes a file name, not a path");
@@ -83,6 +102,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
                      : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
     rec.ChecksumFileFolder = folder;
     rec.Layout = layout;
+    rec.Digest = listType.Digest;
     name = ApplyChecksumExtension(rec, name);
     rec.ChecksumFileName = IncludeTrailingDelimiter(folder) + name;
 
@@ -98,8 +118,10 @@ int RunCreateCommand(Program& program, const CliLine& line)
     if (import && existingFacts.Exists && existingFacts.Size > 0) {
         CheckRecordInfo checkInfo;
         const std::string existing = rec.ChecksumFileName;
-        if (!LoadChecksumFile(program, existing, checkInfo) || rec.Layout != layout) {
-            std::cerr << "quorvane-cli: " << existing << ": cannot be continued as " << LayoutName(layout) << "\n";
+        if (!LoadChecksumFile(program, existing, checkInfo) || rec.Layout != layout ||
+            (layout != ChecksumLayout::Sfv && rec.Digest != listType.Digest)) {
+            std::cerr << "quorvane-cli: " << existing << ": cannot be continued as "
+                      << LayoutName(layout, listType.Digest) << "\n";
             return 2;
         }
         for (std::string entry : rec.FileName) {
@@ -111,6 +133,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
         rec.ChecksumFileName = existing;
     }
     rec.Layout = layout;
+    rec.Digest = listType.Digest;
     flags.SfvMode = layout == ChecksumLayout::Sfv;
     flags.Md5Mode = !flags.SfvMode;
     flags.CreateMode = true;

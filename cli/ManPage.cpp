@@ -232,6 +232,8 @@ is the command line version of
 It creates and verifies checksum files: SFV files (one CRC\-32 per file) and MD5 files in four
 layouts, md5v1 to md5v4; md5v4 writes one file for a folder and all its subfolders, with paths,
 named md5sum.txt.
+It also reads, verifies and writes the lists of sha1sum, sha256sum, sha512sum and b2sum, plain
+or with BSD tags (\-\-type sha1, sha256, sha512, blake2b, with \-\-tag).
 It shares the settings and the language files of the desktop program, and a verify leaves the
 same traces in the folders: the check record
 .I .checkinfo
@@ -323,6 +325,12 @@ replacing an older one:
 .PP
 .EX
 quorvane\-cli create \-\-type md5v4 \-\-replace music
+.EE
+.PP
+Check the one image downloaded of a list that names ten:
+.PP
+.EX
+quorvane\-cli verify \-\-ignore\-missing SHA256SUMS
 .EE
 .PP
 Verify every checksum file below two folders, reading one file at a time:

@@ -34,7 +34,13 @@ int RunShowCommand(Program& program, const CliLine& line)
         std::cerr << ReplaceAll(rec.IONote, "\r\n", "\n") << std::endl;
         return 2;
     }
-    std::cout << LayoutName(rec.Layout) << "\n";
+    std::cout << LayoutName(rec.Layout, rec.Digest) << "\n";
+    // b2sum and sha512sum write the same plain lines: say which digest the name made of them.
+    if (rec.DigestTakenByLength)
+        std::cout << (rec.Digest == HashKind::Blake2b
+                          ? "digest: BLAKE2b (128 digits without a tag; the file's name is that of a BLAKE2b list)\n"
+                          : "digest: SHA-512 (128 digits without a tag; BLAKE2b lists are named *.b2, B2SUMS or "
+                            "*.blake2b)\n");
     for (std::size_t index = 0; index < rec.FileName.size(); ++index)
         std::cout << rec.Checksum[index] << " " << rec.FileName[index] << "\n";
     for (const std::string& comment : rec.Comments) std::cout << "comment: " << comment << "\n";

@@ -56,7 +56,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
     const auto task =
         std::find_if(line.Items.begin(), line.Items.end(), [](const CliItem& item) { return !item.Option; });
     const std::string taskName = task == line.Items.end() ? std::string() : task->Value;
-    ChecksumLayout layout = ChecksumLayout::None;
+    std::string type;
+    bool tagged = false;
     std::string name;
     bool replace = false;
     std::optional<std::size_t> threads;
@@ -77,7 +78,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         if (taskName != "create") return UsageError(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
-        case OptionId::Type: layout = LayoutOfTypeOption(item->Value); break;
+        case OptionId::Type: type = item->Value; break;
+        case OptionId::Tag: tagged = true; break;
         case OptionId::Name: name = item->Value; break;
         case OptionId::Replace: replace = true; break;
         default: break;
@@ -87,8 +89,12 @@ int RunToolsCommand(Program& program, const CliLine& line)
     if (taskName != "verify" && taskName != "create" && taskName != "missing")
         return UsageError(line, "unknown task " + taskName);
     if (folders.empty()) return UsageError(line, "no folder given");
+    const ListType listType = ListTypeOfOptions(type, tagged);
+    const ChecksumLayout layout = listType.Layout;
+    if (taskName == "create" && layout == ChecksumLayout::None && tagged)
+        return UsageError(line, "--tag goes with --type sha1, sha256, sha512 or blake2b");
     if (taskName == "create" && layout == ChecksumLayout::None)
-        return UsageError(line, "--type sfv|md5v1|md5v2|md5v3|md5v4 is required");
+        return UsageError(line, std::string("--type ") + kTypeValues + " is required");
     if (name.find('/') != std::string::npos) return UsageError(line, "--name takes a file name, not a path");
     for (const std::string& folder : folders)
         if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory) {
@@ -118,7 +124,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
             checksumFiles += BuildDirectoryTree(program, tree, folder, !create);
         // Nothing to check is no success: the run does not start.
         if (!create && checksumFiles == 0) {
-            std::cerr << "quorvane-cli tools: no checksum file (*.sfv, *.md5 or md5sum.txt) in the folders given\n";
+            std::cerr
+                << "quorvane-cli tools: no checksum file (SFV, MD5, md5sum.txt, SHA or BLAKE2b list) in the folders given\n";
             return 1;
         }
         ApplySkipLists(program, tree, create);
@@ -136,6 +143,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
             job.Engine.Choices.FileExistsOption = replace ? 1 : 0;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.Checksums.Layout = layout;
+            run.Checksums.Digest = listType.Digest;
             run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
             run.Flags.Md5Mode = !run.Flags.SfvMode;
             if (md5v4) {

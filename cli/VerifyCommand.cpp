@@ -9,6 +9,7 @@
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
+#include "scanning/MissingEntries.h"
 
 #include <iostream>
 #include <optional>
@@ -16,6 +17,7 @@
 int RunVerifyCommand(Program& program, const CliLine& line)
 {
     bool quick = program.Config.Get<bool>(Setting::QuickVerify);
+    bool ignoreMissing = false;
     std::optional<std::size_t> threads;
     std::vector<std::string> files;
     for (const CliItem& item : line.Items) {
@@ -27,6 +29,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         case OptionId::Help: std::cout << CommandHelp(*line.Command); return 0;
         case OptionId::Quick: quick = true; break;
         case OptionId::Full: quick = false; break;
+        case OptionId::IgnoreMissing: ignoreMissing = true; break;
         case OptionId::Jobs:
             if (!ReadJobsOption(line, item, threads)) return 2;
             break;
@@ -66,6 +69,12 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         if (run.Checksums.FileName.empty()) {
             // Nothing was checked: no success to report.
             std::cerr << "quorvane-cli: " << file << ": the checksum file holds no entries\n";
+            empty = true;
+            continue;
+        }
+        if (ignoreMissing && LeaveOutMissingEntries(run, tree) > 0 && !HoldsFileEntries(tree)) {
+            // As sha256sum --ignore-missing: a list none of whose files is here checked nothing.
+            std::cerr << "quorvane-cli: " << file << ": no file was verified\n";
             empty = true;
             continue;
         }

@@ -20,16 +20,20 @@ public:
             scratch.Write(name, "listed file\n");
         scratch.Write("data/.checkinfo", "[Files]\nalpha.bin=ok\n\n[quorvane]\nDate_YY=2024\nDate_MM=05\n"
                                          "Date_DD=17\nTime=08:15:00\nScanresult=1\n");
-        m_path = scratch / "data/list.sfv";
+        m_sfvPath = scratch / "data/list.sfv";
+        m_blakePath = scratch / "data/B2SUMS";
         InitChecksumLists(m_program.Run.Checksums);
     }
 
     void Read(std::string_view bytes)
     {
-        ScratchFolder::Get().Write("data/list.sfv", bytes);
+        // The list's name tells 128-digit BLAKE2b lines from SHA-512 ones: odd sizes take the
+        // BLAKE2b name.
+        const bool blakeName = bytes.size() % 2 == 1;
+        ScratchFolder::Get().Write(blakeName ? "data/B2SUMS" : "data/list.sfv", bytes);
         CheckRecordInfo checkInfo;
         try {
-            LoadChecksumFile(m_program, m_path, checkInfo);
+            LoadChecksumFile(m_program, blakeName ? m_blakePath : m_sfvPath, checkInfo);
         } catch (const FuzzProgramEnded&) {
         }
         const ChecksumList& rec = m_program.Run.Checksums;
@@ -38,7 +42,8 @@ public:
 
 private:
     Program& m_program = FuzzProgram::Get();
-    std::string m_path;
+    std::string m_sfvPath;
+    std::string m_blakePath;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ data="$prefix/share"
 # The files an install put in place, kept with the copy so that removing it needs no build folder.
 record="$data/quorvane/installed-files.txt"
 launcher="$data/applications/quorvane.desktop"
-types=(text/x-sfv text/x-md5)
+types=(text/x-sfv text/x-md5 text/x-sha1 text/x-sha256 text/x-sha512 text/x-blake2b)
 
 refresh_databases() {
     if command -v update-mime-database >/dev/null && [[ -d $data/mime ]]; then

@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 # What the program itself needs to build and run.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libssl-dev)
 # Qt's own texts (file choosers, standard buttons) in the language of a language file.
 BUILD_PACKAGES+=(qt6-translations-l10n)
 # The icon themes the built-in icon sets are taken from when building; Adwaita for the

@@ -88,8 +88,8 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
     EntryPresence presence(folderHandle, folder);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
-        std::string checksum = ToUpperAscii(EntryChecksum(rec.Layout, lines[index]));
-        if (!IsWellFormedChecksum(checksum, rec.Layout != ChecksumLayout::Sfv)) {
+        std::string checksum = ToUpperAscii(EntryChecksum(rec.Layout, lines[index], rec.Digest));
+        if (!IsWellFormedChecksum(checksum, ListHashKind(rec))) {
             // Whatever such a line seems to name is no entry's file: it is neither looked for nor
             // missing, and it is shown as the line it is.
             rec.InvalidLines[rec.FileName.size()] = program.Messages.Text(Msg::EntryLine) + " " +
@@ -127,7 +127,7 @@ void SetModeFlags(Program& program)
     if (fileType == ChecksumLayout::Sfv) {
         flags.SfvMode = true;
         flags.Md5Mode = false;
-    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::Md5Tree) {
+    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::DigestTagged) {
         flags.Md5Mode = true;
         flags.SfvMode = false;
     }
@@ -163,6 +163,8 @@ void ResetChecksumList(ChecksumList& rec)
     rec.JobFileEntries = 0;
     rec.AlreadyChecked = false;
     rec.Layout = ChecksumLayout::None;
+    rec.Digest = HashKind::Md5;
+    rec.DigestTakenByLength = false;
 }
 
 bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo& checkInfo)
@@ -236,7 +238,10 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
 
     rec.AlreadyChecked = ReadCheckRecord(program.Config, IncludeTrailingDelimiter(rec.ChecksumFileFolder), checkInfo);
 
-    rec.Layout = DetectLayout(lines);
+    const RecognizedList recognized = DetectList(lines, name);
+    rec.Layout = recognized.Layout;
+    rec.Digest = recognized.Digest;
+    rec.DigestTakenByLength = recognized.TakenByLength;
     if (rec.Layout == ChecksumLayout::None) return NotRecognised(program, path);
     // A dashed digest loses its dashes, in the bytes as read too; a line that holds no checksum
     // is still shown as the file has it.

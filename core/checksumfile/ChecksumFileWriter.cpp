@@ -80,7 +80,7 @@ std::string OpenErrorText(int error, int folder, const std::string& path)
     return SystemErrorText(error);
 }
 
-// The layout the job writes: SFV, or the MD5 layout of the checksum list; none without a mode.
+// The layout the job writes: SFV, or the digest layout of the checksum list; none without a mode.
 ChecksumLayout JobLayout(const Program& program)
 {
     const JobFlags& flags = program.Run.Flags;
@@ -103,8 +103,13 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         rec.IOMessage = EntryNameProblemText(problem);
         return ChecksumWriteResult::NameNotHeld;
     }
-    std::string line = ComposeEntryLine(layout, checksum, name, destination);
-    if (!line.empty()) line += kLineEnd;
+    std::string line = ComposeEntryLine(layout, checksum, name, destination, rec.Digest);
+    // The lists of the longer digests end their lines as sha256sum does: shasum reads a "\r" as
+    // part of the name.
+    const std::string lineEnd = layout == ChecksumLayout::DigestPlain || layout == ChecksumLayout::DigestTagged
+                                    ? std::string("\n")
+                                    : std::string(kLineEnd);
+    if (!line.empty()) line += lineEnd;
 
     int writeError = 0;
     while (true) {
@@ -114,7 +119,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         int openError = target.Error;
         if (target.Fd >= 0) {
             // An old file whose last line has no line end would glue the new entry onto it.
-            writeError = AppendWhole(target, target.EndsWithLineEnd ? line : kLineEnd + line);
+            writeError = AppendWhole(target, target.EndsWithLineEnd ? line : lineEnd + line);
             break;
         }
         if (openError == ENOENT) {

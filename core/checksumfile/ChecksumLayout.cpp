@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -127,6 +128,111 @@ std::string From(std::string_view line, std::size_t position)
     return position <= line.size() ? std::string(line.substr(position - 1)) : std::string();
 }
 
+// The lines of the longer digests, as sha256sum and b2sum write them (with or without --tag).
+// A leading "\" marks a name written with md5sum's escapes, in both forms.
+std::string_view WithoutMark(std::string_view line)
+{
+    return line.starts_with('\\') ? line.substr(1) : line;
+}
+
+// The digest of a plain line: the hexadecimal digits before the first blank.
+std::string_view PlainDigest(std::string_view line)
+{
+    line = WithoutMark(line);
+    return line.substr(0, std::min(line.size(), line.find(' ')));
+}
+
+// The name of a plain line: after the digest's blank and an optional " " or "*" (the mode).
+std::string_view PlainName(std::string_view line)
+{
+    line = WithoutMark(line);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {};
+    std::string_view name = line.substr(blank + 1);
+    if (name.starts_with(' ') || name.starts_with('*')) name.remove_prefix(1);
+    return name;
+}
+
+// "digits, a blank, a name": the plain line of a digest of `digits` hexadecimal digits.
+bool ParsesAsPlainDigest(std::string_view line, std::size_t digits)
+{
+    const std::string_view digest = PlainDigest(line);
+    return digest.size() == digits && AllHex(digest) && !PlainName(line).empty();
+}
+
+// The parts of a tag line, "SHA256 (name) = digest"; the name runs to the last ") = ".
+struct TagLine {
+    HashKind Kind = HashKind::Md5;
+    std::string_view Name;
+    std::string_view Digest;
+};
+
+constexpr HashKind kTaggedKinds[] = {HashKind::Md5, HashKind::Sha1, HashKind::Sha256, HashKind::Sha512,
+                                     HashKind::Blake2b};
+
+std::optional<TagLine> ParseTagLine(std::string_view line)
+{
+    line = WithoutMark(line);
+    for (const HashKind kind : kTaggedKinds) {
+        const std::string_view tag = HashTag(kind);
+        if (!line.starts_with(tag) || line.substr(tag.size()).substr(0, 2) != " (") continue;
+        const std::string_view rest = line.substr(tag.size() + 2);
+        const std::size_t close = rest.rfind(") = ");
+        if (close == std::string_view::npos || close == 0) return std::nullopt;
+        return TagLine{kind, rest.substr(0, close), rest.substr(close + 4)};
+    }
+    return std::nullopt;
+}
+
+bool ParsesAsTagged(std::string_view line, HashKind kind)
+{
+    const std::optional<TagLine> tagged = ParseTagLine(line);
+    return tagged && tagged->Kind == kind && tagged->Digest.size() == HexDigits(kind) && AllHex(tagged->Digest);
+}
+
+// b2sum's plain lines have SHA-512's length: the list's name tells them apart.
+bool NamedAsBlake2List(std::string_view fileName)
+{
+    const std::string name = ToLowerAscii(fileName);
+    return name == "b2sums" || name.ends_with(".b2") || name.ends_with(".blake2b");
+}
+
+// The layout of the longer digests that most entry lines parse under.
+RecognizedList RecognizeLongerDigests(const std::vector<std::string>& lines, std::string_view fileName)
+{
+    struct Candidate {
+        ChecksumLayout Type;
+        HashKind Kind;
+        std::size_t Count = 0;
+    };
+    // In order of preference where two take as many lines.
+    Candidate candidates[] = {
+        {ChecksumLayout::DigestPlain, HashKind::Sha256},  {ChecksumLayout::DigestPlain, HashKind::Sha512},
+        {ChecksumLayout::DigestPlain, HashKind::Sha1},    {ChecksumLayout::DigestTagged, HashKind::Sha256},
+        {ChecksumLayout::DigestTagged, HashKind::Sha512}, {ChecksumLayout::DigestTagged, HashKind::Blake2b},
+        {ChecksumLayout::DigestTagged, HashKind::Sha1},   {ChecksumLayout::DigestTagged, HashKind::Md5},
+    };
+    for (const std::string& line : lines) {
+        if (!IsEntryLine(line)) continue;
+        for (Candidate& candidate : candidates) {
+            const bool parses = candidate.Type == ChecksumLayout::DigestTagged
+                                    ? ParsesAsTagged(line, candidate.Kind)
+                                    : ParsesAsPlainDigest(line, HexDigits(candidate.Kind));
+            candidate.Count += parses ? 1 : 0;
+        }
+    }
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates)
+        if (candidate.Count > 0 && (!chosen || candidate.Count > chosen->Count)) chosen = &candidate;
+    if (!chosen) return {};
+    RecognizedList result{chosen->Type, chosen->Kind, false, chosen->Count};
+    if (chosen->Type == ChecksumLayout::DigestPlain && chosen->Kind == HashKind::Sha512) {
+        result.Digest = NamedAsBlake2List(fileName) ? HashKind::Blake2b : HashKind::Sha512;
+        result.TakenByLength = true;
+    }
+    return result;
+}
+
 } // namespace
 
 std::string LayoutName(ChecksumLayout layout)
@@ -141,6 +247,13 @@ std::string LayoutName(ChecksumLayout layout)
     }
 }
 
+std::string LayoutName(ChecksumLayout layout, HashKind digest)
+{
+    if (layout == ChecksumLayout::DigestPlain) return std::string(HashName(digest));
+    if (layout == ChecksumLayout::DigestTagged) return std::string(HashName(digest)) + " tagged";
+    return LayoutName(layout);
+}
+
 int LayoutChoiceIndex(ChecksumLayout layout)
 {
     return static_cast<int>(layout) - static_cast<int>(ChecksumLayout::Sfv);
@@ -148,17 +261,27 @@ int LayoutChoiceIndex(ChecksumLayout layout)
 
 ChecksumLayout RecognizeLayout(std::vector<std::string>& lines)
 {
-    const ChecksumLayout layout = DetectLayout(lines);
-    if (layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
-    return layout;
+    return RecognizeList(lines, {}).Layout;
 }
 
 ChecksumLayout DetectLayout(const std::vector<std::string>& lines)
 {
+    return DetectList(lines, {}).Layout;
+}
+
+RecognizedList RecognizeList(std::vector<std::string>& lines, std::string_view fileName)
+{
+    const RecognizedList found = DetectList(lines, fileName);
+    if (found.Layout == ChecksumLayout::Md5Dashed) RemoveDigestDashes(lines);
+    return found;
+}
+
+RecognizedList DetectList(const std::vector<std::string>& lines, std::string_view fileName)
+{
     // An SFV comment block settles it before any entry is looked at.
     for (const std::string& line : lines) {
         if (line.empty()) continue;
-        if (IsSfvMarker(line)) return ChecksumLayout::Sfv;
+        if (IsSfvMarker(line)) return {ChecksumLayout::Sfv};
     }
     // How many entry lines parse under each layout, in the order of the rules.
     struct Candidate {
@@ -200,7 +323,15 @@ ChecksumLayout DetectLayout(const std::vector<std::string>& lines)
             chosen = &candidate;
         }
     }
-    return chosen ? chosen->Type : ChecksumLayout::None;
+    // The longer digests take a file only where the SFV and MD5 layouts do not take every line,
+    // and only with more lines than those take: a file they read stays theirs.
+    const std::size_t oldCount = chosen ? chosen->Count : 0;
+    if (oldCount < entries) {
+        const RecognizedList longer = RecognizeLongerDigests(lines, fileName);
+        if (longer.Layout != ChecksumLayout::None && longer.Lines > oldCount) return longer;
+    }
+    if (!chosen) return {};
+    return {chosen->Type};
 }
 
 void RemoveDigestDashes(std::vector<std::string>& lines)
@@ -239,6 +370,12 @@ bool IsEntryLine(std::string_view line)
 
 std::string EntryName(ChecksumLayout fileType, std::string_view line)
 {
+    if (fileType == ChecksumLayout::DigestPlain || fileType == ChecksumLayout::DigestTagged) {
+        std::string_view name;
+        if (fileType == ChecksumLayout::DigestPlain) name = PlainName(line);
+        else if (const std::optional<TagLine> tagged = ParseTagLine(line)) name = tagged->Name;
+        return line.starts_with('\\') ? Unescaped(name) : std::string(name);
+    }
     if (fileType == ChecksumLayout::Sfv)
         return line.size() > 9 ? std::string(line.substr(0, line.size() - 9)) : std::string();
     const bool escaped = IsEscapedMd5Line(line);
@@ -262,15 +399,20 @@ std::string EntryName(ChecksumLayout fileType, std::string_view line)
     return name;
 }
 
-std::string EntryChecksum(ChecksumLayout fileType, std::string_view line)
+std::string EntryChecksum(ChecksumLayout fileType, std::string_view line, HashKind digest)
 {
+    if (fileType == ChecksumLayout::DigestPlain) return std::string(PlainDigest(line));
+    if (fileType == ChecksumLayout::DigestTagged) {
+        // A line of another digest than the list's has none to judge a file by.
+        const std::optional<TagLine> tagged = ParseTagLine(line);
+        return tagged && tagged->Kind == digest ? std::string(tagged->Digest) : std::string();
+    }
     if (fileType == ChecksumLayout::Sfv) return std::string(line.size() > 8 ? line.substr(line.size() - 8) : line);
     line = Unmarked(line);
     return std::string(line.substr(0, std::min(line.size(), kMd5Digits)));
 }
 
-bool IsWellFormedChecksum(std::string_view checksum, bool md5)
+bool IsWellFormedChecksum(std::string_view checksum, HashKind kind)
 {
-    constexpr std::size_t kCrcDigits = 8;
-    return checksum.size() == (md5 ? kMd5Digits : kCrcDigits) && AllHex(checksum);
+    return checksum.size() == HexDigits(kind) && AllHex(checksum);
 }

@@ -1,5 +1,6 @@
 #include "checksumfile/ChecksumLine.h"
 
+#include "base/Text.h"
 #include "checksumfile/ChecksumLayout.h"
 
 std::string DashedDigest(std::string_view checksum)
@@ -30,8 +31,13 @@ std::string PathBelow(std::string_view name, std::string_view destinationFolder)
 } // namespace
 
 std::string ComposeEntryLine(ChecksumLayout fileType, std::string_view checksum, std::string_view name,
-                             std::string_view destinationFolder)
+                             std::string_view destinationFolder, HashKind digest)
 {
+    // The longer digests as sha256sum writes them, lower case; two blanks keep a name that
+    // begins with a blank or "*".
+    if (fileType == ChecksumLayout::DigestPlain) return ToLowerAscii(checksum) + "  " + std::string(name);
+    if (fileType == ChecksumLayout::DigestTagged)
+        return std::string(HashTag(digest)) + " (" + std::string(name) + ") = " + ToLowerAscii(checksum);
     const std::string sum(checksum);
     switch (fileType) {
     case ChecksumLayout::Sfv: return std::string(name) + " " + sum;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ChecksumLayoutKind.h"
+#include "records/HashKind.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +14,10 @@
 std::string DashedDigest(std::string_view checksum);
 
 // The entry line of a layout. For the fourth MD5 layout `name` is the file's full path and
-// `destinationFolder` (ending with "/") the folder the paths are relative to.
+// `destinationFolder` (ending with "/") the folder the paths are relative to; `digest` is the
+// tag of a tagged line.
 std::string ComposeEntryLine(ChecksumLayout fileType, std::string_view checksum, std::string_view name,
-                             std::string_view destinationFolder = {});
+                             std::string_view destinationFolder = {}, HashKind digest = HashKind::Md5);
 
 // Why a layout cannot hold a name: its line would not read back as that entry, and could
 // take other entries with it.

@@ -1,8 +1,8 @@
 #include "engine/FileHashing.h"
 
 #include "engine/Crc32.h"
+#include "engine/DigestHasher.h"
 #include "engine/HashedFile.h"
-#include "engine/Md5.h"
 #include "engine/ReadAhead.h"
 #include "files/Percent.h"
 #include "host/BugNotice.h"
@@ -110,7 +110,13 @@ FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::strin
 
 FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string& fileName, std::string& digestText)
 {
-    Md5Hasher md5;
+    return GetFileDigest(context, HashKind::Md5, folder, fileName, digestText);
+}
+
+FileHashResult GetFileDigest(EngineContext& context, HashKind kind, int folder, const std::string& fileName,
+                             std::string& digestText)
+{
+    DigestHasher digest(kind);
     FileHashResult result = FileHashResult::IOError;
     const std::size_t blockSize = Md5BlockSize(BlockSizeSetting(context));
     HashedFile file;
@@ -134,7 +140,7 @@ FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string&
                 result = FileHashResult::Skipped;
                 break;
             }
-            md5.Update(buffer.get(), static_cast<std::size_t>(got));
+            digest.Update(buffer.get(), static_cast<std::size_t>(got));
             if (static_cast<std::size_t>(got) < blockSize) {
                 result = FileHashResult::Computed;
                 PauseAfterComputedFile(context);
@@ -143,7 +149,7 @@ FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string&
         }
     }
     context.Flags.CheckingInProgress = false;
-    digestText = md5.DigestText();
+    digestText = digest.DigestText();
     return result;
 }
 
@@ -155,7 +161,7 @@ std::optional<FileHashResult> TakeHashedAhead(EngineContext& context, ReadAhead&
         ahead.Drop(index);
         return std::nullopt;
     }
-    const bool md5 = kind == HashKind::Md5;
+    const bool md5 = kind != HashKind::Crc32; // the digests all behave as the MD5 engine
     // The CRC engine's log line once the file is open, written when the worker's result is
     // taken: should the file have to be read again, the engine writes it itself.
     const auto opened = [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "records/HashKind.h"
 
 #include <cstddef>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 
 class ReadAhead;
-enum class HashKind;
 struct FileState;
 
 // What became of hashing a file: done, given up on the user's Cancel or Skip request, or
@@ -28,6 +28,11 @@ FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::strin
 // the file, otherwise of the bytes hashed so far. Cancel and Skip are tested after each read,
 // and the block just read is then not hashed.
 FileHashResult GetFileMD5(EngineContext& context, int folder, const std::string& fileName, std::string& digestText);
+
+// The same for the digest `kind` (MD5, SHA-1, SHA-256, SHA-512, BLAKE2b), as upper-case hex
+// digits; the request sizes are MD5's.
+FileHashResult GetFileDigest(EngineContext& context, HashKind kind, int folder, const std::string& fileName,
+                             std::string& digestText);
 
 // The checksum of queue entry `index` as a worker of `ahead` read it, taken the way the engines
 // would hand it over: the log line of the CRC engine once the file is open, the Cancel and Skip

@@ -2,10 +2,11 @@
 
 #include "engine/Crc32.h"
 #include "engine/HashedFile.h"
-#include "engine/Md5.h"
+#include "engine/DigestHasher.h"
 #include "platform/LongPath.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -197,18 +198,19 @@ void ReadAhead::ReadSlot(Slot& slot, std::vector<std::uint8_t>& buffer, std::str
     }
     const std::size_t block = slot.Kind == HashKind::Crc32 ? m_crcBlock : m_md5Block;
     std::uint32_t crc = 0;
-    Md5Hasher md5;
+    std::optional<DigestHasher> digest;
+    if (slot.Kind != HashKind::Crc32) digest.emplace(slot.Kind);
     while (true) {
         if (slot.Stop) return settle(SlotStage::Failed);
         const long long got = file.Read(buffer.data(), block);
         if (got < 0) return settle(SlotStage::Failed);
         const auto count = static_cast<std::size_t>(got);
         if (slot.Kind == HashKind::Crc32) crc = Crc32Update(crc, buffer.data(), count);
-        else md5.Update(buffer.data(), count);
+        else digest->Update(buffer.data(), count);
         slot.Position = file.Position();
         if (count < block) break;
     }
-    const std::string checksum = slot.Kind == HashKind::Crc32 ? CRC32ToHex(crc) : md5.DigestText();
+    const std::string checksum = slot.Kind == HashKind::Crc32 ? CRC32ToHex(crc) : digest->DigestText();
     const std::lock_guard lock(m_mutex);
     if (!slot.JobDone) slot.Checksum = checksum;
     slot.Stage = SlotStage::Read;

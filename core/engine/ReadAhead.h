@@ -2,6 +2,7 @@
 
 #include "platform/FileAttributes.h"
 #include "platform/FileDescriptor.h"
+#include "records/HashKind.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,9 +15,6 @@
 #include <thread>
 #include <vector>
 
-// Which checksum a file is read for.
-enum class HashKind { Crc32, Md5 };
-
 // Reads the files a job will hash next on worker threads, so that every core hashes while the
 // job's own thread goes through the queue and shows one entry after the other in its order.
 // The job plans the entries it is sure to hash, in queue order and never more than Capacity
@@ -26,7 +24,8 @@ enum class HashKind { Crc32, Md5 };
 // few slots.
 class ReadAhead {
 public:
-    // `workers` threads reading blocks of `crcBlock` bytes for CRC-32 and `md5Block` for MD5.
+    // `workers` threads reading blocks of `crcBlock` bytes for CRC-32 and `md5Block` for the
+    // digests (MD5 and the longer ones).
     ReadAhead(std::size_t workers, std::size_t crcBlock, std::size_t md5Block);
     // Every worker stops within one block and is gone when this returns.
     ~ReadAhead();
@@ -58,7 +57,7 @@ public:
     // `wait` for the entry to get further: for a worker to begin it (if none has by then, it is
     // left to the job), to open it or to finish it.
     Sighting Watch(std::size_t index, std::chrono::milliseconds wait);
-    // The checksum of an entry Watch found Read, as eight or 32 upper-case hex digits.
+    // The checksum of an entry Watch found Read, as upper-case hex digits.
     std::string Take(std::size_t index);
     // Gives the entry up: its worker stops within one block, and its result is not kept.
     void Drop(std::size_t index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ChecksumLayoutKind.h"
+#include "records/HashKind.h"
 
 #include <string>
 #include <string_view>
@@ -26,8 +27,12 @@ int FileKind(std::string_view name);
 inline constexpr std::string_view kMd5TreeDefaultFileName = "md5sum.txt";
 
 // The extension that a checksum file of the current layout (Layout of the checksum list) carries:
-// ".sfv", ".md5", ".txt" for the fourth MD5 layout, or nothing.
-std::string ChecksumExtension(ChecksumLayout layout);
+// ".sfv", ".md5", ".txt" for the fourth MD5 layout, that of the digest for the longer digests'
+// layouts, or nothing.
+std::string ChecksumExtension(ChecksumLayout layout, HashKind digest = HashKind::Md5);
+
+// ".md5", ".sha1", ".sha256", ".sha512", ".b2" (as b2sum's lists are named); ".sfv" for CRC-32.
+std::string DigestExtension(HashKind digest);
 
 // The name with the extension of the current layout. A name that has it already comes back
 // unchanged; otherwise the result is the bare name (its folder dropped) with the new extension,

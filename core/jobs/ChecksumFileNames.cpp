@@ -32,11 +32,16 @@ std::string DefaultChecksumFileName(int mode, const std::string& path, bool radi
     return {};
 }
 
-std::string MultiChecksumFileName(int option, const JobChoices& choices, const JobEntry& node)
+std::string MultiChecksumFileName(int option, const JobChoices& choices, const JobEntry& node,
+                                  const std::string& digestExtension)
 {
     if (choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Md5Tree))
         return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;
-    const std::string extension = choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Sfv) ? ".sfv" : ".md5";
+    // The layout choice names the list: SFV, one of the MD5 layouts, or a layout of the longer digests.
+    const int box = choices.FileTypeBox;
+    const std::string extension = box == LayoutChoiceIndex(ChecksumLayout::Sfv)          ? ".sfv"
+                                  : box < LayoutChoiceIndex(ChecksumLayout::DigestPlain) ? ".md5"
+                                                                                         : digestExtension;
     if (option == 0) return Stem(LastName(node.Name)) + extension;
     if (option == 2 && !choices.CustomFileName.empty()) return choices.CustomFileName;
     return LastName(node.FilePath) + extension;

@@ -128,13 +128,13 @@ bool JobEngine::ProcessEntry(std::size_t index)
             context.NameSeenRegular = seenRegular;
             const int folder = run.EntryFolder.Descriptor();
             std::optional<FileHashResult> hashedAhead;
+            const HashKind kind = JobHashKind(flags, run.Checksums);
             if (m_readAhead && firstAttempt && flags.Md5Mode != flags.SfvMode)
-                hashedAhead = TakeHashedAhead(context, *m_readAhead, index,
-                                              flags.Md5Mode ? HashKind::Md5 : HashKind::Crc32, entry.State, checksum);
+                hashedAhead = TakeHashedAhead(context, *m_readAhead, index, kind, entry.State, checksum);
             if (hashedAhead) {
                 result = ReadOf(*hashedAhead);
             } else {
-                if (flags.Md5Mode) result = ReadOf(GetFileMD5(context, folder, node.Name, checksum));
+                if (flags.Md5Mode) result = ReadOf(GetFileDigest(context, kind, folder, node.Name, checksum));
                 if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
             }
         }
@@ -202,7 +202,7 @@ bool JobEngine::HoldEntryFolder()
 bool JobEngine::ShowUnjudgedEntry(std::size_t index, const std::string& fullPath, const FileEntry& entry)
 {
     RunState& run = m_program.Run;
-    if (!IsWellFormedChecksum(CurrentNode().ExpectedChecksum, run.Flags.Md5Mode)) {
+    if (!IsWellFormedChecksum(CurrentNode().ExpectedChecksum, JobHashKind(run.Flags, run.Checksums))) {
         ShowOutcomeWithNote(EntryOutcome::InvalidEntry, index, Msg::EntryWithoutChecksum);
         return true;
     }

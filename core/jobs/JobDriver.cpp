@@ -276,9 +276,11 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
     const std::string path = JoinedPath(node.FilePath, node.ChecksumFileName);
     ChecksumFileLoaded = LoadChecksumFile(m_program, path, m_checkRecordInfo);
     if (!ChecksumFileLoaded) {
-        // The entries still carry their expected checksums; their length tells the engine.
-        run.Flags.SfvMode = node.ExpectedChecksum.size() == 8;
+        // The entries still carry their expected checksums and what they are of.
+        const HashKind kind = ExpectedKindOf(node);
+        run.Flags.SfvMode = kind == HashKind::Crc32;
         run.Flags.Md5Mode = !run.Flags.SfvMode;
+        if (run.Flags.Md5Mode) rec.Digest = kind;
     }
     run.Counters.GoodSingle = 0;
     run.Counters.TotalBytes = 0;
@@ -294,7 +296,8 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     if (!EnterFolder(m_program, node.FilePath)) return ReplaceAnswer::Cancel;
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.Layout == ChecksumLayout::Md5Tree) {
-        rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+        rec.ChecksumFileName =
+            MultiChecksumFileName(Choices.SelectFilename, Choices, node, DigestExtension(rec.Digest));
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
         return ReplaceAnswer::GoOn;
@@ -306,7 +309,7 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
         rec.ChecksumFileName = started->second;
         return ReplaceAnswer::GoOn;
     }
-    rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node);
+    rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node, DigestExtension(rec.Digest));
     m_program.Log.WriteLog(LogEvent::CreateJobStarted);
     m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     const ReplaceAnswer answer = CheckExistingChecksumFile();

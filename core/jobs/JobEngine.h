@@ -7,6 +7,7 @@
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
 #include "jobs/JobResult.h"
+#include "records/HashKind.h"
 #include "records/RunRecords.h"
 #include "settings/MessageTexts.h"
 
@@ -23,7 +24,6 @@ class JobView;
 class ReadAhead;
 class SoundSink;
 struct Program;
-enum class HashKind;
 
 // Runs verify and create jobs over a queue of tree nodes: the driver walks the queue, enters
 // each entry's folder (holds it open, see RunState::EntryFolder) and names or loads its

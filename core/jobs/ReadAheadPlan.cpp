@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kCrcDigits = 8;
-
 // The smallest file worth handing to a worker: for a smaller one, handing it over and taking
 // its checksum back costs the job's thread more than hashing it. CRC-32 runs about ten times
 // as fast as MD5.
@@ -90,14 +88,15 @@ std::optional<HashKind> JobEngine::ReadAheadKind(const JobEntry& node)
     if (node.IsFolder || node.FileMissing || !node.ChecksumFileReadable) return std::nullopt;
     if (flags.CreateMode) {
         if (flags.SfvMode == flags.Md5Mode) return std::nullopt;
-        return flags.SfvMode ? HashKind::Crc32 : HashKind::Md5;
+        return JobHashKind(flags, m_program.Run.Checksums);
     }
     // A verify reads each entry for the checksum its list gives, unless it will not judge it.
     const std::string& expected = node.ExpectedChecksum;
-    const bool md5 = expected.size() != kCrcDigits;
-    if (!IsWellFormedChecksum(expected, md5) || IsMarkerFile(JoinedPath(node.FilePath, node.Name))) return std::nullopt;
+    const HashKind kind = ExpectedKindOf(node);
+    if (!IsWellFormedChecksum(expected, kind) || IsMarkerFile(JoinedPath(node.FilePath, node.Name)))
+        return std::nullopt;
     if (flags.QuickVerifyMode &&
         m_checkRecord.ListsAsVerified(IncludeTrailingDelimiter(ExcludeTrailingDelimiter(node.FilePath)), node.Name))
         return std::nullopt;
-    return md5 ? HashKind::Md5 : HashKind::Crc32;
+    return kind;
 }

@@ -40,6 +40,7 @@ void ResetTaskState(Program& program)
     flags.TimerMenuActive = false;
     flags.MissingFileMode = false;
     run.Checksums.HasComment = false;
+    run.Checksums.Digest = HashKind::Md5;
     flags.FilesDropped = false;
     flags.QuickVerifyMode = program.Config.Get<bool>(Setting::QuickVerify);
     run.Checksums.MissingFileList.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "records/ChecksumLayoutKind.h"
+#include "records/HashKind.h"
 #include "records/NodeTree.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +73,27 @@ struct ChecksumList {
     std::size_t JobFileEntries = 0;
     bool AlreadyChecked = false;
     ChecksumLayout Layout = ChecksumLayout::None;
+    // The digest of the layouts other than SFV: MD5 for the MD5 layouts.
+    HashKind Digest = HashKind::Md5;
+    // 128 digits without a tag: BLAKE2b where the file's name says so, else SHA-512.
+    bool DigestTakenByLength = false;
     bool Initialized = false;
 };
+
+// The checksum a list's entries hold. The MD5 layouts hold MD5 whatever an earlier list left
+// in Digest.
+inline HashKind ListHashKind(const ChecksumList& checksums)
+{
+    if (checksums.Layout == ChecksumLayout::Sfv) return HashKind::Crc32;
+    const bool md5Layout = checksums.Layout >= ChecksumLayout::Md5Plain && checksums.Layout <= ChecksumLayout::Md5Tree;
+    return md5Layout ? HashKind::Md5 : checksums.Digest;
+}
+
+// The checksum a job reads its files for.
+inline HashKind JobHashKind(const JobFlags& flags, const ChecksumList& checksums)
+{
+    return flags.SfvMode ? HashKind::Crc32 : ListHashKind(checksums);
+}
 
 // The record every node of a job tree carries.
 struct JobEntry {
@@ -91,9 +112,18 @@ struct JobEntry {
     std::int64_t Size = 0;
     bool FileMissing = false;
     std::string ExpectedChecksum;
+    // The checksum ExpectedChecksum is of, as its list said; without it, 8 digits are a CRC-32
+    // and any others MD5 (see ExpectedKindOf).
+    std::optional<HashKind> ExpectedKind;
     std::string ComputedChecksum;
     std::string InvalidLine; // "line 3: TEXT" of an entry without a checksum, shown in place of its name
 };
+
+inline HashKind ExpectedKindOf(const JobEntry& entry)
+{
+    constexpr std::size_t kCrcDigits = 8;
+    return entry.ExpectedKind.value_or(entry.ExpectedChecksum.size() == kCrcDigits ? HashKind::Crc32 : HashKind::Md5);
+}
 
 // A job tree: one JobEntry per node, owned by the node.
 using JobTree = NodeTree<JobEntry>;

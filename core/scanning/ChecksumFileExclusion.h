@@ -20,3 +20,8 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
 
 // The same for a name used in every folder (a custom file name of a multi-directory create).
 std::size_t LeaveOutChecksumFileInEveryFolder(RunState& run, JobTree& tree, const std::string& name);
+
+// Whether a file of a tree is a checksum file that a tree verify reads: by its extension
+// (".sfv", ".md5", ".sha1", ".sha256", ".sha512", ".b2", ".blake2b") or by the names the release lists
+// of the longer digests carry ("SHA256SUMS", "SHA512SUMS", "SHA1SUMS", "B2SUMS").
+bool IsChecksumFileName(std::string_view name);

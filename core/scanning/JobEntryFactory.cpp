@@ -14,6 +14,10 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
     record->Name = name;
     record->FilePath = folder;
     record->ExpectedChecksum = checksumText;
+    // Entries are made from the list just read: its layout tells what their checksums are of.
+    const ChecksumList& list = program.Run.Checksums;
+    if (!checksumText.empty())
+        record->ExpectedKind = list.Layout == ChecksumLayout::Sfv ? HashKind::Crc32 : list.Digest;
     program.Run.CurrentEntry = record.get();
 
     const std::string fullName = JoinedPath(folder, name);

@@ -37,10 +37,13 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 desktop-file-validate "$usr/share/applications/quorvane.desktop" || fail "the launcher does not validate"
 expect_line "$usr/share/applications/quorvane.desktop" "Exec=quorvane %f"
-expect_line "$usr/share/applications/quorvane.desktop" "MimeType=text/x-sfv;text/x-md5;"
+expect_line "$usr/share/applications/quorvane.desktop" \
+    "MimeType=text/x-sfv;text/x-md5;text/x-sha1;text/x-sha256;text/x-sha512;text/x-blake2b;"
 # The file types as the desktop sees them once the database is made from the installed definitions.
 update-mime-database "$usr/share/mime" 2>/dev/null
-for glob in "text/x-sfv:*.sfv" "text/x-md5:*.md5" "text/x-md5:md5sum.txt"; do
+for glob in "text/x-sfv:*.sfv" "text/x-md5:*.md5" "text/x-md5:md5sum.txt" "text/x-sha1:*.sha1" \
+    "text/x-sha256:*.sha256" "text/x-sha256:SHA256SUMS" "text/x-sha512:SHA512SUMS" "text/x-blake2b:*.b2" \
+    "text/x-blake2b:B2SUMS"; do
     grep -qF ":$glob" "$usr/share/mime/globs2" || fail "the MIME database has no glob $glob"
 done
 expect_line "$usr/share/mime/subclasses" "text/x-sfv text/plain"
@@ -70,6 +73,8 @@ desktop-file-validate "$launcher" || fail "the user's launcher does not validate
     fail "xdg-mime does not name the launcher as the handler of SFV files"
 [[ $("${user_env[@]}" xdg-mime query default text/x-md5) == quorvane.desktop ]] ||
     fail "xdg-mime does not name the launcher as the handler of MD5 files"
+[[ $("${user_env[@]}" xdg-mime query default text/x-sha256) == quorvane.desktop ]] ||
+    fail "xdg-mime does not name the launcher as the handler of SHA-256 files"
 "${user_env[@]}" "$source/scripts/install-user.sh" uninstall >/dev/null
 left=$(find "$home/.local" -type f \( -name 'quorvane*' -o -path '*/share/quorvane/*' \))
 [[ -z $left ]] || fail "removing the user's copy left: $left"
@@ -79,7 +84,7 @@ echo "== the Debian package"
 package=$(ls "$scratch"/package/quorvane_*.deb)
 [[ $(dpkg-deb -f "$package" Package) == quorvane ]] || fail "the package is not named quorvane"
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 libssl3; do
     [[ $depends == *"$library"* ]] || fail "the package does not depend on $library ($depends)"
 done
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||

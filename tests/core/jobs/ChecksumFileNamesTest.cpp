@@ -50,4 +50,19 @@ TEST(ChecksumFileNames, MultiNameByOptionAndLayout)
     }
 }
 
+TEST(ChecksumFileNames, MultiNamesOfTheLongerDigestsTakeTheirExtension)
+{
+    JobEntry node;
+    node.Name = "track01.flac";
+    node.FilePath = "/music/Album/";
+    JobChoices choices;
+    choices.FileTypeBox = 5; // the plain layout of the longer digests
+    EXPECT_EQ(MultiChecksumFileName(0, choices, node, ".sha256"), "track01.sha256");
+    choices.FileTypeBox = 6; // their tagged layout
+    EXPECT_EQ(MultiChecksumFileName(1, choices, node, ".b2"), "Album.b2");
+    // An MD5 layout stays ".md5", whatever digest an earlier list left behind.
+    choices.FileTypeBox = 1;
+    EXPECT_EQ(MultiChecksumFileName(1, choices, node, ".sha256"), "Album.md5");
+}
+
 } // namespace
