@@ -2,11 +2,11 @@
 #include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
-#include "FilterHelpDialog.h"
-#include "ImageList.h"
-#include "MessageLogWindow.h"
-#include "PropertiesDialog.h"
-#include "SkipListDialog.h"
+#include "overview/FilterHelpDialog.h"
+#include "icons/ImageList.h"
+#include "dialogs/MessageLogWindow.h"
+#include "overview/PropertiesDialog.h"
+#include "overview/SkipListDialog.h"
 #include "program/Program.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "FileOverview.h"
-#include "MainWindow.h"
+#include "overview/FileOverview.h"
+#include "shell/MainWindow.h"
 #include "program/Program.h"
 #include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"

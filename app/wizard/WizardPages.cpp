@@ -1,0 +1,50 @@
+#include "wizard/WizardPages.h"
+
+#include "jobs/JobView.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+QWidget* EmptyPage(QStackedWidget& notebook, int page)
+{
+    auto* widget = new QWidget(&notebook);
+    widget->setObjectName(QStringLiteral("TabSheet%1").arg(page));
+    return widget;
+}
+
+template <typename Form> QWidget* DesignedPage(QStackedWidget& notebook, Form& form)
+{
+    auto* widget = new QWidget(&notebook);
+    form.setupUi(widget);
+    return widget;
+}
+
+} // namespace
+
+void WizardPages::SetUp(QStackedWidget& notebook)
+{
+    for (int page = 0; page < kWizardPageCount; ++page) {
+        QWidget* widget = nullptr;
+        switch (static_cast<WizardPage>(page)) {
+        case WizardPage::Start: widget = DesignedPage(notebook, Start); break;
+        case WizardPage::ChecksumType: widget = DesignedPage(notebook, ChecksumType); break;
+        case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
+        case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
+        case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;
+        case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
+        case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
+        case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
+        case WizardPage::ToolsMenu: widget = DesignedPage(notebook, ToolsMenu); break;
+        case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
+        case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
+        case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
+        case WizardPage::VerifyOptions: widget = DesignedPage(notebook, VerifyOptions); break;
+        case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
+        case WizardPage::TimerMenu: widget = DesignedPage(notebook, TimerMenu); break;
+        default: widget = EmptyPage(notebook, page); break; // a router, or unused
+        }
+        notebook.addWidget(widget);
+    }
+    notebook.setCurrentIndex(static_cast<int>(WizardPage::Start));
+}
