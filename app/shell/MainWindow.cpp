@@ -101,6 +101,8 @@ void MainWindow::FinishStartup()
         UseLanguageForQt(m_program.Lang);
         if (m_program.Lang.LanguageLoaded) ApplyMainWindowTexts(*this, m_program.Lang, m_program.Messages);
         else m_program.Messages.SetDefaultTexts();
+        // The log window's button is in the window's language before the window first shows.
+        LogWindow->ApplyTexts(m_program.Lang);
     });
     m_program.Sounds.LoadSoundEvents();
     ResetTaskState();
