@@ -88,7 +88,7 @@ void FileOverview::Enter()
 {
     Ui::FileOverviewPage& page = m_pages.FileOverview;
     JobFlags& flags = m_program.Run.Flags;
-    const WizardPage1Texts& texts = m_program.Messages.Page1;
+    const FirstPageTexts& texts = m_program.Messages.Page1;
     m_dropsAccepted = true;
     const bool verify = VerifyTaskChosen();
     flags.VerifyMode = verify;
@@ -175,7 +175,7 @@ void FileOverview::UpdateItemCount()
 {
     Ui::FileOverviewPage& page = m_pages.FileOverview;
     const MessageTexts& messages = m_program.Messages;
-    const WizardPage1Texts& texts = messages.Page1;
+    const FirstPageTexts& texts = messages.Page1;
     const bool verify = VerifyTaskChosen();
     QString count;
     if (m_filesTree.Count() > 1) {

@@ -7,6 +7,7 @@
 #include "run/QtFileProgress.h"
 #include "run/ResultListModel.h"
 #include "shell/WindowText.h"
+#include "wizard/PhasePage.h"
 #include "wizard/WizardPages.h"
 #include "files/FileKind.h"
 #include "jobs/SummaryNote.h"
@@ -151,10 +152,10 @@ QTreeView* QtJobView::ShownResultView() const
     return page.NotebookViewMode->currentIndex() == 1 ? page.TreeViewProgressChecking : page.ListViewChecksum;
 }
 
-void QtJobView::ShowPage(WizardPage page)
+void QtJobView::ReportPhase(JobPhase phase)
 {
     ShowPendingProgress();
-    m_window.Notebook1->setCurrentIndex(static_cast<int>(page));
+    m_window.Notebook1->setCurrentIndex(static_cast<int>(PageOfPhase(phase)));
 }
 
 void QtJobView::SetNextEnabled(bool enabled)

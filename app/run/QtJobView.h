@@ -52,7 +52,7 @@ public:
     ResultListModel* ResultList() const { return m_list; }
     JobTreeModel* ResultTree() const { return m_resultTreeModel; }
 
-    void ShowPage(WizardPage page) override;
+    void ReportPhase(JobPhase phase) override;
     void SetNextEnabled(bool enabled) override;
     void SetNavigationVisible(bool visible) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/JobView.h"
+#include "wizard/WizardPage.h"
 #include "records/RunRecords.h"
 
 #include <QMainWindow>

@@ -302,16 +302,16 @@ constexpr TextRow kWindowTexts[] = {
 // The File Overview's texts, held in 255-character variables.
 struct Page1TextRow {
     const char* Key;
-    std::string WizardPage1Texts::*Text;
+    std::string FirstPageTexts::*Text;
 };
 const Page1TextRow kPage1Texts[] = {
-    {"LabelPage1_Caption_Create", &WizardPage1Texts::LabelPage1_Caption_Create},
-    {"LabelPage1_Note_Create1", &WizardPage1Texts::LabelPage1_Note_Create1},
-    {"LabelPage1_Note_Create2", &WizardPage1Texts::LabelPage1_Note_Create2},
-    {"LabelPage1_Caption_verify1", &WizardPage1Texts::LabelPage1_Caption_verify1},
-    {"LabelPage1_Note_Verify1", &WizardPage1Texts::LabelPage1_Note_Verify1},
-    {"LabelPage1_Note_verify2", &WizardPage1Texts::LabelPage1_Note_verify2},
-    {"LabelPage1_Caption_common", &WizardPage1Texts::LabelPage1_Caption_common},
+    {"LabelPage1_Caption_Create", &FirstPageTexts::LabelPage1_Caption_Create},
+    {"LabelPage1_Note_Create1", &FirstPageTexts::LabelPage1_Note_Create1},
+    {"LabelPage1_Note_Create2", &FirstPageTexts::LabelPage1_Note_Create2},
+    {"LabelPage1_Caption_verify1", &FirstPageTexts::LabelPage1_Caption_verify1},
+    {"LabelPage1_Note_Verify1", &FirstPageTexts::LabelPage1_Note_Verify1},
+    {"LabelPage1_Note_verify2", &FirstPageTexts::LabelPage1_Note_verify2},
+    {"LabelPage1_Caption_common", &FirstPageTexts::LabelPage1_Caption_common},
 };
 
 struct DialogTextRow {

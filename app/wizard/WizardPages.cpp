@@ -1,6 +1,6 @@
 #include "wizard/WizardPages.h"
 
-#include "jobs/JobView.h"
+#include "wizard/WizardPage.h"
 
 #include <QStackedWidget>
 
