@@ -69,11 +69,6 @@ FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages
     page.NotifyErrorImage->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
 }
 
-bool FileOverview::VerifyTaskChosen() const
-{
-    return m_pages.Start.RadioGroupSelectTask_Item0->isChecked();
-}
-
 bool FileOverview::SfvLayoutChosen() const
 {
     return m_pages.ChecksumType.RadioSFV->isChecked();
@@ -90,7 +85,7 @@ void FileOverview::Enter()
     JobFlags& flags = m_program.Run.Flags;
     const FirstPageTexts& texts = m_program.Messages.Page1;
     m_dropsAccepted = true;
-    const bool verify = VerifyTaskChosen();
+    const bool verify = m_pages.VerifyTaskChosen();
     flags.VerifyMode = verify;
     flags.CreateMode = !verify;
     if (verify) {
@@ -176,7 +171,7 @@ void FileOverview::UpdateItemCount()
     Ui::FileOverviewPage& page = m_pages.FileOverview;
     const MessageTexts& messages = m_program.Messages;
     const FirstPageTexts& texts = messages.Page1;
-    const bool verify = VerifyTaskChosen();
+    const bool verify = m_pages.VerifyTaskChosen();
     QString count;
     if (m_filesTree.Count() > 1) {
         const auto files = static_cast<std::int64_t>(m_filesTree.Count()) - m_program.Run.Counters.TotalDirs;
@@ -203,8 +198,7 @@ QString FileOverview::NoItemsText() const
 void FileOverview::ShowItemCount(const QString& count)
 {
     m_pages.FileOverview.StaticTextAmountItems_SingleMode->setText(count);
-    if (auto* multi = m_window.Notebook1->findChild<QLabel*>(QStringLiteral("StaticTextAmountItems_MultiMode")))
-        multi->setText(count);
+    m_pages.MultiSelection.StaticTextAmountItems_MultiMode->setText(count);
 }
 
 void FileOverview::ChooseChecksumFile()
@@ -247,7 +241,7 @@ void FileOverview::ShowOverviewStatus()
     Ui::FileOverviewPage& page = m_pages.FileOverview;
     const ChecksumList& checksums = m_program.Run.Checksums;
     const MessageTexts& messages = m_program.Messages;
-    SetStatusPage(VerifyTaskChosen() ? OverviewStatus::Verify : OverviewStatus::Create);
+    SetStatusPage(m_pages.VerifyTaskChosen() ? OverviewStatus::Verify : OverviewStatus::Create);
     m_window.ButtonNext->setEnabled(true);
     page.ButtonDisplayComment->setEnabled(checksums.HasComment);
 
@@ -321,7 +315,7 @@ void FileOverview::DropNames(const QStringList& names)
     // An emptied list leaves nothing to do, also when the drop brings nothing that can be listed.
     UpdateItemCount();
     // A verify takes the first name only: one checksum file, or one folder holding one.
-    if (VerifyTaskChosen()) DropNamesForVerify(names.first());
+    if (m_pages.VerifyTaskChosen()) DropNamesForVerify(names.first());
     else DropNamesForCreate(names);
 }
 

@@ -79,7 +79,6 @@ public:
     CommentWindow* Comments() const { return m_comments; }
 
 private:
-    bool VerifyTaskChosen() const;
     bool SfvLayoutChosen() const;
     void SetStatusPage(OverviewStatus page);
     void ChooseChecksumFile();

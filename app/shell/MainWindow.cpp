@@ -108,15 +108,15 @@ void MainWindow::FinishStartup()
     ResetTaskState();
     // Without the blue side panels the pages take the window's full width.
     if (m_program.Config.Get<bool>(Setting::LeftPanelOff)) {
-        for (const char* name : {"Panel_Page4_Left", "Panel_Page16_Left"})
-            delete findChild<QWidget*>(QString::fromLatin1(name));
+        delete m_pages.FileOverview.Panel_Page4_Left;
+        delete m_pages.MultiSelection.Panel_Page16_Left;
     }
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
     Icons->SetUpAtStart();
     m_jobView->SetImages(&Icons->CurrentIconList());
     ShowPage(WizardPage::Start);
-    if (auto* info = findChild<QLabel*>(QStringLiteral("LabelChecksumFileTypeInfo")))
-        info->setText(QString::fromStdString(m_program.Messages.Text(Msg::Type0)));
+    m_pages.ChecksumType.LabelChecksumFileTypeInfo->setText(
+        QString::fromStdString(m_program.Messages.Text(Msg::Type0)));
     PrepareNewTask();
     ApplyMainWindowIcons(*this, Icons->CurrentIconList());
     emit StartupFinished();

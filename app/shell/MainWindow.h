@@ -2,6 +2,7 @@
 
 #include "jobs/JobView.h"
 #include "wizard/WizardPage.h"
+#include "wizard/WizardRoutes.h"
 #include "records/RunRecords.h"
 
 #include <QMainWindow>
@@ -65,10 +66,13 @@ private:
 
     // The wizard: the entry action of each page, and the routines that reset it.
     void PageChanged(int index);
+    // What entering `page` does; a page the wizard leaves again at once (`stays` false) does
+    // only what it must before it is left.
+    void EnterPage(WizardPage page, bool stays);
+    WizardState RouteState() const;
     void PrepareNewTask();
     void ResetTaskState();
     void ResetRunCounters();
-    bool VerifyTaskChosen() const;
     // Runs a job inside the page change; the window stays live, and a close asked for meanwhile
     // happens when the job has stopped.
     void RunJob(const std::function<void()>& job);

@@ -1,5 +1,6 @@
-// The wizard's routes: what entering each page does. Next and Previous only move one page on
-// or back; router pages send them on to the page the task walks next.
+// What entering each page does, and where the routes lead from it. Next and Previous only move
+// one page on or back; RouteOnEntry says where a router page, or a page the task skips, sends
+// them on.
 
 #include "shell/MainWindow.h"
 
@@ -9,6 +10,7 @@
 #include "shell/MainWindowTexts.h"
 #include "run/QtJobView.h"
 #include "wizard/WizardPages.h"
+#include "wizard/WizardRoutes.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
@@ -20,25 +22,40 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-namespace {
-
-// The tools task chosen on the Tools menu page.
-enum class ToolsTask { Verify = 0, Create = 1, TimerVerify = 2, MissingFiles = 3 };
-
-} // namespace
-
-bool MainWindow::VerifyTaskChosen() const
+WizardState MainWindow::RouteState() const
 {
-    return m_pages.Start.RadioGroupSelectTask_Item0->isChecked();
+    const JobFlags& flags = m_program.Run.Flags;
+    return {.VerifyTask = m_pages.VerifyTaskChosen(),
+            .ImportMode = flags.ImportMode,
+            .ToolsMode = flags.MultiMode,
+            .Tools = m_pages.ToolsTaskChosen()};
 }
 
 void MainWindow::PageChanged(int index)
+{
+    const auto page = static_cast<WizardPage>(index);
+    const Route route = RouteOnEntry(page, RouteState());
+    EnterPage(page, route.Kind == RouteKind::Stay);
+    switch (route.Kind) {
+    case RouteKind::Stay: break;
+    case RouteKind::Go: ShowPage(route.Page); break;
+    case RouteKind::RunFilesJob: RunJob([this] { m_engine->RunSingleJob(); }); break;
+    case RouteKind::RunCreateJob:
+        m_overview->FillCreateChoices(m_engine->Choices);
+        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
+        RunJob([this] { m_engine->StartCreateJob(); });
+        break;
+    case RouteKind::RunToolsJob: RunToolsJob(); break;
+    }
+}
+
+void MainWindow::EnterPage(WizardPage page, bool stays)
 {
     RunState& run = m_program.Run;
     JobFlags& flags = run.Flags;
     QPushButton* next = m_ui->ButtonNext;
     QPushButton* previous = m_ui->ButtonPrev;
-    switch (static_cast<WizardPage>(index)) {
+    switch (page) {
     case WizardPage::Start:
         PrepareNewTask();
         ResetTaskState();
@@ -49,45 +66,26 @@ void MainWindow::PageChanged(int index)
         previous->setEnabled(true);
         m_overview->UpdateItemCount();
         next->setEnabled(true);
-        if (VerifyTaskChosen()) {
-            ShowPage(WizardPage::FileOverview);
-            break;
-        }
-        for (auto [name, offered] : {std::pair{"RadioMD5V2", m_program.Config.Get<bool>(Setting::OfferMd5Layout2)},
-                                     std::pair{"RadioMD5V3", m_program.Config.Get<bool>(Setting::OfferMd5Layout3)},
-                                     std::pair{"RadioMD5V4", m_program.Config.Get<bool>(Setting::OfferMd5Layout4)}}) {
-            if (auto* radio = findChild<QRadioButton*>(QString::fromLatin1(name))) radio->setEnabled(offered);
-        }
+        if (!stays) break;
+        for (auto [radio, offered] :
+             {std::pair{m_pages.ChecksumType.RadioMD5V2, m_program.Config.Get<bool>(Setting::OfferMd5Layout2)},
+              std::pair{m_pages.ChecksumType.RadioMD5V3, m_program.Config.Get<bool>(Setting::OfferMd5Layout3)},
+              std::pair{m_pages.ChecksumType.RadioMD5V4, m_program.Config.Get<bool>(Setting::OfferMd5Layout4)}})
+            radio->setEnabled(offered);
         break;
-    case WizardPage::AfterFileOverview:
-        m_overview->SetDropsAccepted(false);
-        if (VerifyTaskChosen()) ShowPage(WizardPage::VerifyOptions);
-        else if (flags.ImportMode) RunJob([this] { m_engine->RunSingleJob(); });
-        else ShowPage(WizardPage::FileOverview);
-        break;
+    case WizardPage::AfterFileOverview: m_overview->SetDropsAccepted(false); break;
     case WizardPage::BeforeFileOverview:
         if (flags.ImportMode) {
             m_overview->ReloadDirectoryForCreate();
             flags.ImportMode = false;
         }
-        ShowPage(VerifyTaskChosen() ? WizardPage::Start : WizardPage::ChecksumType);
-        next->setEnabled(true);
         break;
     case WizardPage::FileOverview: m_overview->Enter(); break;
     case WizardPage::FileName:
-        if (auto* custom = findChild<QWidget*>(QStringLiteral("GroupBoxCustomFileName")))
-            custom->setEnabled(!flags.ImportMode);
-        if (VerifyTaskChosen()) {
-            ShowPage(WizardPage::VerifyOptions);
-            break;
-        }
+        m_pages.FileName.GroupBoxCustomFileName->setEnabled(!flags.ImportMode);
+        if (!stays) break;
         if (Icons && !flags.ImportMode) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
         m_overview->EnterFileNamePage();
-        break;
-    case WizardPage::StartCreate:
-        m_overview->FillCreateChoices(m_engine->Choices);
-        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
-        RunJob([this] { m_engine->StartCreateJob(); });
         break;
     case WizardPage::FileExists:
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
@@ -108,7 +106,6 @@ void MainWindow::PageChanged(int index)
         next->setEnabled(false);
         previous->setEnabled(false);
         break;
-    case WizardPage::BackToStart: ShowPage(WizardPage::Start); break;
     case WizardPage::ToolsMenu:
         PrepareNewTask();
         ResetTaskState();
@@ -121,43 +118,20 @@ void MainWindow::PageChanged(int index)
         next->setEnabled(!m_multiTree.Empty());
         previous->setEnabled(true);
         break;
-    case WizardPage::AfterMultiSelection: {
-        int task = 0;
-        for (int item = 0; item < 4; ++item) {
-            auto* radio = findChild<QRadioButton*>(QStringLiteral("RadioGroupMultiSelectTask_Item%1").arg(item));
-            if (radio && radio->isChecked()) task = item;
-        }
-        m_engine->Choices.MultiSelectTask = task;
-        switch (static_cast<ToolsTask>(task)) {
-        case ToolsTask::Verify: ShowPage(WizardPage::VerifyOptions); break;
-        case ToolsTask::Create: ShowPage(WizardPage::MultiCreate); break;
-        case ToolsTask::TimerVerify: ShowPage(WizardPage::TimerMenu); break;
-        case ToolsTask::MissingFiles: RunToolsJob(); break;
-        }
+    case WizardPage::AfterMultiSelection:
+        m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
         break;
-    }
-    case WizardPage::BeforeMultiCreate:
-    case WizardPage::AfterMultiCreate: ShowPage(WizardPage::MultiSelection); break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;
-        ShowPage(WizardPage::MultiSelection);
         break;
-    case WizardPage::StartMultiRun:
-        previous->setEnabled(false);
-        RunToolsJob();
-        break;
+    case WizardPage::StartMultiRun: previous->setEnabled(false); break;
     case WizardPage::Preparations:
         next->setEnabled(false);
         previous->setEnabled(false);
         break;
-    case WizardPage::BeforeVerifyOptions:
-        ShowPage(flags.MultiMode ? WizardPage::MultiSelection : WizardPage::FileOverview);
-        break;
     case WizardPage::StartVerify:
         flags.QuickVerifyMode = m_pages.VerifyOptions.RadioGroupVerifyOption_Item0->isChecked();
-        if (flags.MultiMode) RunToolsJob();
-        else RunJob([this] { m_engine->RunSingleJob(); });
         break;
     case WizardPage::TimerMenu:
         next->setEnabled(false);
@@ -195,14 +169,13 @@ void MainWindow::PrepareNewTask()
     m_ui->ButtonPrev->setVisible(true);
     m_ui->ButtonNext->setVisible(true);
     ApplyFilterButtonTexts(*this, m_program);
-    if (auto* automatic = findChild<QRadioButton*>(QStringLiteral("RadioGroupSelectFilename_Item0")))
-        automatic->setChecked(true);
+    m_pages.FileName.RadioGroupSelectFilename_Item0->setChecked(true);
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
     (run.Flags.QuickVerifyMode ? m_pages.VerifyOptions.RadioGroupVerifyOption_Item0
                                : m_pages.VerifyOptions.RadioGroupVerifyOption_Item1)
         ->setChecked(true);
-    if (auto* interval = findChild<QSpinBox*>(QStringLiteral("SpinEditTimerInterval")))
-        interval->setValue(static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
+    m_pages.TimerMenu.SpinEditTimerInterval->setValue(
+        static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
     ResetRunCounters();
 }
 

@@ -2,7 +2,10 @@
 
 #include "wizard/WizardPage.h"
 
+#include <QRadioButton>
 #include <QStackedWidget>
+
+#include <utility>
 
 namespace {
 
@@ -47,4 +50,22 @@ void WizardPages::SetUp(QStackedWidget& notebook)
         notebook.addWidget(widget);
     }
     notebook.setCurrentIndex(static_cast<int>(WizardPage::Start));
+}
+
+bool WizardPages::VerifyTaskChosen() const
+{
+    return Start.RadioGroupSelectTask_Item0->isChecked();
+}
+
+ToolsTask WizardPages::ToolsTaskChosen() const
+{
+    const std::pair<QRadioButton*, ToolsTask> items[] = {
+        {ToolsMenu.RadioGroupMultiSelectTask_Item0, ToolsTask::Verify},
+        {ToolsMenu.RadioGroupMultiSelectTask_Item1, ToolsTask::Create},
+        {ToolsMenu.RadioGroupMultiSelectTask_Item2, ToolsTask::TimerVerify},
+        {ToolsMenu.RadioGroupMultiSelectTask_Item3, ToolsTask::MissingFiles},
+    };
+    for (const auto& [radio, task] : items)
+        if (radio->isChecked()) return task;
+    return ToolsTask::Verify;
 }

@@ -15,6 +15,7 @@
 #include "ui_TimerResultsPage.h"
 #include "ui_ToolsMenuPage.h"
 #include "ui_VerifyOptionsPage.h"
+#include "wizard/WizardRoutes.h"
 
 class QStackedWidget;
 
@@ -38,4 +39,9 @@ struct WizardPages {
 
     // Puts every page into the stack at its number; router and unused pages stay empty.
     void SetUp(QStackedWidget& notebook);
+
+    // The start page's task is a verify; else it is a create.
+    bool VerifyTaskChosen() const;
+    // The task chosen on the Tools menu page.
+    ToolsTask ToolsTaskChosen() const;
 };
