@@ -2,10 +2,7 @@
 
 #include "wizard/WizardPage.h"
 
-#include <QRadioButton>
 #include <QStackedWidget>
-
-#include <utility>
 
 namespace {
 
@@ -30,7 +27,7 @@ void WizardPages::SetUp(QStackedWidget& notebook)
     for (int page = 0; page < kWizardPageCount; ++page) {
         QWidget* widget = nullptr;
         switch (static_cast<WizardPage>(page)) {
-        case WizardPage::Start: widget = DesignedPage(notebook, Start); break;
+        case WizardPage::Start: widget = Start = new StartPage(&notebook); break;
         case WizardPage::ChecksumType: widget = DesignedPage(notebook, ChecksumType); break;
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
@@ -38,7 +35,7 @@ void WizardPages::SetUp(QStackedWidget& notebook)
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
         case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
         case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
-        case WizardPage::ToolsMenu: widget = DesignedPage(notebook, ToolsMenu); break;
+        case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
         case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
         case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
@@ -54,18 +51,10 @@ void WizardPages::SetUp(QStackedWidget& notebook)
 
 bool WizardPages::VerifyTaskChosen() const
 {
-    return Start.RadioGroupSelectTask_Item0->isChecked();
+    return Start->Task() == StartTask::Verify;
 }
 
 ToolsTask WizardPages::ToolsTaskChosen() const
 {
-    const std::pair<QRadioButton*, ToolsTask> items[] = {
-        {ToolsMenu.RadioGroupMultiSelectTask_Item0, ToolsTask::Verify},
-        {ToolsMenu.RadioGroupMultiSelectTask_Item1, ToolsTask::Create},
-        {ToolsMenu.RadioGroupMultiSelectTask_Item2, ToolsTask::TimerVerify},
-        {ToolsMenu.RadioGroupMultiSelectTask_Item3, ToolsTask::MissingFiles},
-    };
-    for (const auto& [radio, task] : items)
-        if (radio->isChecked()) return task;
-    return ToolsTask::Verify;
+    return ToolsMenu->Task();
 }

@@ -9,19 +9,20 @@
 #include "ui_MultiSelectionPage.h"
 #include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
-#include "ui_StartPage.h"
 #include "ui_SummaryPage.h"
 #include "ui_TimerMenuPage.h"
 #include "ui_TimerResultsPage.h"
-#include "ui_ToolsMenuPage.h"
 #include "ui_VerifyOptionsPage.h"
 #include "wizard/WizardRoutes.h"
+#include "wizard/pages/StartPage.h"
+#include "wizard/pages/ToolsMenuPage.h"
 
 class QStackedWidget;
 
-// The pages of the wizard, each laid out in a designer file of its own, and the widgets on them.
+// The pages of the wizard, each laid out in a designer file of its own: the pages that have a
+// class of their own, and the forms of the others with the widgets on them.
 struct WizardPages {
-    Ui::StartPage Start;
+    StartPage* Start = nullptr;
     Ui::ChecksumTypePage ChecksumType;
     Ui::FileOverviewPage FileOverview;
     Ui::FileNamePage FileName;
@@ -29,7 +30,7 @@ struct WizardPages {
     Ui::ProgressPage Progress;
     Ui::SummaryPage Summary;
     Ui::MissingFilesPage MissingFiles;
-    Ui::ToolsMenuPage ToolsMenu;
+    ToolsMenuPage* ToolsMenu = nullptr;
     Ui::MultiSelectionPage MultiSelection;
     Ui::MultiCreatePage MultiCreate;
     Ui::PreparationsPage Preparations;
