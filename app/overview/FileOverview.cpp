@@ -71,7 +71,7 @@ FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages
 
 bool FileOverview::SfvLayoutChosen() const
 {
-    return m_pages.ChecksumType.RadioSFV->isChecked();
+    return m_pages.ChecksumType->Layout() == ChecksumLayout::Sfv;
 }
 
 void FileOverview::SetStatusPage(OverviewStatus page)
@@ -113,7 +113,7 @@ void FileOverview::Enter()
     // The fourth MD5 layout lists the folder with its subfolders, the others without it: a folder
     // listed for the other kind of layout is listed again.
     if (!verify && !m_program.Run.Flags.FilesDropped && !m_filesTree.Empty() &&
-        m_wholeTreeListed != m_pages.ChecksumType.RadioMD5V4->isChecked())
+        m_wholeTreeListed != (m_pages.ChecksumType->Layout() == ChecksumLayout::Md5Tree))
         ReloadDirectoryForCreate();
 }
 

@@ -78,7 +78,7 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
     if (!EnterFolder(m_program, path)) return;
 
     SetStatusPage(OverviewStatus::Scanning);
-    m_wholeTreeListed = m_pages.ChecksumType.RadioMD5V4->isChecked();
+    m_wholeTreeListed = m_pages.ChecksumType->Layout() == ChecksumLayout::Md5Tree;
     if (m_wholeTreeListed) {
         BuildDirectoryTree(m_program, m_filesTree, path, false);
         m_pages.FileName.EditMD5V4DestPath->setText(QString::fromStdString(IncludeTrailingDelimiter(path)));

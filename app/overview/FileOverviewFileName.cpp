@@ -29,12 +29,7 @@ constexpr int kShortestCustomName = 4;
 
 ChecksumLayout FileOverview::LayoutChosen() const
 {
-    const Ui::ChecksumTypePage& page = m_pages.ChecksumType;
-    if (page.RadioMD5V1->isChecked()) return ChecksumLayout::Md5Plain;
-    if (page.RadioMD5V2->isChecked()) return ChecksumLayout::Md5Binary;
-    if (page.RadioMD5V3->isChecked()) return ChecksumLayout::Md5Dashed;
-    if (page.RadioMD5V4->isChecked()) return ChecksumLayout::Md5Tree;
-    return ChecksumLayout::Sfv;
+    return m_pages.ChecksumType->Layout();
 }
 
 int FileOverview::FileNameChoice() const

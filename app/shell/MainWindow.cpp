@@ -1,6 +1,5 @@
 #include "shell/MainWindow.h"
 
-#include "wizard/pages/ChecksumTypeChoice.h"
 #include "dialogs/DebugWindow.h"
 #include "overview/FileOverview.h"
 #include "icons/IconSets.h"
@@ -33,7 +32,7 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
       m_ui(std::make_unique<Ui::MainWindow>()), m_pagesOwned(std::make_unique<WizardPages>()), m_pages(*m_pagesOwned)
 {
     m_ui->setupUi(this);
-    m_pages.SetUp(*m_ui->Notebook1);
+    m_pages.SetUp(*m_ui->Notebook1, program.Messages);
     m_ui->MenuItemDebug->menuAction()->setVisible(false);
     LogWindow = new MessageLogWindow(program.Config, this);
     // Named for the language file's texts.
@@ -45,7 +44,6 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
     m_engine->FilesTree = &m_filesTree;
     m_overview = new FileOverview(program, *m_ui, m_pages, m_filesTree, this);
-    new ChecksumTypeChoice(m_pages.ChecksumType, program.Messages);
 
     connect(m_ui->ButtonNext, &QPushButton::clicked, this,
             [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() + 1); });
@@ -115,8 +113,7 @@ void MainWindow::FinishStartup()
     Icons->SetUpAtStart();
     m_jobView->SetImages(&Icons->CurrentIconList());
     ShowPage(WizardPage::Start);
-    m_pages.ChecksumType.LabelChecksumFileTypeInfo->setText(
-        QString::fromStdString(m_program.Messages.Text(Msg::Type0)));
+    m_pages.ChecksumType->ShowFirstDescription();
     PrepareNewTask();
     ApplyMainWindowIcons(*this, Icons->CurrentIconList());
     emit StartupFinished();

@@ -67,11 +67,9 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         m_overview->UpdateItemCount();
         next->setEnabled(true);
         if (!stays) break;
-        for (auto [radio, offered] :
-             {std::pair{m_pages.ChecksumType.RadioMD5V2, m_program.Config.Get<bool>(Setting::OfferMd5Layout2)},
-              std::pair{m_pages.ChecksumType.RadioMD5V3, m_program.Config.Get<bool>(Setting::OfferMd5Layout3)},
-              std::pair{m_pages.ChecksumType.RadioMD5V4, m_program.Config.Get<bool>(Setting::OfferMd5Layout4)}})
-            radio->setEnabled(offered);
+        m_pages.ChecksumType->OfferLayouts(m_program.Config.Get<bool>(Setting::OfferMd5Layout2),
+                                           m_program.Config.Get<bool>(Setting::OfferMd5Layout3),
+                                           m_program.Config.Get<bool>(Setting::OfferMd5Layout4));
         break;
     case WizardPage::AfterFileOverview: m_overview->SetDropsAccepted(false); break;
     case WizardPage::BeforeFileOverview:

@@ -22,13 +22,13 @@ template <typename Form> QWidget* DesignedPage(QStackedWidget& notebook, Form& f
 
 } // namespace
 
-void WizardPages::SetUp(QStackedWidget& notebook)
+void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
 {
     for (int page = 0; page < kWizardPageCount; ++page) {
         QWidget* widget = nullptr;
         switch (static_cast<WizardPage>(page)) {
         case WizardPage::Start: widget = Start = new StartPage(&notebook); break;
-        case WizardPage::ChecksumType: widget = DesignedPage(notebook, ChecksumType); break;
+        case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
         case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;

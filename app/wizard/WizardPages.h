@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_ChecksumTypePage.h"
 #include "ui_FileExistsPage.h"
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
@@ -14,16 +13,18 @@
 #include "ui_TimerResultsPage.h"
 #include "ui_VerifyOptionsPage.h"
 #include "wizard/WizardRoutes.h"
+#include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/ToolsMenuPage.h"
 
+class MessageTexts;
 class QStackedWidget;
 
 // The pages of the wizard, each laid out in a designer file of its own: the pages that have a
 // class of their own, and the forms of the others with the widgets on them.
 struct WizardPages {
     StartPage* Start = nullptr;
-    Ui::ChecksumTypePage ChecksumType;
+    ChecksumTypePage* ChecksumType = nullptr;
     Ui::FileOverviewPage FileOverview;
     Ui::FileNamePage FileName;
     Ui::FileExistsPage FileExists;
@@ -39,7 +40,7 @@ struct WizardPages {
     Ui::TimerMenuPage TimerMenu;
 
     // Puts every page into the stack at its number; router and unused pages stay empty.
-    void SetUp(QStackedWidget& notebook);
+    void SetUp(QStackedWidget& notebook, const MessageTexts& messages);
 
     // The start page's task is a verify; else it is a create.
     bool VerifyTaskChosen() const;
