@@ -128,9 +128,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         next->setEnabled(false);
         previous->setEnabled(false);
         break;
-    case WizardPage::StartVerify:
-        flags.QuickVerifyMode = m_pages.VerifyOptions.RadioGroupVerifyOption_Item0->isChecked();
-        break;
+    case WizardPage::StartVerify: flags.QuickVerifyMode = m_pages.VerifyOptions->QuickVerify(); break;
     case WizardPage::TimerMenu:
         next->setEnabled(false);
         flags.TimerMenuActive = true;
@@ -169,11 +167,8 @@ void MainWindow::PrepareNewTask()
     ApplyFilterButtonTexts(*this, m_program);
     m_pages.FileName.RadioGroupSelectFilename_Item0->setChecked(true);
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
-    (run.Flags.QuickVerifyMode ? m_pages.VerifyOptions.RadioGroupVerifyOption_Item0
-                               : m_pages.VerifyOptions.RadioGroupVerifyOption_Item1)
-        ->setChecked(true);
-    m_pages.TimerMenu.SpinEditTimerInterval->setValue(
-        static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
+    m_pages.VerifyOptions->SetQuickVerify(run.Flags.QuickVerifyMode);
+    m_pages.TimerMenu->SetInterval(static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
     ResetRunCounters();
 }
 

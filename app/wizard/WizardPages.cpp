@@ -39,9 +39,9 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
         case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
         case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
-        case WizardPage::VerifyOptions: widget = DesignedPage(notebook, VerifyOptions); break;
+        case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
         case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
-        case WizardPage::TimerMenu: widget = DesignedPage(notebook, TimerMenu); break;
+        case WizardPage::TimerMenu: widget = TimerMenu = new TimerMenuPage(&notebook); break;
         default: widget = EmptyPage(notebook, page); break; // a router, or unused
         }
         notebook.addWidget(widget);

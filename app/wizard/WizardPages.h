@@ -9,13 +9,13 @@
 #include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
 #include "ui_SummaryPage.h"
-#include "ui_TimerMenuPage.h"
 #include "ui_TimerResultsPage.h"
-#include "ui_VerifyOptionsPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/StartPage.h"
+#include "wizard/pages/TimerMenuPage.h"
 #include "wizard/pages/ToolsMenuPage.h"
+#include "wizard/pages/VerifyOptionsPage.h"
 
 class MessageTexts;
 class QStackedWidget;
@@ -35,9 +35,9 @@ struct WizardPages {
     Ui::MultiSelectionPage MultiSelection;
     Ui::MultiCreatePage MultiCreate;
     Ui::PreparationsPage Preparations;
-    Ui::VerifyOptionsPage VerifyOptions;
+    VerifyOptionsPage* VerifyOptions = nullptr;
     Ui::TimerResultsPage TimerResults;
-    Ui::TimerMenuPage TimerMenu;
+    TimerMenuPage* TimerMenu = nullptr;
 
     // Puts every page into the stack at its number; router and unused pages stay empty.
     void SetUp(QStackedWidget& notebook, const MessageTexts& messages);
