@@ -1,6 +1,6 @@
-#include "MainWindow.h"
-#include "ProgramIcon.h"
-#include "QtUiHost.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgramIcon.h"
+#include "shell/QtUiHost.h"
 #include "program/Program.h"
 
 #include <QApplication>

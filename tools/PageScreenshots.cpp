@@ -4,7 +4,7 @@
 // is made in a temporary folder, or in QUORVANE_SCREENSHOT_SAMPLES when that names a folder, so
 // that the pictures can show a path that says nothing about the machine they were made on.
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "engine/Crc32.h"

@@ -4,7 +4,7 @@
 // window goes without handling its events while a 2 GiB file is verified. Prints the figures
 // with their targets; bench/window.sh builds and runs it.
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "engine/Crc32.h"

@@ -77,7 +77,7 @@ void JobEngine::PrepareQueue(JobTree& tree)
 {
     RunCounters& counters = m_program.Run.Counters;
     m_queue = &tree;
-    m_view.ShowPage(WizardPage::Preparations);
+    m_view.ReportPhase(JobPhase::Preparing);
     counters.TotalFiles = 0;
     counters.RemainingFiles = 0;
     m_jobFiles.Clear();
@@ -111,7 +111,7 @@ JobResult JobEngine::RunSingleJob()
     BeginJob();
     const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
-    m_view.ShowPage(WizardPage::Progress);
+    m_view.ReportPhase(JobPhase::Checking);
     if (flags.VerifyMode) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
     if (flags.CreateMode) {
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
@@ -126,7 +126,7 @@ JobResult JobEngine::RunSingleJob()
         if (CurrentNode().IsFolder) continue;
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
-            m_view.ShowPage(WizardPage::Start);
+            m_view.ReportPhase(JobPhase::Stopped);
             return Ended(JobEnd::Stopped);
         }
     }
@@ -158,7 +158,7 @@ JobResult JobEngine::StartCreateJob()
     const ReplaceAnswer answer = ConfirmReplace();
     if (answer == ReplaceAnswer::GoOn) return RunSingleJob();
     if (answer == ReplaceAnswer::Cancel) {
-        m_view.ShowPage(WizardPage::FileName);
+        m_view.ReportPhase(JobPhase::ReplaceRefused);
         return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
     }
     return Ended(JobEnd::Stopped);
@@ -186,13 +186,13 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     if (task == ToolsTask::Verify || task == ToolsTask::TimerVerify) {
         flags.VerifyMode = true;
         flags.CreateMode = false;
-        m_view.ShowPage(WizardPage::Progress);
+        m_view.ReportPhase(JobPhase::Checking);
     } else if (task == ToolsTask::Create) {
         flags.CreateMode = true;
         flags.VerifyMode = false;
-        m_view.ShowPage(WizardPage::Progress);
+        m_view.ReportPhase(JobPhase::Checking);
     } else {
-        m_view.ShowPage(WizardPage::MissingFiles);
+        m_view.ReportPhase(JobPhase::ScanningForMissingFiles);
     }
 
     const bool oneFile = rec.Layout == ChecksumLayout::Md5Tree && task == ToolsTask::Create;
@@ -202,19 +202,19 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         if (Choices.FileExistsOption == 0) {
             const ReplaceAnswer answer = ConfirmReplace();
             if (answer != ReplaceAnswer::GoOn) {
-                m_view.ShowPage(WizardPage::ToolsMenu);
+                m_view.ReportPhase(JobPhase::ToolsJobStopped);
                 return answer == ReplaceAnswer::Cancel
                            ? Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept)
                            : Ended(JobEnd::Stopped);
             }
-            m_view.ShowPage(WizardPage::Progress);
+            m_view.ReportPhase(JobPhase::Checking);
         } else if (ChecksumFileExists(run)) {
             const FileActionResult deleted =
                 DeleteFileWithDialog(m_program, rec.ChecksumFileName, !flags.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
             // Appending to the old file would mix old entries into the new one.
             if (deleted != FileActionResult::Done) {
-                m_view.ShowPage(WizardPage::ToolsMenu);
+                m_view.ReportPhase(JobPhase::ToolsJobStopped);
                 return deleted == FileActionResult::Aborted
                            ? Ended(JobEnd::Stopped)
                            : Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
@@ -244,7 +244,7 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
                 const ReplaceAnswer answer = CreateFolderStart(index);
                 if (answer == ReplaceAnswer::Stop) {
                     m_checkRecord.Finish();
-                    m_view.ShowPage(WizardPage::ToolsMenu);
+                    m_view.ReportPhase(JobPhase::ToolsJobStopped);
                     return Ended(JobEnd::Stopped);
                 }
                 runs = answer == ReplaceAnswer::GoOn;
@@ -255,13 +255,13 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
         }
         if (!ProcessEntry(index)) {
             m_checkRecord.Finish();
-            if (!flags.TimerMenuActive) m_view.ShowPage(WizardPage::ToolsMenu);
+            if (!flags.TimerMenuActive) m_view.ReportPhase(JobPhase::ToolsJobStopped);
             return Ended(JobEnd::Stopped);
         }
     }
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
-    if (flags.MissingFileMode) m_view.ShowPage(WizardPage::MissingFiles);
+    if (flags.MissingFileMode) m_view.ReportPhase(JobPhase::MissingFilesListed);
     else ShowSummary();
     return Ended(JobEnd::Completed);
 }
@@ -340,7 +340,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
     run.ReplaceDecision.Decided = false;
     const bool stopVisible = run.Flags.MultiMode && rec.Layout != ChecksumLayout::Md5Tree;
     if (!ChecksumFileExists(run)) return ReplaceAnswer::GoOn;
-    m_view.ShowPage(WizardPage::FileExists);
+    m_view.ReportPhase(JobPhase::AskingToReplace);
     m_view.SetNavigationVisible(false);
     const std::size_t slash = rec.ChecksumFileName.rfind('/');
     const std::string fileName =
@@ -363,7 +363,7 @@ ReplaceAnswer JobEngine::CheckExistingChecksumFile()
     ChecksumList& rec = m_program.Run.Checksums;
     if (Choices.FileExistsOption == 0) {
         const ReplaceAnswer answer = ConfirmReplace();
-        m_view.ShowPage(WizardPage::Progress);
+        m_view.ReportPhase(JobPhase::Checking);
         return answer;
     }
     if (!ChecksumFileExists(m_program.Run)) return ReplaceAnswer::GoOn;
@@ -377,5 +377,5 @@ void JobEngine::ShowSummary()
     flags.VerifyMode = false;
     flags.CreateMode = false;
     m_view.SetScanButtonsEnabled(false);
-    m_view.ShowPage(WizardPage::Summary);
+    m_view.ReportPhase(JobPhase::Finished);
 }

@@ -10,42 +10,19 @@
 
 class FileProgress;
 
-// The pages of the wizard, by their number in the page stack. Router pages show nothing: their
-// entry sends Next or Previous on to the page that the task walks next.
-enum class WizardPage {
-    Start = 0,
-    ChecksumType = 1,
-    AfterFileOverview = 2,  // router: verify options, or the create run of an import
-    BeforeFileOverview = 3, // router: back to the task or the layout choice
-    FileOverview = 4,
-    FileName = 5,
-    StartCreate = 6, // router: starts the create run
-    FileExists = 7,
-    Unused8 = 8,
-    Progress = 9,
-    Summary = 10,
-    Unused11 = 11,
-    MissingFiles = 12,
-    Unused13 = 13,
-    BackToStart = 14, // router
-    ToolsMenu = 15,
-    MultiSelection = 16,
-    AfterMultiSelection = 17, // router by the tools task
-    BeforeMultiCreate = 18,   // router: back to the selection
-    MultiCreate = 19,
-    StartMultiRun = 20,    // router: starts the tools run
-    AfterMultiCreate = 21, // router: back to the selection
-    Unused22 = 22,
-    Unused23 = 23,
-    Preparations = 24,
-    BeforeVerifyOptions = 25, // router: back to the file overview or the selection
-    VerifyOptions = 26,
-    StartVerify = 27, // router: starts the verify run
-    TimerResults = 28,
-    BeforeTimerMenu = 29, // router: back to the selection
-    TimerMenu = 30,
+// Where a job stands, reported as it goes: the window shows the page of a phase, the command
+// line and the tests note it.
+enum class JobPhase {
+    Preparing,               // the queue is built
+    Checking,                // the files are read
+    AskingToReplace,         // the checksum file exists: replace it, keep it or stop
+    ReplaceRefused,          // a create kept the existing file; its name is chosen again
+    ScanningForMissingFiles, // the tools' missing-files scan runs
+    MissingFilesListed,      // the scan is done, its list shows
+    Stopped,                 // a job over the File Overview's tree stopped
+    ToolsJobStopped,         // a job over the Tools selection stopped or did not start
+    Finished,                // the summary is there
 };
-inline constexpr int kWizardPageCount = 31;
 
 // Pages of the bottom panel of the progress page.
 enum class BottomPage { Buttons = 0, IOError = 1, ConfirmDelete = 2 };
@@ -67,7 +44,7 @@ class JobView {
 public:
     virtual ~JobView() = default;
 
-    virtual void ShowPage(WizardPage /*page*/) {}
+    virtual void ReportPhase(JobPhase /*phase*/) {}
     virtual void SetNextEnabled(bool /*enabled*/) {}
     // Next and Previous hidden while a question of the file-exists page is open.
     virtual void SetNavigationVisible(bool /*visible*/) {}

@@ -110,7 +110,7 @@ struct MessageTextRow {
 const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageTextTable();
 
 // The seven texts of the wizard's second page that start out with built-in English values.
-struct WizardPage1Texts {
+struct FirstPageTexts {
     std::string LabelPage1_Caption_verify1;
     std::string LabelPage1_Note_Verify1;
     std::string LabelPage1_Note_verify2;
@@ -141,7 +141,7 @@ public:
     // From the language file when one is loaded, else the built-in English texts.
     void FillMessageTexts(Language& language);
 
-    WizardPage1Texts Page1;
+    FirstPageTexts Page1;
     FileDialogTexts Dialogs;
 
 private:

@@ -2,10 +2,10 @@
 #include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
-#include "FilterHelpDialog.h"
-#include "ImageList.h"
-#include "PropertiesDialog.h"
-#include "SkipListDialog.h"
+#include "overview/FilterHelpDialog.h"
+#include "icons/ImageList.h"
+#include "overview/PropertiesDialog.h"
+#include "overview/SkipListDialog.h"
 #include "program/Program.h"
 
 #include <QApplication>

@@ -3,13 +3,14 @@
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "support/TempDir.h"
-#include "CommentWindow.h"
-#include "FileOverview.h"
-#include "JobTreeModel.h"
-#include "MainWindow.h"
+#include "overview/CommentWindow.h"
+#include "overview/FileOverview.h"
+#include "run/JobTreeModel.h"
+#include "shell/MainWindow.h"
 #include "jobs/JobButtons.h"
 #include "program/Program.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -50,7 +51,12 @@ QString Q(const std::string& text)
 // A program with its main window, shown; the start-up that the first show leaves pending is run
 // by Start(), which gives the exit code when the program ended there.
 struct Window {
-    explicit Window(QStringList arguments = {}) : Form(Prog, std::move(arguments)) {}
+    explicit Window(QStringList arguments = {}) : Form(Prog, std::move(arguments))
+    {
+        // The tree's model keeps Qt's rules of a model through every load, drop and removal.
+        new QAbstractItemModelTester(Form.Overview()->FilesModel(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, &Form);
+    }
 
     std::optional<int> Start()
     {

@@ -1,5 +1,5 @@
-#include "IconSets.h"
-#include "ProgramIcon.h"
+#include "icons/IconSets.h"
+#include "shell/ProgramIcon.h"
 #include "support/RecordingQtHost.h"
 #include "settings/ConfigStore.h"
 #include "settings/MessageTexts.h"

@@ -2,14 +2,15 @@
 #include "support/FileTimes.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
-#include "MainWindow.h"
-#include "JobTreeModel.h"
-#include "QtJobView.h"
+#include "shell/MainWindow.h"
+#include "run/JobTreeModel.h"
+#include "run/QtJobView.h"
 #include "files/CheckRecordValue.h"
-#include "ResultListModel.h"
+#include "run/ResultListModel.h"
 #include "program/Program.h"
 #include "scanning/DirectoryTree.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -42,6 +43,10 @@ struct VerifyWindow {
         QObject::connect(&form, &MainWindow::StartupFinished, [this] { started = true; });
         QObject::connect(Find<QStackedWidget>("Notebook1"), &QStackedWidget::currentChanged,
                          [this](int page) { pages.push_back(static_cast<WizardPage>(page)); });
+        // The result models keep Qt's rules of a model through every change a run makes.
+        for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(View().ResultList()),
+                                          static_cast<QAbstractItemModel*>(View().ResultTree())})
+            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, &form);
         form.show();
     }
 

@@ -1,5 +1,5 @@
-#include "FileOverview.h"
-#include "MainWindow.h"
+#include "overview/FileOverview.h"
+#include "shell/MainWindow.h"
 #include "program/Program.h"
 #include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
@@ -96,11 +96,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("walked"); // after the Tools menu page
         QTest::addColumn<int>("back");
-        QTest::newRow("the Tools menu") << QList<int>{} << 0;
-        QTest::newRow("the selection") << QList<int>{16} << 15;
-        QTest::newRow("the create options") << QList<int>{16, 19} << 16;
-        QTest::newRow("the verify options") << QList<int>{16, 26} << 16;
-        QTest::newRow("the timer page") << QList<int>{16, 30} << 16;
+        const auto page = [](WizardPage p) { return static_cast<int>(p); };
+        const int selection = page(WizardPage::MultiSelection);
+        QTest::newRow("the Tools menu") << QList<int>{} << page(WizardPage::Start);
+        QTest::newRow("the selection") << QList<int>{selection} << page(WizardPage::ToolsMenu);
+        QTest::newRow("the create options") << QList<int>{selection, page(WizardPage::MultiCreate)} << selection;
+        QTest::newRow("the verify options") << QList<int>{selection, page(WizardPage::VerifyOptions)} << selection;
+        QTest::newRow("the timer page") << QList<int>{selection, page(WizardPage::TimerMenu)} << selection;
     }
 
     void previousLeadsBackFromTheToolsPages()

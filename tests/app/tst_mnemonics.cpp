@@ -1,8 +1,8 @@
 #include "support/PageWalk.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
-#include "FileOverview.h"
-#include "MainWindow.h"
+#include "overview/FileOverview.h"
+#include "shell/MainWindow.h"
 #include "program/Program.h"
 
 #include <QAbstractButton>

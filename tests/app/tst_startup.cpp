@@ -1,8 +1,8 @@
 #include "support/ConfigHomeForWindows.h"
 #include "support/RecordingQtHost.h"
-#include "IconSets.h"
-#include "MainWindow.h"
-#include "ConfigErrorWindow.h"
+#include "icons/IconSets.h"
+#include "shell/MainWindow.h"
+#include "dialogs/ConfigErrorWindow.h"
 #include "program/Program.h"
 
 #include <QGroupBox>

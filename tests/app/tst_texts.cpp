@@ -1,8 +1,8 @@
 #include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
-#include "ImageList.h"
-#include "MainWindow.h"
-#include "MainWindowTexts.h"
+#include "icons/ImageList.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowTexts.h"
 #include "program/Program.h"
 #include "settings/ConfigPaths.h"
 

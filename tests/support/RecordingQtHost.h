@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtUiHost.h"
+#include "shell/QtUiHost.h"
 
 #include <string>
 #include <vector>

@@ -58,7 +58,7 @@ TEST(CreateJob, EachLayoutWritesItsLines)
         EXPECT_EQ(s.State().Counters.Good, 2);
         EXPECT_EQ(s.sounds.Events, (std::vector<SoundEvent>{SoundEvent::ChecksumWritten, SoundEvent::ChecksumWritten,
                                                             SoundEvent::TaskComplete}));
-        EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
+        EXPECT_EQ(s.view.Phases.back(), JobPhase::Finished);
         EXPECT_TRUE(s.Logged("Executing Job : Creating checksum"));
     }
 }
@@ -68,11 +68,11 @@ TEST(CreateJob, ExistingFileReplacedKeptOrStopped)
     struct Case {
         ReplaceAnswer answer;
         bool replaced;
-        WizardPage lastPage;
+        JobPhase lastPhase;
     };
-    for (const Case& c : {Case{ReplaceAnswer::GoOn, true, WizardPage::Summary},
-                          Case{ReplaceAnswer::Cancel, false, WizardPage::FileName},
-                          Case{ReplaceAnswer::Stop, false, WizardPage::FileExists}}) {
+    for (const Case& c : {Case{ReplaceAnswer::GoOn, true, JobPhase::Finished},
+                          Case{ReplaceAnswer::Cancel, false, JobPhase::ReplaceRefused},
+                          Case{ReplaceAnswer::Stop, false, JobPhase::AskingToReplace}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         JobSetup s;
         PrepareCreate(s, ChecksumLayout::Md5Plain, "out.md5");
@@ -80,7 +80,7 @@ TEST(CreateJob, ExistingFileReplacedKeptOrStopped)
         s.view.ReplaceAnswers = {c.answer};
         s.engine.StartCreateJob();
         EXPECT_EQ(ReadFileText(s.dir / "out.md5") != "old\r\n", c.replaced);
-        EXPECT_EQ(s.view.Pages.back(), c.lastPage);
+        EXPECT_EQ(s.view.Phases.back(), c.lastPhase);
         EXPECT_EQ(s.view.Summaries.size(), c.replaced ? 1u : 0u);
         EXPECT_TRUE(s.Logged("Checksum file exists !"));
     }
@@ -159,7 +159,7 @@ TEST(CreateJob, CancelDuringTheSecondFileKeepsExactlyTheFirstEntry)
     };
     s.engine.StartCreateJob();
     EXPECT_EQ(ReadFileText(s.dir / "out.md5"), std::string(kMd5Hello) + "  a.txt\r\n");
-    EXPECT_EQ(s.view.Pages.back(), WizardPage::Start);
+    EXPECT_EQ(s.view.Phases.back(), JobPhase::Stopped);
 }
 
 TEST(CreateJob, NameTheLayoutCannotHoldIsReportedAndNeverWritten)
@@ -196,7 +196,7 @@ TEST(CreateJob, NameTheLayoutCannotHoldIsReportedAndNeverWritten)
         EXPECT_EQ(s.State().Counters.NotWritten, 1);
         EXPECT_EQ(s.State().Counters.Good, 1);
         EXPECT_TRUE(s.Logged("<Error> Checksum not written : " + c.reason));
-        EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
+        EXPECT_EQ(s.view.Phases.back(), JobPhase::Finished);
 
         s.tree.Clear();
         s.view.Outcomes.clear();

@@ -29,7 +29,7 @@ public:
 
     enum class IOAnswer { Retry, Ignore, Cancel };
 
-    void ShowPage(WizardPage page) override { Pages.push_back(page); }
+    void ReportPhase(JobPhase phase) override { Phases.push_back(phase); }
     void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override
     {
         Outcomes.push_back({index, outcome, node.Name, m_program.Run.OutcomeNote});
@@ -74,7 +74,7 @@ public:
         std::string Name;
         std::string Note;
     };
-    std::vector<WizardPage> Pages;
+    std::vector<JobPhase> Phases;
     std::vector<Outcome> Outcomes;
     std::vector<Outcome> Renamed; // the names entries were renamed to
     std::vector<std::string> Missing;

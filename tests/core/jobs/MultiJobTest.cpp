@@ -61,7 +61,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     EXPECT_TRUE(JobSetup::Has(two + "/set.md5"));
     EXPECT_TRUE(JobSetup::HasCompleteTagIn(one));
     EXPECT_FALSE(JobSetup::HasCompleteTagIn(two));
-    EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
+    EXPECT_EQ(s.view.Phases.back(), JobPhase::Finished);
 }
 
 TEST(MultiJob, FilesOfTwoFoldersInARowLoadEachChecksumFileOnce)
@@ -125,11 +125,11 @@ TEST(MultiJob, CreateAnswersOnAnExistingFile)
         ReplaceAnswer answer;
         bool topWritten;
         bool subWritten;
-        WizardPage lastPage;
+        JobPhase lastPhase;
     };
-    for (const Case& c : {Case{ReplaceAnswer::GoOn, true, true, WizardPage::Summary},
-                          Case{ReplaceAnswer::Cancel, false, true, WizardPage::Summary},
-                          Case{ReplaceAnswer::Stop, false, false, WizardPage::ToolsMenu}}) {
+    for (const Case& c : {Case{ReplaceAnswer::GoOn, true, true, JobPhase::Finished},
+                          Case{ReplaceAnswer::Cancel, false, true, JobPhase::Finished},
+                          Case{ReplaceAnswer::Stop, false, false, JobPhase::ToolsJobStopped}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         JobSetup s;
         PrepareMultiCreate(s);
@@ -138,7 +138,7 @@ TEST(MultiJob, CreateAnswersOnAnExistingFile)
         s.engine.RunMultiJob(s.tree);
         EXPECT_EQ(ReadFileText(s.dir / "top/top.sfv") != "old\r\n", c.topWritten);
         EXPECT_EQ(JobSetup::Has(s.dir / "top/sub/sub.sfv"), c.subWritten);
-        EXPECT_EQ(s.view.Pages.back(), c.lastPage);
+        EXPECT_EQ(s.view.Phases.back(), c.lastPhase);
         EXPECT_EQ(s.view.Waits.size(), 1u);
     }
 }
@@ -157,7 +157,7 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
     s.engine.Choices.MD5v4FileName = "md5sum.txt";
     s.engine.RunMultiJob(s.tree);
-    EXPECT_EQ(s.view.Pages.back(), WizardPage::ToolsMenu);
+    EXPECT_EQ(s.view.Phases.back(), JobPhase::ToolsJobStopped);
     EXPECT_TRUE(s.view.Outcomes.empty());
     EXPECT_TRUE(std::filesystem::is_directory(s.dir / "top/md5sum.txt/keep"));
 }
@@ -202,7 +202,7 @@ TEST(MultiJob, AnEmptyTreeStartsNothing)
         const JobResult result = s.engine.RunMultiJob(s.tree);
         EXPECT_EQ(result.End, JobEnd::NotStarted);
         EXPECT_EQ(result.Reason, JobNotStartedReason::NothingSelected);
-        EXPECT_TRUE(s.view.Pages.empty());
+        EXPECT_TRUE(s.view.Phases.empty());
         EXPECT_TRUE(s.view.Summaries.empty());
         EXPECT_TRUE(s.app.Log.Lines.empty());
     }
@@ -233,7 +233,7 @@ TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
     s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
     s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(s.view.Missing, (std::vector<std::string>{s.dir / "gone.txt"}));
-    EXPECT_EQ(s.view.Pages.back(), WizardPage::MissingFiles);
+    EXPECT_EQ(s.view.Phases.back(), JobPhase::MissingFilesListed);
     EXPECT_TRUE(s.view.Outcomes.empty());
 }
 

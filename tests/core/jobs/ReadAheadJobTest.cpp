@@ -178,7 +178,7 @@ TEST(ReadAheadJob, CancelAndSkipWithWorkersRunning)
         if (cancel) {
             EXPECT_EQ(result.End, JobEnd::Stopped);
             EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{Correct, Correct}));
-            EXPECT_EQ(s.view.Pages.back(), WizardPage::Start);
+            EXPECT_EQ(s.view.Phases.back(), JobPhase::Stopped);
             EXPECT_TRUE(s.view.Summaries.empty());
         } else {
             EXPECT_EQ(result.End, JobEnd::Completed);

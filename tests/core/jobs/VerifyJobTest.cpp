@@ -42,7 +42,7 @@ TEST_F(VerifyJob, GoodBadAndMissingFilesAreCountedLoggedAndSounded)
     EXPECT_TRUE(Logged("File is Ok") && Logged("*** BAD File ***") && Logged("File is missing"));
     EXPECT_FALSE(Has(dir / "a.txt-missing"));
     ASSERT_EQ(view.Summaries.size(), 1u);
-    EXPECT_EQ(view.Pages.back(), WizardPage::Summary);
+    EXPECT_EQ(view.Phases.back(), JobPhase::Finished);
     EXPECT_FALSE(HasCompleteTag());
     // The good file is in the folder's check record, the others are not.
     State().Checksums.ChecksumFileFolder = dir.Path();
@@ -112,10 +112,10 @@ TEST(VerifyJobActions, IOErrorIgnoreGoesOnAndCancelStops)
             EXPECT_EQ(counters.IOError, 1);
             EXPECT_EQ(counters.RemainingFiles, 0);
             EXPECT_EQ(counters.Good, 1);
-            EXPECT_EQ(s.view.Pages.back(), WizardPage::Summary);
+            EXPECT_EQ(s.view.Phases.back(), JobPhase::Finished);
         } else {
             EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::IOError}));
-            EXPECT_EQ(s.view.Pages.back(), WizardPage::Start);
+            EXPECT_EQ(s.view.Phases.back(), JobPhase::Stopped);
             EXPECT_TRUE(s.view.Summaries.empty());
             EXPECT_EQ(s.sounds.Events, (std::vector<SoundEvent>{SoundEvent::IOError}));
         }
@@ -165,7 +165,7 @@ TEST_F(VerifyJob, CancelMidJobReturnsToTheStartWithoutSummary)
     };
     Verify(dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n"));
     EXPECT_EQ(view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct}));
-    EXPECT_EQ(view.Pages.back(), WizardPage::Start);
+    EXPECT_EQ(view.Phases.back(), JobPhase::Stopped);
     EXPECT_TRUE(view.Summaries.empty());
     EXPECT_EQ(sounds.Events, (std::vector<SoundEvent>{SoundEvent::FileCorrect}));
 }

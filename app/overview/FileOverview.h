@@ -1,0 +1,131 @@
+#pragma once
+
+#include "overview/MissingFilesWindow.h"
+#include "files/CheckRecordInfo.h"
+#include "records/RunRecords.h"
+#include "scanning/ChecksumFileSearch.h"
+
+#include <QObject>
+#include <QStringList>
+
+class CommentWindow;
+class FileTreeMenu;
+class ImageList;
+class JobTreeModel;
+struct JobChoices;
+struct Program;
+struct WizardPages;
+class QWidget;
+namespace Ui {
+class MainWindow;
+}
+
+// The pages of the File Overview's status bar.
+enum class OverviewStatus { Verify = 0, Create = 1, Error = 2, ImportFinished = 3, Empty = 4, Scanning = 5 };
+
+// The pages of the chooser above the tree.
+enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
+
+// IOResult of a selection the program refuses to take: a folder with several checksum files,
+// or nothing left to import.
+inline constexpr int kSelectionRefused = 600;
+
+// The File Overview page: the checksum file or folder chosen, the tree of its files, and the
+// status below it; and the file name page that follows it in the create task. The create
+// task's parts are in FileOverviewCreate.cpp.
+class FileOverview : public QObject {
+    Q_OBJECT
+public:
+    FileOverview(Program& program, Ui::MainWindow& window, WizardPages& pages, JobTree& filesTree, QWidget* parent);
+
+    // The page's entry.
+    void Enter();
+    // Empties the tree and the choosers for a new task.
+    void Clear();
+    void SetImages(const ImageList* images);
+    // Dropped files and folders are taken only while the page shows and no job runs.
+    void SetDropsAccepted(bool accepted) { m_dropsAccepted = accepted; }
+    bool DropsAccepted() const { return m_dropsAccepted; }
+    // Files or folders dropped onto the window, as full paths.
+    void DropNames(const QStringList& names);
+    // The names of the last drop, as received.
+    const QStringList& DroppedNames() const { return m_droppedNames; }
+    // The counter of files in the tree, which also decides whether Next may go on.
+    void UpdateItemCount();
+    // Reads the checksum file into the checksum list and lists its entries in the tree.
+    void LoadChecksumFileForVerify(const QString& name);
+    // The status bar, Next and the notes after a load.
+    void ShowOverviewStatus();
+    // The missing files of the loaded checksum file, modally; Quit is offered at a start with
+    // a checksum file named on the command line.
+    MissingFilesAnswer ShowMissingFiles(bool withQuit);
+    // Lists the folder's files for a new checksum file (with the fourth MD5 layout its whole
+    // tree), after the access tests; a folder that cannot be written is listed, but refused.
+    void LoadDirectoryForCreate(const QString& folder);
+    // Loads the chosen folder again, as it was before an import.
+    void ReloadDirectoryForCreate();
+    // Continues the folder's checksum file: the files it lists leave the tree.
+    void ImportChecksumFile();
+    // The comment of a new SFV file, taken in the comment window.
+    void StoreComment();
+    // The file name page of the create task.
+    void EnterFileNamePage();
+    // The create job's choices from the layout and file name pages.
+    void FillCreateChoices(JobChoices& choices) const;
+    // The fourth MD5 layout writes its file into the tree it lists: that file is left out.
+    void LeaveOutNewChecksumFile(const JobChoices& choices);
+
+    JobTreeModel* FilesModel() const { return m_filesModel; }
+    CommentWindow* Comments() const { return m_comments; }
+
+private:
+    bool SfvLayoutChosen() const;
+    void SetStatusPage(OverviewStatus page);
+    void ChooseChecksumFile();
+    void DropNamesForVerify(const QString& name);
+    void ShowComments();
+    // The record of the selected node (the one with the focus of several), none when nothing is selected.
+    const JobEntry* SelectedEntry() const;
+    void ShowSelectedNodePermission();
+    void TreeChanged();
+    // After nodes left the tree: the folder count, the view and the file counter.
+    void TreeNodesRemoved();
+    void SortTreeIfChosen();
+
+    // The create task.
+    void ChooseDirectory();
+    void DropNamesForCreate(const QStringList& names);
+    // False, after the error box, when a name is hidden or a checksum file.
+    bool CheckDroppedNames(const QStringList& names);
+    // Lists dropped files under their folder; files of several folders are refused.
+    void ListDroppedFiles(const QStringList& names);
+    void ApplyFileSkipListIfEnabled();
+    // Builds the tree again from the dropped names or the folder, after Show Hidden changed.
+    void RebuildTree();
+    void RemoveSelectedNodes();
+    void ShowPropertiesOfSelectedNode();
+    void EditFileSkipList();
+    // The count of listed files below both lists of files.
+    QString NoItemsText() const;
+    void ShowItemCount(const QString& count);
+    // The file name page.
+    ChecksumLayout LayoutChosen() const;
+    int FileNameChoice() const;
+    void ApplyFileNameChoice();
+    void CustomFileNameChanged(const QString& name);
+
+    Program& m_program;
+    Ui::MainWindow& m_window;
+    WizardPages& m_pages;
+    JobTree& m_filesTree;
+    JobTreeModel* m_filesModel;
+    CommentWindow* m_comments;
+    MissingFilesWindow* m_missingFiles;
+    FileTreeMenu* m_treeMenu;
+    const ImageList* m_images = nullptr;
+    CheckRecordInfo m_checkRecord;    // of the folder of the checksum file loaded last
+    ChecksumFilesFound m_importFiles; // the checksum files of the folder loaded last
+    bool m_wholeTreeListed = false;   // the folder was listed with its subfolders
+    QStringList m_droppedNames;
+    bool m_dropsAccepted = false;
+};

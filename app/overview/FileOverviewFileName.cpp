@@ -1,0 +1,120 @@
+// The file name page of the create task, which follows the File Overview: the name of the new
+// checksum file, and the choices of both pages that the create job reads.
+
+#include "overview/FileOverview.h"
+
+#include "wizard/WizardPages.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "files/PathHelpers.h"
+#include "jobs/ChecksumFileNames.h"
+#include "jobs/JobChoices.h"
+#include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
+#include "scanning/TreeMarks.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+// The items of the file name choice, as the create job numbers them.
+enum class FileNameItem { AfterFirstFile = 0, AfterFolder = 1, Custom = 2 };
+
+// The name of DefaultChecksumFileName's modes.
+constexpr int kNameAfterFile = 1;
+constexpr int kNameAfterFolder = 2;
+
+// A name this short is no name for a checksum file yet.
+constexpr int kShortestCustomName = 4;
+
+} // namespace
+
+ChecksumLayout FileOverview::LayoutChosen() const
+{
+    return m_pages.ChecksumType->Layout();
+}
+
+int FileOverview::FileNameChoice() const
+{
+    const Ui::FileNamePage& page = m_pages.FileName;
+    if (page.RadioGroupSelectFilename_Item1->isChecked()) return static_cast<int>(FileNameItem::AfterFolder);
+    if (page.RadioGroupSelectFilename_Item2->isChecked()) return static_cast<int>(FileNameItem::Custom);
+    return static_cast<int>(FileNameItem::AfterFirstFile);
+}
+
+void FileOverview::EnterFileNamePage()
+{
+    Ui::FileNamePage& page = m_pages.FileName;
+    JobFlags& flags = m_program.Run.Flags;
+    ChecksumList& rec = m_program.Run.Checksums;
+    // An import continues the file it read, in that file's layout.
+    const bool import = flags.ImportMode;
+    page.RadioGroupSelectFilename->setEnabled(!import);
+    if (import) {
+        page.CustomEditFileName->setText(QString::fromStdString(FileNameOf(rec.ChecksumFileName)));
+    } else {
+        const std::string destination =
+            m_filesTree.Empty() ? std::string() : IncludeTrailingDelimiter(m_filesTree[0].Text);
+        page.EditMD5V4DestPath->setText(QString::fromStdString(destination));
+        flags.MD5V4DestinationFolder = destination;
+        rec.Layout = LayoutChosen();
+        flags.SfvMode = rec.Layout == ChecksumLayout::Sfv;
+        flags.Md5Mode = !flags.SfvMode;
+        ApplyFileNameChoice();
+    }
+    // The imported file's name shows on the first page, whatever its layout.
+    const bool wholeTree = !import && rec.Layout == ChecksumLayout::Md5Tree;
+    page.NotebookSingleModeFilename->setCurrentIndex(wholeTree ? 1 : 0);
+    // The custom name's length is no matter for the fourth layout's page.
+    if (wholeTree) m_window.ButtonNext->setEnabled(true);
+}
+
+void FileOverview::ApplyFileNameChoice()
+{
+    QLineEdit* edit = m_pages.FileName.CustomEditFileName;
+    const auto item = static_cast<FileNameItem>(FileNameChoice());
+    edit->setReadOnly(item != FileNameItem::Custom);
+    if (item == FileNameItem::Custom) {
+        edit->setFocus();
+        CustomFileNameChanged(edit->text());
+        return;
+    }
+    const auto firstFile = std::find_if(m_filesTree.begin(), m_filesTree.end(), [](const JobTree::Node& node) {
+        return node.Data != nullptr && !node.Data->IsFolder;
+    });
+    if (firstFile == m_filesTree.end()) return;
+    const int mode = item == FileNameItem::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
+    const std::string name =
+        DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), m_program.Run.Checksums.ChecksumFileFolder);
+    edit->setText(QString::fromStdString(name));
+    // Also when the text stayed the same: the folder may be another.
+    CustomFileNameChanged(edit->text());
+}
+
+void FileOverview::CustomFileNameChanged(const QString& name)
+{
+    ChecksumList& rec = m_program.Run.Checksums;
+    rec.ChecksumFileName = IncludeTrailingDelimiter(rec.ChecksumFileFolder) + name.toStdString();
+    m_window.ButtonNext->setEnabled(name.size() >= kShortestCustomName);
+}
+
+void FileOverview::FillCreateChoices(JobChoices& choices) const
+{
+    const Ui::FileNamePage& page = m_pages.FileName;
+    const RunState& run = m_program.Run;
+    choices.RadioSFV = SfvLayoutChosen();
+    choices.SelectFilename = FileNameChoice();
+    choices.FileTypeBox = LayoutChoiceIndex(run.Checksums.Layout);
+    choices.CustomFileName = page.CustomEditFileName->text().toStdString();
+    choices.MD5V4DestinationPath = page.EditMD5V4DestPath->text().toStdString();
+    // An imported file of the fourth layout is continued under its own name.
+    choices.MD5V4Name =
+        run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.EditMD5V4Name->text().toStdString();
+}
+
+void FileOverview::LeaveOutNewChecksumFile(const JobChoices& choices)
+{
+    if (m_program.Run.Checksums.Layout != ChecksumLayout::Md5Tree || m_filesTree.Empty()) return;
+    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + choices.MD5V4Name;
+    if (LeaveOutChecksumFile(m_program.Run, m_filesTree, file) == 0) return;
+    MarkTreeNodes(m_program, m_filesTree);
+    TreeChanged();
+}

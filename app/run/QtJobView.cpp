@@ -1,0 +1,376 @@
+#include "run/QtJobView.h"
+
+#include "icons/IconSets.h"
+#include "icons/ImageList.h"
+#include "run/IndentedTreeText.h"
+#include "run/JobTreeModel.h"
+#include "run/QtFileProgress.h"
+#include "run/ResultListModel.h"
+#include "shell/WindowText.h"
+#include "wizard/PhasePage.h"
+#include "wizard/WizardPages.h"
+#include "files/FileKind.h"
+#include "jobs/SummaryNote.h"
+#include "program/Program.h"
+#include "scanning/TreeMarks.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// How long the missing-files view waits for more folders before it is drawn again.
+constexpr int kMissingRedrawMs = 50;
+// How long the result views and the progress texts wait before they show the entry handled last.
+constexpr int kFocusDelayMs = 40;
+
+} // namespace
+
+QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& pages, QObject* parent)
+    : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
+      m_resultTreeModel(new JobTreeModel(m_resultTree, this)), m_missingModel(new JobTreeModel(m_missingTree, this)),
+      m_missingRedraw(new QTimer(this)), m_focusDelay(new QTimer(this)),
+      m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this))
+{
+    m_missingRedraw->setSingleShot(true);
+    m_missingRedraw->setInterval(kMissingRedrawMs);
+    connect(m_missingRedraw, &QTimer::timeout, this, [this] {
+        m_missingModel->Reset();
+        m_pages.MissingFiles.TreeViewMissingFiles->expandAll();
+    });
+    m_focusDelay->setSingleShot(true);
+    m_focusDelay->setInterval(kFocusDelayMs);
+    connect(m_focusDelay, &QTimer::timeout, this, &QtJobView::ApplyFocus);
+    m_progressDelay = new QTimer(this);
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(kFocusDelayMs);
+    connect(m_progressDelay, &QTimer::timeout, this, &QtJobView::ShowPendingProgress);
+    SetUpViews();
+    ConnectButtons();
+}
+
+QtJobView::~QtJobView() = default;
+
+void QtJobView::SetUpViews()
+{
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.ListViewChecksum->setModel(m_list);
+    QHeaderView* header = page.ListViewChecksum->header();
+    header->setStretchLastSection(true);
+    // Every column in sight at the window's smallest size; a long MD5 checksum may be widened.
+    const std::pair<ResultListModel::Column, int> widths[] = {
+        {ResultListModel::Name, 190}, {ResultListModel::Size, 80},      {ResultListModel::Date, 80},
+        {ResultListModel::Time, 60},  {ResultListModel::Expected, 135}, {ResultListModel::Computed, 135},
+    };
+    for (const auto& [column, width] : widths) header->resizeSection(column, width);
+    header->setSectionsMovable(false);
+    page.TreeViewProgressChecking->setModel(m_resultTreeModel);
+    m_pages.MissingFiles.TreeViewMissingFiles->setModel(m_missingModel);
+}
+
+QWidget* QtJobView::Window() const
+{
+    return m_window.Notebook1->window();
+}
+
+void QtJobView::SetImages(const ImageList* images)
+{
+    m_images = images;
+    m_list->SetImages(images);
+    m_resultTreeModel->SetImages(images);
+    m_missingModel->SetImages(images);
+}
+
+void QtJobView::Clear()
+{
+    m_list->Clear();
+    m_rowOfNode.clear();
+    m_resultTree.Clear();
+    m_resultTreeModel->Reset();
+    m_missingRedraw->stop();
+    m_focusDelay->stop();
+    m_missingTree.Clear();
+    m_missingModel->Reset();
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.LabelFilename->clear();
+    page.LabelSourceDir->clear();
+    page.LabelRemainingFiles->setText(WindowText(m_program.Messages.Text(Msg::LabelRemaining)));
+    page.ProgressBarQueue->setValue(0);
+    m_fileBar->Reset();
+    m_pages.Preparations.ProgressBarCalc->setValue(0);
+}
+
+void QtJobView::ClearBadFiles()
+{
+    m_badFiles.clear();
+}
+
+void QtJobView::SetProgressBarStyle(bool marquee)
+{
+    m_fileBar->SetMarquee(marquee);
+}
+
+void QtJobView::EnterProgressPage()
+{
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.NotebookTaskPageBottom->setCurrentIndex(static_cast<int>(BottomPage::Buttons));
+    m_window.ButtonPrev->setEnabled(false);
+    m_window.ButtonNext->setEnabled(true);
+    ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
+    const JobFlags& flags = m_program.Run.Flags;
+    if (flags.VerifyMode) {
+        for (QPushButton* button : {page.ButtonScanCancel, page.ButtonSkipFile}) {
+            button->setEnabled(true);
+            button->setVisible(true);
+        }
+    } else if (flags.CreateMode) {
+        page.ButtonScanCancel->setEnabled(true);
+        page.ButtonScanCancel->setVisible(true);
+        page.ButtonSkipFile->setVisible(false);
+    }
+}
+
+void QtJobView::EnterMissingFilesPage()
+{
+    m_missingModel->SetImages(m_images);
+}
+
+void QtJobView::ShowResultsAsTree(bool tree)
+{
+    m_pages.Progress.NotebookViewMode->setCurrentIndex(tree ? 1 : 0);
+    QTreeView* shown = ShownResultView();
+    if (shown->currentIndex().isValid()) shown->scrollTo(shown->currentIndex());
+}
+
+QTreeView* QtJobView::ShownResultView() const
+{
+    const Ui::ProgressPage& page = m_pages.Progress;
+    return page.NotebookViewMode->currentIndex() == 1 ? page.TreeViewProgressChecking : page.ListViewChecksum;
+}
+
+void QtJobView::ReportPhase(JobPhase phase)
+{
+    ShowPendingProgress();
+    m_window.Notebook1->setCurrentIndex(static_cast<int>(PageOfPhase(phase)));
+}
+
+void QtJobView::SetNextEnabled(bool enabled)
+{
+    m_window.ButtonNext->setEnabled(enabled);
+}
+
+void QtJobView::SetNavigationVisible(bool visible)
+{
+    m_window.ButtonNext->setVisible(visible);
+    m_window.ButtonPrev->setVisible(visible);
+}
+
+void QtJobView::BeginQueue()
+{
+    m_focusDelay->stop();
+    m_list->Clear();
+    m_rowOfNode.clear();
+    m_preparationPercent = -1;
+}
+
+void QtJobView::AddQueueRow(const JobEntry& node, int stateIcon)
+{
+    m_list->Gather(node, stateIcon);
+}
+
+void QtJobView::SetPreparationProgress(std::int64_t percent)
+{
+    // The bar repaints on each change: only a new percentage is worth it, and the window
+    // stays live while a long queue is built.
+    if (percent == m_preparationPercent) return;
+    m_preparationPercent = percent;
+    m_pages.Preparations.ProgressBarCalc->setValue(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
+    m_program.Host.ProcessEvents();
+}
+
+void QtJobView::EndQueue(const JobTree& tree)
+{
+    // Rows were added for the nodes that carry a record, in node order.
+    m_rowOfNode.assign(tree.Count(), -1);
+    int row = 0;
+    for (std::size_t node = 0; node < tree.Count(); ++node)
+        if (tree.Data(node)) m_rowOfNode[node] = row++;
+    m_list->Publish();
+
+    m_resultTree.Clear();
+    for (const JobTree::Node& node : tree) {
+        const std::size_t copy = m_resultTree.Append(node.Parent, node.Text, nullptr, node.ImageIndex);
+        m_resultTree[copy].StateIndex = node.StateIndex;
+    }
+    m_resultTreeModel->Reset();
+    m_pages.Progress.TreeViewProgressChecking->expandAll();
+}
+
+int QtJobView::RowOf(std::size_t index) const
+{
+    return index < m_rowOfNode.size() ? m_rowOfNode[index] : -1;
+}
+
+void QtJobView::SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& /*node*/)
+{
+    const int picture = OutcomePictureSlot(outcome);
+    m_list->SetOutcomePicture(RowOf(index), picture);
+    // Where no checksum was computed, the note says why ("checked before": taken from the record).
+    const std::string& note = m_program.Run.OutcomeNote;
+    if (!note.empty()) m_list->SetText(RowOf(index), ResultListModel::Computed, "(" + note + ")");
+    if (index < m_resultTree.Count()) {
+        m_resultTree[index].StateIndex = picture;
+        m_resultTreeModel->NodeChanged(index);
+    }
+}
+
+void QtJobView::AddComputedChecksum(std::size_t index, const std::string& checksum)
+{
+    m_list->SetComputed(RowOf(index), checksum);
+}
+
+void QtJobView::FocusEntry(std::size_t index)
+{
+    m_focusIndex = index;
+    if (!m_focusDelay->isActive()) m_focusDelay->start();
+}
+
+void QtJobView::ApplyFocus()
+{
+    // A view scrolls to its current entry only while it is shown; the hidden one catches up
+    // when it is switched to.
+    Ui::ProgressPage& page = m_pages.Progress;
+    const int row = RowOf(m_focusIndex);
+    if (row >= 0) page.ListViewChecksum->setCurrentIndex(m_list->index(row, 0));
+    const QModelIndex node = m_resultTreeModel->IndexOfNode(m_focusIndex);
+    if (node.isValid()) page.TreeViewProgressChecking->setCurrentIndex(node);
+}
+
+void QtJobView::ShowProgress(const JobProgressText& text)
+{
+    const bool waiting = m_pendingProgress.has_value();
+    m_pendingProgress = text;
+    if (!waiting) m_progressDelay->start();
+}
+
+void QtJobView::ShowPendingProgress()
+{
+    m_progressDelay->stop();
+    if (!m_pendingProgress) return;
+    const JobProgressText text = std::move(*m_pendingProgress);
+    m_pendingProgress.reset();
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.LabelRemainingFiles->setText(WindowText(text.RemainingFiles));
+    page.LabelFilename->setText(WindowText(text.FileName));
+    page.LabelSourceDir->setText(WindowText(text.SourceDir));
+    page.ProgressBarQueue->setValue(static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
+}
+
+void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)
+{
+    const int row = RowOf(index);
+    const std::string oldName = m_list->Text(row, ResultListModel::Name);
+    m_list->SetText(row, ResultListModel::Name, newName);
+    if (index >= m_resultTree.Count()) return;
+    // A tree node names the file by its last part.
+    const auto lastPart = [](const std::string& name) { return name.substr(name.find_last_of('/') + 1); };
+    std::string& text = m_resultTree[index].Text;
+    const std::string oldPart = oldName.empty() ? text : lastPart(oldName);
+    if (!oldPart.empty() && text.ends_with(oldPart)) {
+        text = text.substr(0, text.size() - oldPart.size()) + lastPart(newName);
+        m_resultTreeModel->NodeChanged(index);
+    }
+}
+
+void QtJobView::AddBadFile(const std::string& path)
+{
+    m_badFiles.push_back(path);
+}
+
+void QtJobView::ShowBottomPage(BottomPage page)
+{
+    m_pages.Progress.NotebookTaskPageBottom->setCurrentIndex(static_cast<int>(page));
+}
+
+void QtJobView::ShowIOErrorPanel(const std::string& caption, const std::string& fileName, const std::string& sourceDir)
+{
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.StaticTextErrorCaption->setText(WindowText(caption));
+    page.LabelIOErrorFilenameCaption->setText(WindowText(fileName));
+    page.LabelSourceDir_Error->setText(WindowText(sourceDir));
+}
+
+void QtJobView::ShowDeletePanel(const std::string& fileName, const std::string& filePath, const std::string& message,
+                                const std::string& caption)
+{
+    Ui::ProgressPage& page = m_pages.Progress;
+    page.LabelDeleteFileName->setText(WindowText(fileName));
+    page.LabelDeleteFilePath->setText(WindowText(filePath));
+    page.StaticTextConfirmDeleteMessage->setText(WindowText(message));
+    page.GroupBoxConfirmDelete->setTitle(WindowText(caption));
+}
+
+void QtJobView::ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible)
+{
+    Ui::FileExistsPage& page = m_pages.FileExists;
+    page.LabelFileExistsFileName->setText(WindowText(fileName));
+    page.LabelFileExistsFilePath->setText(WindowText(filePath));
+    page.BitBtnReplaceFileStop->setVisible(stopVisible);
+}
+
+void QtJobView::ShowSummary(const RunCounters& counters)
+{
+    ShowPendingProgress();
+    Ui::SummaryPage& page = m_pages.Summary;
+    const auto show = [](QLabel* label, std::int64_t count) { label->setText(QString::number(count)); };
+    show(page.LabelSumaryFailed, counters.Bad);
+    show(page.LabelSumaryPassed, counters.Good);
+    show(page.LabelSumaryError, counters.IOError);
+    show(page.LabelSumarySkiped, counters.Skipped);
+    show(page.LabelSumaryMissingFiles, counters.MissingFiles);
+    // Entries that could not be judged or written are rare: their rows show only when there are some.
+    show(page.LabelSumaryInvalidEntries, counters.InvalidEntries);
+    show(page.LabelSumaryNotWritten, counters.NotWritten);
+    for (QLabel* label : {page.InvalidEntries, page.LabelSumaryInvalidEntries})
+        label->setVisible(counters.InvalidEntries > 0);
+    for (QLabel* label : {page.NotWritten, page.LabelSumaryNotWritten}) label->setVisible(counters.NotWritten > 0);
+    if (m_summaryNote.isEmpty()) m_summaryNote = page.LabelPage10_Note->text();
+    page.LabelPage10_Note->setText(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
+    m_window.ButtonPrev->setEnabled(true);
+    m_window.ButtonPrev->setVisible(true);
+    m_window.ButtonNext->setVisible(true);
+    m_window.ButtonNext->setEnabled(false);
+}
+
+void QtJobView::SetScanButtonsEnabled(bool enabled)
+{
+    m_pages.Progress.ButtonScanCancel->setEnabled(enabled);
+    m_pages.Progress.ButtonSkipFile->setEnabled(enabled);
+}
+
+void QtJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    const std::size_t top = m_missingTree.Append(JobTree::NoParent, folder, nullptr, kImageClosedFolder);
+    for (const std::string& name : names) m_missingTree.Append(top, name, nullptr, FileKind(name));
+    if (!m_missingRedraw->isActive()) m_missingRedraw->start();
+}
+
+bool QtJobView::SaveMissingFilesList(const QString& path) const
+{
+    return SaveIndentedTreeText(m_missingTree, path);
+}
+
+FileProgress* QtJobView::FileProgressBar()
+{
+    return m_fileBar;
+}
+
+void QtJobView::WaitForDecision(JobWait /*what*/)
+{
+    // Sleeps until something happens: only an event (a click, a close) can answer.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}

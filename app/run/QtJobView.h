@@ -1,0 +1,131 @@
+#pragma once
+
+#include "jobs/JobView.h"
+#include "records/RunRecords.h"
+
+#include <QObject>
+
+#include <optional>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QtFileProgress;
+class ImageList;
+class JobTreeModel;
+class ResultListModel;
+class QTimer;
+class QTreeView;
+class QWidget;
+struct Program;
+struct WizardPages;
+namespace Ui {
+class MainWindow;
+}
+
+// The job view of the desktop program: a running job's pages, progress, outcomes and questions,
+// drawn with the widgets of the progress page. Its buttons only set the requests and decisions
+// that the waiting job polls.
+class QtJobView : public QObject, public JobView {
+    Q_OBJECT
+public:
+    QtJobView(Program& program, Ui::MainWindow& window, WizardPages& pages, QObject* parent = nullptr);
+    ~QtJobView() override;
+
+    void SetImages(const ImageList* images);
+    // Empties the result list and tree, the missing-files tree and the progress texts.
+    void Clear();
+    // The bad-files list of the debug window.
+    void ClearBadFiles();
+    const std::vector<std::string>& BadFiles() const { return m_badFiles; }
+    // The per-file bar only moves to and fro while the setting turns the progress bars off.
+    void SetProgressBarStyle(bool marquee);
+    // The entries of the progress and the missing-files pages.
+    void EnterProgressPage();
+    void EnterMissingFilesPage();
+
+    // The missing-files tree as a text file (see IndentedTreeText); false when it cannot be
+    // written.
+    bool SaveMissingFilesList(const QString& path) const;
+    const JobTree& MissingFilesTree() const { return m_missingTree; }
+    ResultListModel* ResultList() const { return m_list; }
+    JobTreeModel* ResultTree() const { return m_resultTreeModel; }
+
+    void ReportPhase(JobPhase phase) override;
+    void SetNextEnabled(bool enabled) override;
+    void SetNavigationVisible(bool visible) override;
+
+    void BeginQueue() override;
+    void AddQueueRow(const JobEntry& node, int stateIcon) override;
+    void SetPreparationProgress(std::int64_t percent) override;
+    void EndQueue(const JobTree& tree) override;
+
+    void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override;
+    void AddComputedChecksum(std::size_t index, const std::string& checksum) override;
+    void FocusEntry(std::size_t index) override;
+    void ShowProgress(const JobProgressText& text) override;
+    void ShowRenamedEntry(std::size_t index, const std::string& newName) override;
+    void AddBadFile(const std::string& path) override;
+
+    void ShowBottomPage(BottomPage page) override;
+    void ShowIOErrorPanel(const std::string& caption, const std::string& fileName,
+                          const std::string& sourceDir) override;
+    void ShowDeletePanel(const std::string& fileName, const std::string& filePath, const std::string& message,
+                         const std::string& caption) override;
+    void ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible) override;
+
+    void ShowSummary(const RunCounters& counters) override;
+    void SetScanButtonsEnabled(bool enabled) override;
+    void AddMissingFiles(const std::string& folder, const std::vector<std::string>& names) override;
+
+    FileProgress* FileProgressBar() override;
+    void WaitForDecision(JobWait what) override;
+
+signals:
+    // "Ok" of the Task Complete page.
+    void TaskCompleteOk();
+    // "Ok" of the missing-files page.
+    void MissingFilesOk();
+
+private:
+    void SetUpViews();
+    // The buttons of the progress, file-exists, summary and missing-files pages.
+    void ConnectButtons();
+    void ScanCancelClicked();
+    void SaveMissingFilesWithDialog();
+    // Shows the results as a tree or as a list and keeps the current entry in sight.
+    void ShowResultsAsTree(bool tree);
+    QTreeView* ShownResultView() const;
+    // Makes the entry FocusEntry named last the current one of both views.
+    void ApplyFocus();
+    // The list row of queue node `index`; -1 for a node without one.
+    int RowOf(std::size_t index) const;
+    QWidget* Window() const;
+
+    Program& m_program;
+    Ui::MainWindow& m_window;
+    WizardPages& m_pages;
+    const ImageList* m_images = nullptr;
+    ResultListModel* m_list;
+    // The queue's tree as the job started it, with the outcome pictures as state pictures.
+    JobTree m_resultTree;
+    JobTreeModel* m_resultTreeModel;
+    std::vector<int> m_rowOfNode;
+    JobTree m_missingTree;
+    JobTreeModel* m_missingModel;
+    // Folders arrive one by one; the missing-files view is redrawn once for many of them.
+    QTimer* m_missingRedraw;
+    // Outcomes come faster than anyone reads them: the views follow a few times a second.
+    QTimer* m_focusDelay;
+    // The progress texts change with every file; they are drawn a few times a second, and
+    // always before another page shows.
+    void ShowPendingProgress();
+    std::optional<JobProgressText> m_pendingProgress;
+    QTimer* m_progressDelay = nullptr;
+    std::size_t m_focusIndex = 0;
+    QtFileProgress* m_fileBar;
+    std::int64_t m_preparationPercent = -1;
+    std::vector<std::string> m_badFiles;
+    QString m_summaryNote; // the Task Complete page's note as its texts give it
+};

@@ -1,0 +1,74 @@
+// The buttons of the job's pages. A running job processes events between blocks and while it
+// waits; each button only sets the request or decision that the job reads next.
+
+#include "run/QtJobView.h"
+
+#include "dialogs/QuestionBox.h"
+#include "wizard/WizardPages.h"
+#include "jobs/JobButtons.h"
+#include "program/Program.h"
+#include "ui_MainWindow.h"
+
+#include <QFileDialog>
+
+void QtJobView::ConnectButtons()
+{
+    RunState& run = m_program.Run;
+    Ui::ProgressPage& progress = m_pages.Progress;
+    connect(progress.ButtonScanCancel, &QPushButton::clicked, this, [this] { ScanCancelClicked(); });
+    connect(progress.ButtonSkipFile, &QPushButton::clicked, this, [&run] { PressSkipFile(run); });
+    connect(progress.BitBtnIoErrorRetry, &QPushButton::clicked, this, [&run] { PressIOErrorRetry(run); });
+    connect(progress.BitBtnIOErrorIgnore, &QPushButton::clicked, this, [this, &run] {
+        SetScanButtonsEnabled(true);
+        PressIOErrorIgnore(run);
+    });
+    connect(progress.BitBtnIOErrorCancel, &QPushButton::clicked, this, [&run] { PressIOErrorCancel(run); });
+    connect(progress.BitBtnDeleteFileYes, &QPushButton::clicked, this, [&run] { PressDeleteFileYes(run); });
+    connect(progress.BitBtnDeleteFileNo, &QPushButton::clicked, this, [&run] { PressDeleteFileNo(run); });
+    connect(progress.BitBtnViewListview, &QPushButton::clicked, this, [this] {
+        ShowResultsAsTree(false);
+        m_program.Config.Set<bool>(Setting::FileOverviewAsTree, false);
+    });
+    connect(progress.BitBtnViewTreeView, &QPushButton::clicked, this, [this] {
+        ShowResultsAsTree(true);
+        m_program.Config.Set<bool>(Setting::FileOverviewAsTree, true);
+    });
+
+    Ui::FileExistsPage& exists = m_pages.FileExists;
+    connect(exists.BitBtnReplaceFile, &QPushButton::clicked, this, [this] { PressReplaceFile(m_program); });
+    connect(exists.BitBtnReplaceFileCancel, &QPushButton::clicked, this, [this, &run] {
+        SetNavigationVisible(true);
+        PressReplaceFileCancel(run);
+    });
+    connect(exists.BitBtnReplaceFileStop, &QPushButton::clicked, this, [&run] { PressReplaceFileStop(run); });
+
+    connect(m_pages.Summary.ButtonTaskCompleteOk, &QPushButton::clicked, this, &QtJobView::TaskCompleteOk);
+    connect(m_pages.MissingFiles.BitBtnMissingFileDisplayOk, &QPushButton::clicked, this, &QtJobView::MissingFilesOk);
+    connect(m_pages.MissingFiles.BitBtnMissingFileDisplaySave, &QPushButton::clicked, this,
+            [this] { SaveMissingFilesWithDialog(); });
+}
+
+void QtJobView::ScanCancelClicked()
+{
+    // The question is modal: the job waits inside this click until it is answered.
+    if (m_program.Config.Get<bool>(Setting::ConfirmCancel)) {
+        const MessageTexts& texts = m_program.Messages;
+        const QuestionAnswer answer =
+            AskYesNo(Window(), QMessageBox::Question, QString::fromStdString(texts.Text(Msg::MessageDlgType_Confirm)),
+                     QString::fromStdString(texts.Text(Msg::MsgScanCancel)), texts);
+        if (answer != QuestionAnswer::Yes) return;
+    }
+    ::PressScanCancel(m_program.Run);
+}
+
+void QtJobView::SaveMissingFilesWithDialog()
+{
+    QFileDialog dialog(Window());
+    dialog.setObjectName(QStringLiteral("CustomSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!SaveMissingFilesList(path))
+        m_program.Host.ShowError(m_program.Messages.Text(Msg::Errors_Error) + " : " + path.toStdString());
+}

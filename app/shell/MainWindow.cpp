@@ -1,0 +1,257 @@
+#include "shell/MainWindow.h"
+
+#include "dialogs/DebugWindow.h"
+#include "overview/FileOverview.h"
+#include "icons/IconSets.h"
+#include "shell/MainWindowTexts.h"
+#include "dialogs/MessageLogWindow.h"
+#include "run/QtJobView.h"
+#include "shell/QtTranslation.h"
+#include "dialogs/QuestionBox.h"
+#include "wizard/WizardPages.h"
+#include "checksumfile/ChecksumFileReader.h"
+#include "jobs/JobButtons.h"
+#include "jobs/JobEngine.h"
+#include "program/Program.h"
+#include "settings/ConfigPaths.h"
+#include "settings/WindowGeometry.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QTimer>
+
+MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_program(program), m_arguments(std::move(arguments)),
+      m_ui(std::make_unique<Ui::MainWindow>()), m_pagesOwned(std::make_unique<WizardPages>()), m_pages(*m_pagesOwned)
+{
+    m_ui->setupUi(this);
+    m_pages.SetUp(*m_ui->Notebook1, program.Messages);
+    m_ui->MenuItemDebug->menuAction()->setVisible(false);
+    LogWindow = new MessageLogWindow(program.Config, this);
+    // Named for the language file's texts.
+    LogWindow->setObjectName(QStringLiteral("FormMessagelog"));
+    LogWindow->Tabs->setObjectName(QStringLiteral("MessageLogTabs"));
+    m_program.Log.SetSink(LogWindow);
+    InitChecksumLists(m_program.Run.Checksums);
+    m_jobView = new QtJobView(program, *m_ui, m_pages, this);
+    m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
+    m_engine->FilesTree = &m_filesTree;
+    m_overview = new FileOverview(program, *m_ui, m_pages, m_filesTree, this);
+
+    connect(m_ui->ButtonNext, &QPushButton::clicked, this,
+            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() + 1); });
+    connect(m_ui->ButtonPrev, &QPushButton::clicked, this,
+            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() - 1); });
+    connect(m_ui->Notebook1, &QStackedWidget::currentChanged, this, &MainWindow::PageChanged);
+    connect(m_jobView, &QtJobView::TaskCompleteOk, this, &MainWindow::TaskComplete);
+    connect(m_jobView, &QtJobView::MissingFilesOk, this, [this] {
+        ShowPage(WizardPage::ToolsMenu);
+        m_ui->ButtonNext->setVisible(true);
+        m_ui->ButtonPrev->setVisible(true);
+        LogWindow->Clear();
+    });
+    setAcceptDrops(true);
+    ConnectMenus();
+}
+
+MainWindow::~MainWindow()
+{
+    m_program.Run.CurrentEntry = nullptr;
+    FreeChecksumLists(m_program.Run.Checksums);
+    m_program.Log.SetSink(nullptr);
+}
+
+WizardPage MainWindow::CurrentPage() const
+{
+    return static_cast<WizardPage>(m_ui->Notebook1->currentIndex());
+}
+
+void MainWindow::ShowPage(WizardPage page)
+{
+    const int index = static_cast<int>(page);
+    // Entering the page shown already runs its entry again, as a page change would.
+    if (m_ui->Notebook1->currentIndex() == index) PageChanged(index);
+    else m_ui->Notebook1->setCurrentIndex(index);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_startupDone) return;
+    m_startupDone = true;
+    // After the window is on screen, so that the messages of the load have a parent to sit on.
+    QTimer::singleShot(0, this, [this] { FinishStartup(); });
+}
+
+void MainWindow::FinishStartup()
+{
+    m_commandLineMode = false;
+    // The window is in its language before the message about an updated configuration shows.
+    LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup, [this] {
+        ApplyGeometry();
+        UseLanguageForQt(m_program.Lang);
+        if (m_program.Lang.LanguageLoaded) ApplyMainWindowTexts(*this, m_program.Lang, m_program.Messages);
+        else m_program.Messages.SetDefaultTexts();
+    });
+    m_program.Sounds.LoadSoundEvents();
+    ResetTaskState();
+    // Without the blue side panels the pages take the window's full width.
+    if (m_program.Config.Get<bool>(Setting::LeftPanelOff)) {
+        delete m_pages.FileOverview.Panel_Page4_Left;
+        delete m_pages.MultiSelection.Panel_Page16_Left;
+    }
+    Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
+    Icons->SetUpAtStart();
+    m_jobView->SetImages(&Icons->CurrentIconList());
+    ShowPage(WizardPage::Start);
+    m_pages.ChecksumType->ShowFirstDescription();
+    PrepareNewTask();
+    ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+    emit StartupFinished();
+    HandleCommandLine();
+}
+
+void MainWindow::ApplyGeometry()
+{
+    const StartupState& saved = m_program.Startup;
+    if (saved.Width > 0 && saved.Height > 0) resize(saved.Width, saved.Height);
+    move(saved.Left, saved.Top);
+}
+
+void MainWindow::SaveGeometry()
+{
+    WriteWindowGeometry(m_program.Config, SavedWindow::Main, width(), height(), x(), y());
+}
+
+void MainWindow::ConnectMenus()
+{
+    connect(m_ui->MenuItemQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] { LogWindow->show(); });
+    connect(m_ui->SubMenuItemTools, &QAction::triggered, this, [this] { ShowPage(WizardPage::ToolsMenu); });
+    connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, [this] {
+        // Stands in for the settings dialog until it is built; the settings file may be edited meanwhile.
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("The settings dialog is not part of this version yet. The settings are kept in %1, which you may edit.")
+                .arg(QString::fromStdString(ConfigFilePath())));
+        if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+    });
+    connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] {
+        if (!m_debugWindow) m_debugWindow = new DebugWindow(m_program, this);
+        QStringList badFiles;
+        for (const std::string& file : m_jobView->BadFiles()) badFiles.push_back(QString::fromStdString(file));
+        m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, m_overview->DroppedNames(),
+                            badFiles);
+    });
+    connect(m_ui->MenuItemDebugXDGIconTest, &QAction::triggered, this, [this] {
+        if (!Icons) return;
+        std::string lines;
+        for (const std::string& line : Icons->Themes.DebugLog) lines += line + "\n";
+        m_program.Host.ShowMessage(lines.empty() ? Icons->Themes.IconBaseDir : lines);
+    });
+    connect(m_ui->MenuItemDebug_XDG_CONFIG_Home, &QAction::triggered, this,
+            [this] { m_program.Host.ShowMessage(GetXdgConfigHome(m_program.Host)); });
+    connect(m_ui->MenuItemAbout, &QAction::triggered, this, [this] {
+        // Stands in for the about box until it is built.
+        QMessageBox::about(this, QStringLiteral("About"),
+                           QStringLiteral("Quorvane\nVersion : " QUORVANE_VERSION
+                                          "\na Program to verify and create SFV /MD5 checksums "));
+    });
+}
+
+void MainWindow::RunJob(const std::function<void()>& job)
+{
+    m_jobRunning = true;
+    m_ui->SubMenuItemTools->setEnabled(false);
+    job();
+    m_jobRunning = false;
+    m_ui->SubMenuItemTools->setEnabled(true);
+    if (m_closeAfterJob) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::StopJobForClose()
+{
+    // As Cancel does; a question the job waits on is answered so that it stops.
+    RunState& run = m_program.Run;
+    run.Flags.CancelRequested = true;
+    run.Flags.SkipRequested = false;
+    if (!run.ReplaceDecision.Decided) PressReplaceFileStop(run);
+    if (!run.DeleteDecision.Decided) PressDeleteFileNo(run);
+    m_closeAfterJob = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_jobRunning) {
+        event->ignore();
+        if (m_closeAfterJob) return;
+        // A file named on the command line is closed without a question.
+        const bool ask = m_arguments.isEmpty() || m_arguments.first() == QStringLiteral("-Debug");
+        if (ask && m_program.Run.Flags.CheckingInProgress) {
+            const Program& p = m_program;
+            const QuestionAnswer answer = AskYesNo(this, QMessageBox::Critical,
+                                                   QString::fromStdString(p.Messages.Text(Msg::MessageDlgType_Confirm)),
+                                                   QString::fromStdString(p.Messages.Text(Msg::Terminate)), p.Messages);
+            // Only a clear Yes ends the running job.
+            if (answer != QuestionAnswer::Yes) return;
+        }
+        StopJobForClose();
+        return;
+    }
+    if (m_startupDone) SaveGeometry();
+    if (m_program.Lang.LanguageLoaded) m_program.Lang.CloseLanguageFile();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter goes on as Next does when the control with the focus leaves the key unused; on a
+    // focused button it presses that button, as in a dialog. A running job is left alone.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || m_jobRunning) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled()) focused->click();
+    else if (m_ui->ButtonNext->isVisible() && m_ui->ButtonNext->isEnabled()) m_ui->ButtonNext->click();
+    else QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::TaskComplete()
+{
+    ResetRunCounters();
+    if (m_commandLineMode) EndProgram(m_program.Host, 0);
+    const JobFlags& flags = m_program.Run.Flags;
+    if (flags.TimerMenuActive) ShowPage(WizardPage::TimerMenu);
+    else if (flags.MultiMode) ShowPage(WizardPage::ToolsMenu);
+    else ShowPage(WizardPage::Start);
+}
+
+bool MainWindow::TakesDrops() const
+{
+    return !m_jobRunning && CurrentPage() == WizardPage::FileOverview && m_overview->DropsAccepted();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (TakesDrops() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!TakesDrops()) return;
+    QStringList names;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) names.push_back(url.toLocalFile());
+    if (names.isEmpty()) return;
+    event->acceptProposedAction();
+    m_overview->DropNames(names);
+}

@@ -1,0 +1,185 @@
+// What entering each page does, and where the routes lead from it. Next and Previous only move
+// one page on or back; RouteOnEntry says where a router page, or a page the task skips, sends
+// them on.
+
+#include "shell/MainWindow.h"
+
+#include "overview/FileOverview.h"
+#include "shell/FilterButtonTexts.h"
+#include "icons/IconSets.h"
+#include "shell/MainWindowTexts.h"
+#include "run/QtJobView.h"
+#include "wizard/WizardPages.h"
+#include "wizard/WizardRoutes.h"
+#include "checksumfile/ChecksumFileReader.h"
+#include "jobs/JobEngine.h"
+#include "program/Program.h"
+#include "program/TaskReset.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractButton>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSpinBox>
+
+WizardState MainWindow::RouteState() const
+{
+    const JobFlags& flags = m_program.Run.Flags;
+    return {.VerifyTask = m_pages.VerifyTaskChosen(),
+            .ImportMode = flags.ImportMode,
+            .ToolsMode = flags.MultiMode,
+            .Tools = m_pages.ToolsTaskChosen()};
+}
+
+void MainWindow::PageChanged(int index)
+{
+    const auto page = static_cast<WizardPage>(index);
+    const Route route = RouteOnEntry(page, RouteState());
+    EnterPage(page, route.Kind == RouteKind::Stay);
+    switch (route.Kind) {
+    case RouteKind::Stay: break;
+    case RouteKind::Go: ShowPage(route.Page); break;
+    case RouteKind::RunFilesJob: RunJob([this] { m_engine->RunSingleJob(); }); break;
+    case RouteKind::RunCreateJob:
+        m_overview->FillCreateChoices(m_engine->Choices);
+        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
+        RunJob([this] { m_engine->StartCreateJob(); });
+        break;
+    case RouteKind::RunToolsJob: RunToolsJob(); break;
+    }
+}
+
+void MainWindow::EnterPage(WizardPage page, bool stays)
+{
+    RunState& run = m_program.Run;
+    JobFlags& flags = run.Flags;
+    QPushButton* next = m_ui->ButtonNext;
+    QPushButton* previous = m_ui->ButtonPrev;
+    switch (page) {
+    case WizardPage::Start:
+        PrepareNewTask();
+        ResetTaskState();
+        next->setEnabled(true);
+        previous->setEnabled(false);
+        break;
+    case WizardPage::ChecksumType:
+        previous->setEnabled(true);
+        m_overview->UpdateItemCount();
+        next->setEnabled(true);
+        if (!stays) break;
+        m_pages.ChecksumType->OfferLayouts(m_program.Config.Get<bool>(Setting::OfferMd5Layout2),
+                                           m_program.Config.Get<bool>(Setting::OfferMd5Layout3),
+                                           m_program.Config.Get<bool>(Setting::OfferMd5Layout4));
+        break;
+    case WizardPage::AfterFileOverview: m_overview->SetDropsAccepted(false); break;
+    case WizardPage::BeforeFileOverview:
+        if (flags.ImportMode) {
+            m_overview->ReloadDirectoryForCreate();
+            flags.ImportMode = false;
+        }
+        break;
+    case WizardPage::FileOverview: m_overview->Enter(); break;
+    case WizardPage::FileName:
+        m_pages.FileName.GroupBoxCustomFileName->setEnabled(!flags.ImportMode);
+        if (!stays) break;
+        if (Icons && !flags.ImportMode) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        m_overview->EnterFileNamePage();
+        break;
+    case WizardPage::FileExists:
+        if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+        // Next goes out of sight: the keys stay with the answer that keeps the file.
+        m_pages.FileExists.BitBtnReplaceFileCancel->setFocus();
+        break;
+    case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
+    case WizardPage::Summary:
+        next->setEnabled(false);
+        previous->setEnabled(true);
+        break;
+    case WizardPage::MissingFiles:
+        m_jobView->EnterMissingFilesPage();
+        next->setEnabled(false);
+        previous->setEnabled(false);
+        break;
+    case WizardPage::Unused13:
+        next->setEnabled(false);
+        previous->setEnabled(false);
+        break;
+    case WizardPage::ToolsMenu:
+        PrepareNewTask();
+        ResetTaskState();
+        next->setEnabled(true);
+        previous->setEnabled(true);
+        break;
+    case WizardPage::MultiSelection:
+        flags.MultiMode = true;
+        // Nothing chosen, nothing to run.
+        next->setEnabled(!m_multiTree.Empty());
+        previous->setEnabled(true);
+        break;
+    case WizardPage::AfterMultiSelection:
+        m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
+        break;
+    case WizardPage::BeforeTimerMenu:
+        // Previous from the timer page leaves the timer task.
+        flags.TimerMenuActive = false;
+        break;
+    case WizardPage::StartMultiRun: previous->setEnabled(false); break;
+    case WizardPage::Preparations:
+        next->setEnabled(false);
+        previous->setEnabled(false);
+        break;
+    case WizardPage::StartVerify: flags.QuickVerifyMode = m_pages.VerifyOptions->QuickVerify(); break;
+    case WizardPage::TimerMenu:
+        next->setEnabled(false);
+        flags.TimerMenuActive = true;
+        break;
+    default: break;
+    }
+}
+
+void MainWindow::RunToolsJob()
+{
+    RunJob([this] {
+        // A selection that is empty starts nothing: back to where it is made.
+        if (m_engine->RunMultiJob(m_multiTree).Reason == JobNotStartedReason::NothingSelected)
+            ShowPage(WizardPage::MultiSelection);
+    });
+}
+
+void MainWindow::PrepareNewTask()
+{
+    if (Icons) Icons->LoadCustomIconSet();
+    RunState& run = m_program.Run;
+    run.Checksums.HasComment = false;
+    m_ui->SubMenuItemTools->setEnabled(true);
+    m_overview->Clear();
+    m_jobView->Clear();
+    m_multiTree.Clear();
+    ResetChecksumList(run.Checksums);
+    run.Flags.ShowHiddenEntries = m_program.Config.Get<bool>(Setting::ShowHiddenFiles);
+    if (Icons) {
+        m_overview->SetImages(&Icons->CurrentIconList());
+        m_jobView->SetImages(&Icons->CurrentIconList());
+    }
+    m_engine->ProcessedChecksumFiles.clear();
+    m_ui->ButtonPrev->setVisible(true);
+    m_ui->ButtonNext->setVisible(true);
+    ApplyFilterButtonTexts(*this, m_program);
+    m_pages.FileName.RadioGroupSelectFilename_Item0->setChecked(true);
+    m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
+    m_pages.VerifyOptions->SetQuickVerify(run.Flags.QuickVerifyMode);
+    m_pages.TimerMenu->SetInterval(static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
+    ResetRunCounters();
+}
+
+void MainWindow::ResetTaskState()
+{
+    ::ResetTaskState(m_program);
+    m_overview->SetDropsAccepted(false);
+    m_jobView->ClearBadFiles();
+}
+
+void MainWindow::ResetRunCounters()
+{
+    ::ResetRunCounters(m_program.Run);
+}

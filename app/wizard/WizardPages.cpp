@@ -1,0 +1,60 @@
+#include "wizard/WizardPages.h"
+
+#include "wizard/WizardPage.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+QWidget* EmptyPage(QStackedWidget& notebook, int page)
+{
+    auto* widget = new QWidget(&notebook);
+    widget->setObjectName(QStringLiteral("TabSheet%1").arg(page));
+    return widget;
+}
+
+template <typename Form> QWidget* DesignedPage(QStackedWidget& notebook, Form& form)
+{
+    auto* widget = new QWidget(&notebook);
+    form.setupUi(widget);
+    return widget;
+}
+
+} // namespace
+
+void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
+{
+    for (int page = 0; page < kWizardPageCount; ++page) {
+        QWidget* widget = nullptr;
+        switch (static_cast<WizardPage>(page)) {
+        case WizardPage::Start: widget = Start = new StartPage(&notebook); break;
+        case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
+        case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
+        case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
+        case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;
+        case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
+        case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
+        case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
+        case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
+        case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
+        case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
+        case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
+        case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
+        case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
+        case WizardPage::TimerMenu: widget = TimerMenu = new TimerMenuPage(&notebook); break;
+        default: widget = EmptyPage(notebook, page); break; // a router, or unused
+        }
+        notebook.addWidget(widget);
+    }
+    notebook.setCurrentIndex(static_cast<int>(WizardPage::Start));
+}
+
+bool WizardPages::VerifyTaskChosen() const
+{
+    return Start->Task() == StartTask::Verify;
+}
+
+ToolsTask WizardPages::ToolsTaskChosen() const
+{
+    return ToolsMenu->Task();
+}

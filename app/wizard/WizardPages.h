@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui_FileExistsPage.h"
+#include "ui_FileNamePage.h"
+#include "ui_FileOverviewPage.h"
+#include "ui_MissingFilesPage.h"
+#include "ui_MultiCreatePage.h"
+#include "ui_MultiSelectionPage.h"
+#include "ui_PreparationsPage.h"
+#include "ui_ProgressPage.h"
+#include "ui_SummaryPage.h"
+#include "ui_TimerResultsPage.h"
+#include "wizard/WizardRoutes.h"
+#include "wizard/pages/ChecksumTypePage.h"
+#include "wizard/pages/StartPage.h"
+#include "wizard/pages/TimerMenuPage.h"
+#include "wizard/pages/ToolsMenuPage.h"
+#include "wizard/pages/VerifyOptionsPage.h"
+
+class MessageTexts;
+class QStackedWidget;
+
+// The pages of the wizard, each laid out in a designer file of its own: the pages that have a
+// class of their own, and the forms of the others with the widgets on them.
+struct WizardPages {
+    StartPage* Start = nullptr;
+    ChecksumTypePage* ChecksumType = nullptr;
+    Ui::FileOverviewPage FileOverview;
+    Ui::FileNamePage FileName;
+    Ui::FileExistsPage FileExists;
+    Ui::ProgressPage Progress;
+    Ui::SummaryPage Summary;
+    Ui::MissingFilesPage MissingFiles;
+    ToolsMenuPage* ToolsMenu = nullptr;
+    Ui::MultiSelectionPage MultiSelection;
+    Ui::MultiCreatePage MultiCreate;
+    Ui::PreparationsPage Preparations;
+    VerifyOptionsPage* VerifyOptions = nullptr;
+    Ui::TimerResultsPage TimerResults;
+    TimerMenuPage* TimerMenu = nullptr;
+
+    // Puts every page into the stack at its number; router and unused pages stay empty.
+    void SetUp(QStackedWidget& notebook, const MessageTexts& messages);
+
+    // The start page's task is a verify; else it is a create.
+    bool VerifyTaskChosen() const;
+    // The task chosen on the Tools menu page.
+    ToolsTask ToolsTaskChosen() const;
+};
