@@ -1,3 +1,4 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/AnswerModal.h"
 #include "support/LanguageHost.h"
 #include "support/TempDir.h"
@@ -220,9 +221,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_MESSAGES");
+        UseConfigHomeKeepingLanguage(*m_home);
     }
 
     // On a German desktop no English text is left in the window, its dialogs or Qt's own.

@@ -1,3 +1,4 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/PageWalk.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
@@ -85,9 +86,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_MESSAGES");
+        UseConfigHomeKeepingLanguage(*m_home);
     }
 
     void everyAltKeyHasOneControlOnEachPage_data()

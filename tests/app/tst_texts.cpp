@@ -1,3 +1,4 @@
+#include "support/ConfigHomeForWindows.h"
 #include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "icons/ImageList.h"
@@ -49,10 +50,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_home->path().toUtf8());
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_MESSAGES");
-        qputenv("LANG", "C.UTF-8");
+        UseConfigHome(*m_home);
     }
 
     // A German desktop starts with the shipped German file, which holds every text the window
