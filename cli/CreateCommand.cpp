@@ -25,28 +25,6 @@
 #include <unordered_set>
 #include <utility>
 
-ChecksumLayout LayoutOfTypeOption(const std::string& type)
-{
-    if (type == "sfv") return ChecksumLayout::Sfv;
-    if (type == "md5v1") return ChecksumLayout::Md5Plain;
-    if (type == "md5v2") return ChecksumLayout::Md5Binary;
-    if (type == "md5v3") return ChecksumLayout::Md5Dashed;
-    if (type == "md5v4") return ChecksumLayout::Md5Tree;
-    return ChecksumLayout::None;
-}
-
-ListType ListTypeOfOptions(const std::string& type, bool tagged)
-{
-    static constexpr std::pair<std::string_view, HashKind> kDigests[] = {{"sha1", HashKind::Sha1},
-                                                                         {"sha256", HashKind::Sha256},
-                                                                         {"sha512", HashKind::Sha512},
-                                                                         {"blake2b", HashKind::Blake2b}};
-    for (const auto& [name, digest] : kDigests)
-        if (type == name) return {tagged ? ChecksumLayout::DigestTagged : ChecksumLayout::DigestPlain, digest};
-    if (tagged) return {};
-    return {LayoutOfTypeOption(type)};
-}
-
 int RunCreateCommand(Program& program, const CliLine& line)
 {
     std::string type;

@@ -14,3 +14,15 @@ QString FileDialogFilter(const QString& pairs)
     }
     return filters.join(QStringLiteral(";;"));
 }
+
+QString ChecksumFileDialogFilter(const QString& pairs)
+{
+    static const QString digestLists = QStringLiteral("*.sha1;*.sha256;*.sha512;*.b2;SHA*SUMS;B2SUMS");
+    QStringList parts = pairs.split(QLatin1Char('|'));
+    if (parts.size() < 2) return FileDialogFilter(pairs);
+    parts[1] += QLatin1Char(';') + digestLists;
+    const qsizetype lastPair = parts.size() >= 4 ? (parts.size() & ~qsizetype{1}) - 2 : parts.size();
+    parts.insert(lastPair, digestLists);
+    parts.insert(lastPair, QStringLiteral("SHA-1 / SHA-256 / SHA-512 / BLAKE2b"));
+    return FileDialogFilter(parts.join(QLatin1Char('|')));
+}

@@ -208,7 +208,7 @@ void FileOverview::ChooseChecksumFile()
     const FileDialogTexts& texts = m_program.Messages.Dialogs;
     const QString name =
         QFileDialog::getOpenFileName(chooser->window(), QString::fromStdString(texts.ChecksumFileDialogTitle), folder,
-                                     FileDialogFilter(QString::fromStdString(texts.ChecksumFileFilter)));
+                                     ChecksumFileDialogFilter(QString::fromStdString(texts.ChecksumFileFilter)));
     if (!name.isEmpty()) LoadChecksumFileForVerify(name);
 }
 

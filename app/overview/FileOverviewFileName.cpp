@@ -5,6 +5,7 @@
 
 #include "wizard/WizardPages.h"
 #include "checksumfile/ChecksumLayout.h"
+#include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/ChecksumFileNames.h"
 #include "jobs/JobChoices.h"
@@ -55,7 +56,9 @@ void FileOverview::EnterFileNamePage()
             m_filesTree.Empty() ? std::string() : IncludeTrailingDelimiter(m_filesTree[0].Text);
         page.EditMD5V4DestPath->setText(QString::fromStdString(destination));
         flags.MD5V4DestinationFolder = destination;
-        rec.Layout = LayoutChosen();
+        const ListType chosen = m_pages.ChecksumType->ListChosen();
+        rec.Layout = chosen.Layout;
+        rec.Digest = chosen.Digest;
         flags.SfvMode = rec.Layout == ChecksumLayout::Sfv;
         flags.Md5Mode = !flags.SfvMode;
         ApplyFileNameChoice();
@@ -82,8 +85,10 @@ void FileOverview::ApplyFileNameChoice()
     });
     if (firstFile == m_filesTree.end()) return;
     const int mode = item == FileNameItem::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
-    const std::string name =
-        DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), m_program.Run.Checksums.ChecksumFileFolder);
+    ChecksumList& rec = m_program.Run.Checksums;
+    // The lists of the longer digests take their digest's extension, as the command line names them.
+    const std::string name = ApplyChecksumExtension(
+        rec, DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
     edit->setText(QString::fromStdString(name));
     // Also when the text stayed the same: the folder may be another.
     CustomFileNameChanged(edit->text());

@@ -100,6 +100,11 @@ constexpr TextRow kWindowTexts[] = {
     Caption("Notebook-Page#4", "RadioMD5V2"),
     Caption("Notebook-Page#4", "RadioMD5V3"),
     Caption("Notebook-Page#4", "RadioMD5V4"),
+    Caption("Notebook-Page#4", "RadioSHA1"),
+    Caption("Notebook-Page#4", "RadioSHA256"),
+    Caption("Notebook-Page#4", "RadioSHA512"),
+    Caption("Notebook-Page#4", "RadioBLAKE2b"),
+    Caption("Notebook-Page#4", "CheckBoxBsdTags"),
 
     Caption("Notebook-Page#6", "LabelPage6_Caption", "LabelPage5_Caption"),
     Caption("Notebook-Page#6", "LabelPage6_Note", "LabelPage5_Note"),

@@ -33,6 +33,8 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
          "MD5 Type 3 : 3A9D-2B8F-C7E7-5FA4-41EF-46B1-1DDD-CBEC ecs12r_de_cd1.iso   (Exotic Type)\r\n-> Separate a block of numbers with a \"-\" sign, does not support PATHS.\r\n\r\nOne MD5 file for each directory is used"},
         {"FileType-Help", "Type4", false,
          "MD5 Type 4 : 3A9D2B8FC7E75FA441EF46B11DDDCBEC ./SubDir/ecs12r_de_Cd1.iso (Linux Type)\r\n->  Same as Type1 EXCEPT does it uses paths (subdirs) in the filename.\r\n\r\nOne MD5 file for all files and all subdirectories."},
+        {"FileType-Help", "Type5", false,
+         "SHA-1 / SHA-256 / SHA-512 / BLAKE2b : 3a9d2b8fc7e7...46b11dddcbec  ecs12r_de_cd1.iso\r\n-> The lines sha1sum, sha256sum, sha512sum and b2sum write and check, lower case digest, no paths.\r\n\r\nBSD tag lines : SHA256 (ecs12r_de_cd1.iso) = 3a9d2b8fc7e7...46b11dddcbec\r\n\r\nOne file for each directory is used."},
         {"Errors", "Error", false, "Error"},
         {"Errors", "ErrorFilename", false, "Filename :"},
         {"Message", "DeleteFile", false, "Are you sure you want to delete the following file ?"},

@@ -27,6 +27,7 @@ enum class Msg {
     Type2,
     Type3,
     Type4,
+    TypeDigest,
     Errors_Error,
     ErrorFilename,
     DeleteFile,

@@ -76,12 +76,15 @@ struct CreateWindow {
         return names;
     }
     // Page 0 to the File Overview, with the layout chosen on the way.
-    bool GoToOverview(const char* layout = "RadioSFV")
+    bool GoToOverview(const char* layout = "RadioSFV", bool tagLines = false)
     {
         Find<QRadioButton>("RadioGroupSelectTask_Item1")->click();
         Click("ButtonNext");
         if (Page() != WizardPage::ChecksumType) return false;
         Find<QRadioButton>(layout)->click();
+        auto* tags = Find<QCheckBox>("CheckBoxBsdTags");
+        if (tags->isChecked() != tagLines) tags->click();
+        if (tags->isChecked() != tagLines) return false;
         Click("ButtonNext");
         return Page() == WizardPage::FileOverview;
     }
@@ -153,16 +156,27 @@ private slots:
         QTest::addColumn<QString>("file"); // named after the first file, or the fourth layout's one file
         QTest::addColumn<int>("files");
         QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("tagLines");
         QTest::newRow("SFV") << "RadioSFV"
-                             << "a.sfv" << 2 << "cksfv";
+                             << "a.sfv" << 2 << "cksfv" << false;
         QTest::newRow("MD5 V1") << "RadioMD5V1"
-                                << "a.md5" << 2 << "md5sum";
+                                << "a.md5" << 2 << "md5sum" << false;
         QTest::newRow("MD5 V2") << "RadioMD5V2"
-                                << "a.md5" << 2 << "md5sum";
+                                << "a.md5" << 2 << "md5sum" << false;
         QTest::newRow("MD5 V3") << "RadioMD5V3"
-                                << "a.md5" << 2 << "md5sum";
+                                << "a.md5" << 2 << "md5sum" << false;
         QTest::newRow("MD5 V4, with the subfolder") << "RadioMD5V4"
-                                                    << "md5sum.txt" << 3 << "md5sum";
+                                                    << "md5sum.txt" << 3 << "md5sum" << false;
+        QTest::newRow("SHA-1") << "RadioSHA1"
+                               << "a.sha1" << 2 << "sha1sum" << false;
+        QTest::newRow("SHA-256") << "RadioSHA256"
+                                 << "a.sha256" << 2 << "sha256sum" << false;
+        QTest::newRow("SHA-256, tag lines") << "RadioSHA256"
+                                            << "a.sha256" << 2 << "sha256sum" << true;
+        QTest::newRow("SHA-512") << "RadioSHA512"
+                                 << "a.sha512" << 2 << "sha512sum" << false;
+        QTest::newRow("BLAKE2b, tag lines") << "RadioBLAKE2b"
+                                            << "a.b2" << 2 << "b2sum" << true;
     }
 
     void eachLayoutWritesAFileOtherToolsVerify()
@@ -171,8 +185,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, files);
         QFETCH(QString, tool);
+        QFETCH(bool, tagLines);
         CreateWindow w;
-        QVERIFY(w.GoToOverview(layout.toLatin1().constData()));
+        QVERIFY(w.GoToOverview(layout.toLatin1().constData(), tagLines));
         QCOMPARE(w.Text("LabelPage4_Caption"), QStringLiteral("Create Mode"));
         QCOMPARE(w.Count(), QStringLiteral("0 Files"));
         QVERIFY(!w.NextEnabled());
@@ -201,6 +216,9 @@ private slots:
 
         const std::string list = w.files / file.toStdString();
         QVERIFY(std::filesystem::exists(list));
+        // A tag line names its digest first: "SHA256 (a.bin) = ...".
+        const std::string written = ReadFileText(list);
+        if (tagLines) QCOMPARE(written.find(" ("), written.find(' '));
         if (layout == QStringLiteral("RadioMD5V3"))
             w.files.Write("undashed.md5", WithoutDigestDashes(ReadFileText(list)));
         const QString checked = layout == QStringLiteral("RadioMD5V3") ? QStringLiteral("undashed.md5") : file;

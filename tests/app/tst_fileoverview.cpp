@@ -39,6 +39,7 @@ const std::string kGoodSfv = "a.bin E8B7BE43\r\nb.bin E8B7BE43\r\nc.bin E8B7BE43
 const std::string kSfvWithMissing = "a.bin E8B7BE43\r\ngone.bin E8B7BE43\r\n";
 const std::string kSfvWithComment =
     ";!SFV_COMMENT_START\r\nfirst line\r\nsecond line\r\n;!SFV_COMMENT_END\r\na.bin E8B7BE43\r\n";
+constexpr const char* kSha256OfA = "ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb";
 const std::string kMd5 = "0cc175b9c0f1b6a831c399e269772661  a.bin\r\n";
 const std::string kTreeMd5 = "0cc175b9c0f1b6a831c399e269772661  ./a.bin\r\n0cc175b9c0f1b6a831c399e269772661  "
                              "./b.bin\r\n0cc175b9c0f1b6a831c399e269772661  ./c.bin\r\n";
@@ -129,8 +130,11 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select File"));
             QCOMPARE(dialog->nameFilters(),
-                     (QStringList{QStringLiteral("All Supported (SFV-MD-5) (*.sfv *.md5 *.SFV *.MD5)"),
+                     (QStringList{QStringLiteral("All Supported (SFV-MD-5) (*.sfv *.md5 *.SFV *.MD5 *.sha1 *.sha256 "
+                                                 "*.sha512 *.b2 SHA*SUMS B2SUMS)"),
                                   QStringLiteral("SFV (*.sfv *.SFV)"), QStringLiteral("MD5 (*.md5 *.MD5)"),
+                                  QStringLiteral("SHA-1 / SHA-256 / SHA-512 / BLAKE2b (*.sha1 *.sha256 *.sha512 *.b2 "
+                                                 "SHA*SUMS B2SUMS)"),
                                   QStringLiteral("All Files (*)")}));
             dialog->selectFile(Q(sfv));
             QMetaObject::invokeMethod(dialog, "accept");
@@ -152,6 +156,30 @@ private slots:
         QVERIFY(w.NextEnabled());
         w.Click("ButtonPrev");
         QCOMPARE(w.Page(), WizardPage::Start);
+    }
+
+    // A SHA256SUMS list as sha256sum writes it: the right file passes, the changed one fails, the
+    // absent one is missing.
+    void aSha256ListIsVerifiedThroughTheWizard()
+    {
+        m_files->Write("b.bin", "b");
+        const std::string sums = m_files->Write("SHA256SUMS", std::string(kSha256OfA) + "  a.bin\n" + kSha256OfA +
+                                                                  "  b.bin\n" + kSha256OfA + "  gone.bin\n");
+        Window w;
+        QCOMPARE(w.Start(), std::nullopt);
+        w.GoToOverview();
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(sums));
+        QCOMPARE(w.Entries(), 3);
+        QVERIFY(w.Shown("ButtonDisplayMissingFiles"));
+        QVERIFY(w.NextEnabled());
+
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::VerifyOptions);
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::Summary);
+        QCOMPARE(w.Text("LabelSumaryPassed"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumaryFailed"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumaryMissingFiles"), QStringLiteral("1"));
     }
 
     void aFileThatCannotBeLoadedShowsTheReadersNote_data()
