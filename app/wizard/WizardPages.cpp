@@ -40,7 +40,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
         case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
-        case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
+        case WizardPage::TimerResults: widget = TimerResults = new TimerResultsPage(&notebook); break;
         case WizardPage::TimerMenu: widget = TimerMenu = new TimerMenuPage(&notebook); break;
         default: widget = EmptyPage(notebook, page); break; // a router, or unused
         }

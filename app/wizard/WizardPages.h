@@ -9,11 +9,11 @@
 #include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
 #include "ui_SummaryPage.h"
-#include "ui_TimerResultsPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/TimerMenuPage.h"
+#include "wizard/pages/TimerResultsPage.h"
 #include "wizard/pages/ToolsMenuPage.h"
 #include "wizard/pages/VerifyOptionsPage.h"
 
@@ -36,7 +36,7 @@ struct WizardPages {
     Ui::MultiCreatePage MultiCreate;
     Ui::PreparationsPage Preparations;
     VerifyOptionsPage* VerifyOptions = nullptr;
-    Ui::TimerResultsPage TimerResults;
+    TimerResultsPage* TimerResults = nullptr;
     TimerMenuPage* TimerMenu = nullptr;
 
     // Puts every page into the stack at its number; router and unused pages stay empty.
