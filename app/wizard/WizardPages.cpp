@@ -37,7 +37,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
-        case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
+        case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;
         case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
         case WizardPage::TimerResults: widget = TimerResults = new TimerResultsPage(&notebook); break;

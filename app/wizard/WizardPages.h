@@ -4,13 +4,13 @@
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
 #include "ui_MissingFilesPage.h"
-#include "ui_MultiCreatePage.h"
 #include "ui_MultiSelectionPage.h"
 #include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
 #include "ui_SummaryPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
+#include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/TimerMenuPage.h"
 #include "wizard/pages/TimerResultsPage.h"
@@ -33,7 +33,7 @@ struct WizardPages {
     Ui::MissingFilesPage MissingFiles;
     ToolsMenuPage* ToolsMenu = nullptr;
     Ui::MultiSelectionPage MultiSelection;
-    Ui::MultiCreatePage MultiCreate;
+    MultiCreatePage* MultiCreate = nullptr;
     Ui::PreparationsPage Preparations;
     VerifyOptionsPage* VerifyOptions = nullptr;
     TimerResultsPage* TimerResults = nullptr;
