@@ -101,7 +101,7 @@ void QtJobView::Clear()
     page.LabelRemainingFiles->setText(WindowText(m_program.Messages.Text(Msg::LabelRemaining)));
     page.ProgressBarQueue->setValue(0);
     m_fileBar->Reset();
-    m_pages.Preparations.ProgressBarCalc->setValue(0);
+    m_pages.Preparations->SetProgress(0);
 }
 
 void QtJobView::ClearBadFiles()
@@ -188,7 +188,7 @@ void QtJobView::SetPreparationProgress(std::int64_t percent)
     // stays live while a long queue is built.
     if (percent == m_preparationPercent) return;
     m_preparationPercent = percent;
-    m_pages.Preparations.ProgressBarCalc->setValue(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
+    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
     m_program.Host.ProcessEvents();
 }
 

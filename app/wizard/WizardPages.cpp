@@ -38,7 +38,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
         case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;
-        case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
+        case WizardPage::Preparations: widget = Preparations = new PreparationsPage(&notebook); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
         case WizardPage::TimerResults: widget = TimerResults = new TimerResultsPage(&notebook); break;
         case WizardPage::TimerMenu: widget = TimerMenu = new TimerMenuPage(&notebook); break;

@@ -5,12 +5,12 @@
 #include "ui_FileOverviewPage.h"
 #include "ui_MissingFilesPage.h"
 #include "ui_MultiSelectionPage.h"
-#include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
 #include "ui_SummaryPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/MultiCreatePage.h"
+#include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/TimerMenuPage.h"
 #include "wizard/pages/TimerResultsPage.h"
@@ -34,7 +34,7 @@ struct WizardPages {
     ToolsMenuPage* ToolsMenu = nullptr;
     Ui::MultiSelectionPage MultiSelection;
     MultiCreatePage* MultiCreate = nullptr;
-    Ui::PreparationsPage Preparations;
+    PreparationsPage* Preparations = nullptr;
     VerifyOptionsPage* VerifyOptions = nullptr;
     TimerResultsPage* TimerResults = nullptr;
     TimerMenuPage* TimerMenu = nullptr;
