@@ -316,10 +316,7 @@ void QtJobView::ShowDeletePanel(const std::string& fileName, const std::string& 
 
 void QtJobView::ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible)
 {
-    Ui::FileExistsPage& page = m_pages.FileExists;
-    page.LabelFileExistsFileName->setText(WindowText(fileName));
-    page.LabelFileExistsFilePath->setText(WindowText(filePath));
-    page.BitBtnReplaceFileStop->setVisible(stopVisible);
+    m_pages.FileExists->AskAbout(WindowText(fileName), WindowText(filePath), stopVisible);
 }
 
 void QtJobView::ShowSummary(const RunCounters& counters)

@@ -31,7 +31,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
-        case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;
+        case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
         case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
         case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_FileExistsPage.h"
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
 #include "ui_MissingFilesPage.h"
@@ -9,6 +8,7 @@
 #include "ui_SummaryPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
+#include "wizard/pages/FileExistsPage.h"
 #include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
@@ -27,7 +27,7 @@ struct WizardPages {
     ChecksumTypePage* ChecksumType = nullptr;
     Ui::FileOverviewPage FileOverview;
     Ui::FileNamePage FileName;
-    Ui::FileExistsPage FileExists;
+    FileExistsPage* FileExists = nullptr;
     Ui::ProgressPage Progress;
     Ui::SummaryPage Summary;
     Ui::MissingFilesPage MissingFiles;
