@@ -322,21 +322,10 @@ void QtJobView::ShowFileExists(const std::string& fileName, const std::string& f
 void QtJobView::ShowSummary(const RunCounters& counters)
 {
     ShowPendingProgress();
-    Ui::SummaryPage& page = m_pages.Summary;
-    const auto show = [](QLabel* label, std::int64_t count) { label->setText(QString::number(count)); };
-    show(page.LabelSumaryFailed, counters.Bad);
-    show(page.LabelSumaryPassed, counters.Good);
-    show(page.LabelSumaryError, counters.IOError);
-    show(page.LabelSumarySkiped, counters.Skipped);
-    show(page.LabelSumaryMissingFiles, counters.MissingFiles);
-    // Entries that could not be judged or written are rare: their rows show only when there are some.
-    show(page.LabelSumaryInvalidEntries, counters.InvalidEntries);
-    show(page.LabelSumaryNotWritten, counters.NotWritten);
-    for (QLabel* label : {page.InvalidEntries, page.LabelSumaryInvalidEntries})
-        label->setVisible(counters.InvalidEntries > 0);
-    for (QLabel* label : {page.NotWritten, page.LabelSumaryNotWritten}) label->setVisible(counters.NotWritten > 0);
-    if (m_summaryNote.isEmpty()) m_summaryNote = page.LabelPage10_Note->text();
-    page.LabelPage10_Note->setText(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
+    SummaryPage& page = *m_pages.Summary;
+    page.ShowCounters(counters);
+    if (m_summaryNote.isEmpty()) m_summaryNote = page.Note();
+    page.SetNote(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
     m_window.ButtonPrev->setEnabled(true);
     m_window.ButtonPrev->setVisible(true);
     m_window.ButtonNext->setVisible(true);

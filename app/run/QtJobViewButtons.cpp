@@ -42,7 +42,7 @@ void QtJobView::ConnectButtons()
     });
     connect(exists, &FileExistsPage::StopChosen, this, [&run] { PressReplaceFileStop(run); });
 
-    connect(m_pages.Summary.ButtonTaskCompleteOk, &QPushButton::clicked, this, &QtJobView::TaskCompleteOk);
+    connect(m_pages.Summary, &SummaryPage::Done, this, &QtJobView::TaskCompleteOk);
     connect(m_pages.MissingFiles.BitBtnMissingFileDisplayOk, &QPushButton::clicked, this, &QtJobView::MissingFilesOk);
     connect(m_pages.MissingFiles.BitBtnMissingFileDisplaySave, &QPushButton::clicked, this,
             [this] { SaveMissingFilesWithDialog(); });

@@ -33,7 +33,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
         case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
-        case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
+        case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;
         case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;

@@ -5,13 +5,13 @@
 #include "ui_MissingFilesPage.h"
 #include "ui_MultiSelectionPage.h"
 #include "ui_ProgressPage.h"
-#include "ui_SummaryPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
 #include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
+#include "wizard/pages/SummaryPage.h"
 #include "wizard/pages/TimerMenuPage.h"
 #include "wizard/pages/TimerResultsPage.h"
 #include "wizard/pages/ToolsMenuPage.h"
@@ -29,7 +29,7 @@ struct WizardPages {
     Ui::FileNamePage FileName;
     FileExistsPage* FileExists = nullptr;
     Ui::ProgressPage Progress;
-    Ui::SummaryPage Summary;
+    SummaryPage* Summary = nullptr;
     Ui::MissingFilesPage MissingFiles;
     ToolsMenuPage* ToolsMenu = nullptr;
     Ui::MultiSelectionPage MultiSelection;
