@@ -40,7 +40,7 @@ QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& page
     m_missingRedraw->setInterval(kMissingRedrawMs);
     connect(m_missingRedraw, &QTimer::timeout, this, [this] {
         m_missingModel->Reset();
-        m_pages.MissingFiles.TreeViewMissingFiles->expandAll();
+        m_pages.MissingFiles->ExpandAll();
     });
     m_focusDelay->setSingleShot(true);
     m_focusDelay->setInterval(kFocusDelayMs);
@@ -69,7 +69,7 @@ void QtJobView::SetUpViews()
     for (const auto& [column, width] : widths) header->resizeSection(column, width);
     header->setSectionsMovable(false);
     page.TreeViewProgressChecking->setModel(m_resultTreeModel);
-    m_pages.MissingFiles.TreeViewMissingFiles->setModel(m_missingModel);
+    m_pages.MissingFiles->SetModel(m_missingModel);
 }
 
 QWidget* QtJobView::Window() const

@@ -43,9 +43,8 @@ void QtJobView::ConnectButtons()
     connect(exists, &FileExistsPage::StopChosen, this, [&run] { PressReplaceFileStop(run); });
 
     connect(m_pages.Summary, &SummaryPage::Done, this, &QtJobView::TaskCompleteOk);
-    connect(m_pages.MissingFiles.BitBtnMissingFileDisplayOk, &QPushButton::clicked, this, &QtJobView::MissingFilesOk);
-    connect(m_pages.MissingFiles.BitBtnMissingFileDisplaySave, &QPushButton::clicked, this,
-            [this] { SaveMissingFilesWithDialog(); });
+    connect(m_pages.MissingFiles, &MissingFilesPage::OkPressed, this, &QtJobView::MissingFilesOk);
+    connect(m_pages.MissingFiles, &MissingFilesPage::SavePressed, this, [this] { SaveMissingFilesWithDialog(); });
 }
 
 void QtJobView::ScanCancelClicked()

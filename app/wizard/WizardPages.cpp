@@ -34,7 +34,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
         case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;
-        case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
+        case WizardPage::MissingFiles: widget = MissingFiles = new MissingFilesPage(&notebook); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
         case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;

@@ -2,12 +2,12 @@
 
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
-#include "ui_MissingFilesPage.h"
 #include "ui_MultiSelectionPage.h"
 #include "ui_ProgressPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
+#include "wizard/pages/MissingFilesPage.h"
 #include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
@@ -30,7 +30,7 @@ struct WizardPages {
     FileExistsPage* FileExists = nullptr;
     Ui::ProgressPage Progress;
     SummaryPage* Summary = nullptr;
-    Ui::MissingFilesPage MissingFiles;
+    MissingFilesPage* MissingFiles = nullptr;
     ToolsMenuPage* ToolsMenu = nullptr;
     Ui::MultiSelectionPage MultiSelection;
     MultiCreatePage* MultiCreate = nullptr;
