@@ -36,7 +36,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;
         case WizardPage::MissingFiles: widget = MissingFiles = new MissingFilesPage(&notebook); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
-        case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
+        case WizardPage::MultiSelection: widget = MultiSelection = new MultiSelectionPage(&notebook); break;
         case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;
         case WizardPage::Preparations: widget = Preparations = new PreparationsPage(&notebook); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;

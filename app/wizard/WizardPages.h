@@ -2,13 +2,13 @@
 
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
-#include "ui_MultiSelectionPage.h"
 #include "ui_ProgressPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
 #include "wizard/pages/MissingFilesPage.h"
 #include "wizard/pages/MultiCreatePage.h"
+#include "wizard/pages/MultiSelectionPage.h"
 #include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/SummaryPage.h"
@@ -32,7 +32,7 @@ struct WizardPages {
     SummaryPage* Summary = nullptr;
     MissingFilesPage* MissingFiles = nullptr;
     ToolsMenuPage* ToolsMenu = nullptr;
-    Ui::MultiSelectionPage MultiSelection;
+    MultiSelectionPage* MultiSelection = nullptr;
     MultiCreatePage* MultiCreate = nullptr;
     PreparationsPage* Preparations = nullptr;
     VerifyOptionsPage* VerifyOptions = nullptr;
