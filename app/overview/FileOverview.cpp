@@ -198,7 +198,7 @@ QString FileOverview::NoItemsText() const
 void FileOverview::ShowItemCount(const QString& count)
 {
     m_pages.FileOverview.StaticTextAmountItems_SingleMode->setText(count);
-    m_pages.MultiSelection.StaticTextAmountItems_MultiMode->setText(count);
+    m_pages.MultiSelection->ShowItemCount(count);
 }
 
 void FileOverview::ChooseChecksumFile()

@@ -40,7 +40,7 @@ QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& page
     m_missingRedraw->setInterval(kMissingRedrawMs);
     connect(m_missingRedraw, &QTimer::timeout, this, [this] {
         m_missingModel->Reset();
-        m_pages.MissingFiles.TreeViewMissingFiles->expandAll();
+        m_pages.MissingFiles->ExpandAll();
     });
     m_focusDelay->setSingleShot(true);
     m_focusDelay->setInterval(kFocusDelayMs);
@@ -69,7 +69,7 @@ void QtJobView::SetUpViews()
     for (const auto& [column, width] : widths) header->resizeSection(column, width);
     header->setSectionsMovable(false);
     page.TreeViewProgressChecking->setModel(m_resultTreeModel);
-    m_pages.MissingFiles.TreeViewMissingFiles->setModel(m_missingModel);
+    m_pages.MissingFiles->SetModel(m_missingModel);
 }
 
 QWidget* QtJobView::Window() const
@@ -101,7 +101,7 @@ void QtJobView::Clear()
     page.LabelRemainingFiles->setText(WindowText(m_program.Messages.Text(Msg::LabelRemaining)));
     page.ProgressBarQueue->setValue(0);
     m_fileBar->Reset();
-    m_pages.Preparations.ProgressBarCalc->setValue(0);
+    m_pages.Preparations->SetProgress(0);
 }
 
 void QtJobView::ClearBadFiles()
@@ -188,7 +188,7 @@ void QtJobView::SetPreparationProgress(std::int64_t percent)
     // stays live while a long queue is built.
     if (percent == m_preparationPercent) return;
     m_preparationPercent = percent;
-    m_pages.Preparations.ProgressBarCalc->setValue(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
+    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
     m_program.Host.ProcessEvents();
 }
 
@@ -316,30 +316,16 @@ void QtJobView::ShowDeletePanel(const std::string& fileName, const std::string& 
 
 void QtJobView::ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible)
 {
-    Ui::FileExistsPage& page = m_pages.FileExists;
-    page.LabelFileExistsFileName->setText(WindowText(fileName));
-    page.LabelFileExistsFilePath->setText(WindowText(filePath));
-    page.BitBtnReplaceFileStop->setVisible(stopVisible);
+    m_pages.FileExists->AskAbout(WindowText(fileName), WindowText(filePath), stopVisible);
 }
 
 void QtJobView::ShowSummary(const RunCounters& counters)
 {
     ShowPendingProgress();
-    Ui::SummaryPage& page = m_pages.Summary;
-    const auto show = [](QLabel* label, std::int64_t count) { label->setText(QString::number(count)); };
-    show(page.LabelSumaryFailed, counters.Bad);
-    show(page.LabelSumaryPassed, counters.Good);
-    show(page.LabelSumaryError, counters.IOError);
-    show(page.LabelSumarySkiped, counters.Skipped);
-    show(page.LabelSumaryMissingFiles, counters.MissingFiles);
-    // Entries that could not be judged or written are rare: their rows show only when there are some.
-    show(page.LabelSumaryInvalidEntries, counters.InvalidEntries);
-    show(page.LabelSumaryNotWritten, counters.NotWritten);
-    for (QLabel* label : {page.InvalidEntries, page.LabelSumaryInvalidEntries})
-        label->setVisible(counters.InvalidEntries > 0);
-    for (QLabel* label : {page.NotWritten, page.LabelSumaryNotWritten}) label->setVisible(counters.NotWritten > 0);
-    if (m_summaryNote.isEmpty()) m_summaryNote = page.LabelPage10_Note->text();
-    page.LabelPage10_Note->setText(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
+    SummaryPage& page = *m_pages.Summary;
+    page.ShowCounters(counters);
+    if (m_summaryNote.isEmpty()) m_summaryNote = page.Note();
+    page.SetNote(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
     m_window.ButtonPrev->setEnabled(true);
     m_window.ButtonPrev->setVisible(true);
     m_window.ButtonNext->setVisible(true);

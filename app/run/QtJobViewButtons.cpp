@@ -34,18 +34,17 @@ void QtJobView::ConnectButtons()
         m_program.Config.Set<bool>(Setting::FileOverviewAsTree, true);
     });
 
-    Ui::FileExistsPage& exists = m_pages.FileExists;
-    connect(exists.BitBtnReplaceFile, &QPushButton::clicked, this, [this] { PressReplaceFile(m_program); });
-    connect(exists.BitBtnReplaceFileCancel, &QPushButton::clicked, this, [this, &run] {
+    FileExistsPage* exists = m_pages.FileExists;
+    connect(exists, &FileExistsPage::ReplaceChosen, this, [this] { PressReplaceFile(m_program); });
+    connect(exists, &FileExistsPage::KeepChosen, this, [this, &run] {
         SetNavigationVisible(true);
         PressReplaceFileCancel(run);
     });
-    connect(exists.BitBtnReplaceFileStop, &QPushButton::clicked, this, [&run] { PressReplaceFileStop(run); });
+    connect(exists, &FileExistsPage::StopChosen, this, [&run] { PressReplaceFileStop(run); });
 
-    connect(m_pages.Summary.ButtonTaskCompleteOk, &QPushButton::clicked, this, &QtJobView::TaskCompleteOk);
-    connect(m_pages.MissingFiles.BitBtnMissingFileDisplayOk, &QPushButton::clicked, this, &QtJobView::MissingFilesOk);
-    connect(m_pages.MissingFiles.BitBtnMissingFileDisplaySave, &QPushButton::clicked, this,
-            [this] { SaveMissingFilesWithDialog(); });
+    connect(m_pages.Summary, &SummaryPage::Done, this, &QtJobView::TaskCompleteOk);
+    connect(m_pages.MissingFiles, &MissingFilesPage::OkPressed, this, &QtJobView::MissingFilesOk);
+    connect(m_pages.MissingFiles, &MissingFilesPage::SavePressed, this, [this] { SaveMissingFilesWithDialog(); });
 }
 
 void QtJobView::ScanCancelClicked()

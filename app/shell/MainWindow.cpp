@@ -105,7 +105,7 @@ void MainWindow::FinishStartup()
     // Without the blue side panels the pages take the window's full width.
     if (m_program.Config.Get<bool>(Setting::LeftPanelOff)) {
         delete m_pages.FileOverview.Panel_Page4_Left;
-        delete m_pages.MultiSelection.Panel_Page16_Left;
+        m_pages.MultiSelection->RemoveSidePanel();
     }
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
     Icons->SetUpAtStart();

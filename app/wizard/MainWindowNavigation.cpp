@@ -88,7 +88,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
     case WizardPage::FileExists:
         if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
         // Next goes out of sight: the keys stay with the answer that keeps the file.
-        m_pages.FileExists.BitBtnReplaceFileCancel->setFocus();
+        m_pages.FileExists->FocusKeep();
         break;
     case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
     case WizardPage::Summary:

@@ -31,16 +31,16 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
-        case WizardPage::FileExists: widget = DesignedPage(notebook, FileExists); break;
+        case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
-        case WizardPage::Summary: widget = DesignedPage(notebook, Summary); break;
-        case WizardPage::MissingFiles: widget = DesignedPage(notebook, MissingFiles); break;
+        case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;
+        case WizardPage::MissingFiles: widget = MissingFiles = new MissingFilesPage(&notebook); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
-        case WizardPage::MultiSelection: widget = DesignedPage(notebook, MultiSelection); break;
-        case WizardPage::MultiCreate: widget = DesignedPage(notebook, MultiCreate); break;
-        case WizardPage::Preparations: widget = DesignedPage(notebook, Preparations); break;
+        case WizardPage::MultiSelection: widget = MultiSelection = new MultiSelectionPage(&notebook); break;
+        case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;
+        case WizardPage::Preparations: widget = Preparations = new PreparationsPage(&notebook); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
-        case WizardPage::TimerResults: widget = DesignedPage(notebook, TimerResults); break;
+        case WizardPage::TimerResults: widget = TimerResults = new TimerResultsPage(&notebook); break;
         case WizardPage::TimerMenu: widget = TimerMenu = new TimerMenuPage(&notebook); break;
         default: widget = EmptyPage(notebook, page); break; // a router, or unused
         }

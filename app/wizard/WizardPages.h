@@ -1,19 +1,19 @@
 #pragma once
 
-#include "ui_FileExistsPage.h"
 #include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
-#include "ui_MissingFilesPage.h"
-#include "ui_MultiCreatePage.h"
-#include "ui_MultiSelectionPage.h"
-#include "ui_PreparationsPage.h"
 #include "ui_ProgressPage.h"
-#include "ui_SummaryPage.h"
-#include "ui_TimerResultsPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
+#include "wizard/pages/FileExistsPage.h"
+#include "wizard/pages/MissingFilesPage.h"
+#include "wizard/pages/MultiCreatePage.h"
+#include "wizard/pages/MultiSelectionPage.h"
+#include "wizard/pages/PreparationsPage.h"
 #include "wizard/pages/StartPage.h"
+#include "wizard/pages/SummaryPage.h"
 #include "wizard/pages/TimerMenuPage.h"
+#include "wizard/pages/TimerResultsPage.h"
 #include "wizard/pages/ToolsMenuPage.h"
 #include "wizard/pages/VerifyOptionsPage.h"
 
@@ -27,16 +27,16 @@ struct WizardPages {
     ChecksumTypePage* ChecksumType = nullptr;
     Ui::FileOverviewPage FileOverview;
     Ui::FileNamePage FileName;
-    Ui::FileExistsPage FileExists;
+    FileExistsPage* FileExists = nullptr;
     Ui::ProgressPage Progress;
-    Ui::SummaryPage Summary;
-    Ui::MissingFilesPage MissingFiles;
+    SummaryPage* Summary = nullptr;
+    MissingFilesPage* MissingFiles = nullptr;
     ToolsMenuPage* ToolsMenu = nullptr;
-    Ui::MultiSelectionPage MultiSelection;
-    Ui::MultiCreatePage MultiCreate;
-    Ui::PreparationsPage Preparations;
+    MultiSelectionPage* MultiSelection = nullptr;
+    MultiCreatePage* MultiCreate = nullptr;
+    PreparationsPage* Preparations = nullptr;
     VerifyOptionsPage* VerifyOptions = nullptr;
-    Ui::TimerResultsPage TimerResults;
+    TimerResultsPage* TimerResults = nullptr;
     TimerMenuPage* TimerMenu = nullptr;
 
     // Puts every page into the stack at its number; router and unused pages stay empty.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SummaryPage;
+}
+struct RunCounters;
+
+// The page that sums a finished job up: how many files passed, failed, were skipped or missing.
+class SummaryPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SummaryPage(QWidget* parent = nullptr);
+    ~SummaryPage() override;
+
+    void ShowCounters(const RunCounters& counters);
+    // The note above the counts: it names what went wrong.
+    QString Note() const;
+    void SetNote(const QString& note);
+
+signals:
+    // The Ok below the counts was pressed.
+    void Done();
+
+private:
+    std::unique_ptr<Ui::SummaryPage> m_ui;
+};
