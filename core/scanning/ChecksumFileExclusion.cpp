@@ -19,12 +19,9 @@ std::string LastName(const std::string& path)
 
 bool IsChecksumFileName(std::string_view name)
 {
-    static constexpr std::string_view kExtensions[] = {".sfv",    ".md5", ".sha1",   ".sha256",
-                                                       ".sha512", ".b2",  ".blake2b"};
+    // The extensions are those the file kinds name as checksum files.
+    if (FileKind(name) == kKindChecksumFile) return true;
     static constexpr std::string_view kNames[] = {"SHA256SUMS", "SHA512SUMS", "SHA1SUMS", "B2SUMS"};
-    const std::string extension = ExtensionOf(name);
-    for (const std::string_view known : kExtensions)
-        if (extension == known) return true;
     for (const std::string_view known : kNames)
         if (name == known) return true;
     return ToLowerAscii(name) == kMd5TreeDefaultFileName;
