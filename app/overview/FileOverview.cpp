@@ -18,7 +18,6 @@
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
 #include "scanning/TreeSort.h"
-#include "ui_MainWindow.h"
 
 #include <QCursor>
 #include <QFileDialog>
@@ -27,9 +26,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
-FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages& pages, JobTree& filesTree,
-                           QWidget* parent)
-    : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_filesTree(filesTree),
+FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* parent)
+    : QObject(parent), m_program(program), m_pages(pages), m_filesTree(filesTree),
       m_filesModel(new JobTreeModel(filesTree, this)), m_comments(new CommentWindow(program, parent)),
       m_missingFiles(new MissingFilesWindow(program, parent))
 {
@@ -56,17 +54,17 @@ FileOverview::FileOverview(Program& program, Ui::MainWindow& window, WizardPages
         TreeChanged();
     });
 
-    Ui::FileNamePage& names = m_pages.FileName;
-    for (QRadioButton* choice : {names.RadioGroupSelectFilename_Item0, names.RadioGroupSelectFilename_Item1,
-                                 names.RadioGroupSelectFilename_Item2}) {
-        connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) ApplyFileNameChoice();
-        });
-    }
-    connect(names.CustomEditFileName, &QLineEdit::textChanged, this, &FileOverview::CustomFileNameChanged);
+    connect(m_pages.FileName, &FileNamePage::ChoiceChanged, this, &FileOverview::ApplyFileNameChoice);
+    connect(m_pages.FileName, &FileNamePage::NameEdited, this, &FileOverview::CustomFileNameChanged);
     QStyle* style = page.TreeViewFiles->style();
     page.NotifyImage1->setPixmap(style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     page.NotifyErrorImage->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+}
+
+void FileOverview::SetCanGoOn(bool canGoOn)
+{
+    m_canGoOn = canGoOn;
+    emit CanGoOnChanged();
 }
 
 bool FileOverview::SfvLayoutChosen() const
@@ -97,7 +95,6 @@ void FileOverview::Enter()
         page.BitBtnStoreComment->setEnabled(false);
     }
     m_program.Log.Clear();
-    m_window.SubMenuItemTools->setEnabled(false);
     m_comments->Clear();
     // The comment of a new file goes with its editor: none is written that cannot be seen.
     if (!verify) {
@@ -178,12 +175,12 @@ void FileOverview::UpdateItemCount()
         const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
         count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
         // A refused folder or import keeps Next disabled, also when files are listed.
-        m_window.ButtonNext->setEnabled(m_program.Run.Checksums.IOResult == 0);
+        SetCanGoOn(m_program.Run.Checksums.IOResult == 0);
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
         count = NoItemsText();
-        m_window.ButtonNext->setEnabled(false);
+        SetCanGoOn(false);
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_Verify1 : texts.LabelPage1_Note_Create1));
     }
@@ -242,7 +239,7 @@ void FileOverview::ShowOverviewStatus()
     const ChecksumList& checksums = m_program.Run.Checksums;
     const MessageTexts& messages = m_program.Messages;
     SetStatusPage(m_pages.VerifyTaskChosen() ? OverviewStatus::Verify : OverviewStatus::Create);
-    m_window.ButtonNext->setEnabled(true);
+    SetCanGoOn(true);
     page.ButtonDisplayComment->setEnabled(checksums.HasComment);
 
     const bool notify = checksums.AlreadyChecked || checksums.MissingFiles;
@@ -260,7 +257,7 @@ void FileOverview::ShowOverviewStatus()
     if (checksums.IOResult != 0) {
         SetStatusPage(OverviewStatus::Error);
         page.LabelNotifyError->setText(WindowText(checksums.IONote));
-        m_window.ButtonNext->setEnabled(false);
+        SetCanGoOn(false);
     }
     page.PermissionImage->hide();
     // Comments exist only in SFV files.
@@ -343,5 +340,5 @@ void FileOverview::DropNamesForVerify(const QString& name)
         return;
     }
     m_program.Host.ShowError(m_program.Messages.Text(Msg::InvalidFileDropped_2));
-    m_window.ButtonNext->setEnabled(false);
+    SetCanGoOn(false);
 }

@@ -16,9 +16,6 @@ struct JobChoices;
 struct Program;
 struct WizardPages;
 class QWidget;
-namespace Ui {
-class MainWindow;
-}
 
 // The pages of the File Overview's status bar.
 enum class OverviewStatus { Verify = 0, Create = 1, Error = 2, ImportFinished = 3, Empty = 4, Scanning = 5 };
@@ -36,7 +33,7 @@ inline constexpr int kSelectionRefused = 600;
 class FileOverview : public QObject {
     Q_OBJECT
 public:
-    FileOverview(Program& program, Ui::MainWindow& window, WizardPages& pages, JobTree& filesTree, QWidget* parent);
+    FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* parent);
 
     // The page's entry.
     void Enter();
@@ -75,10 +72,18 @@ public:
     // The fourth MD5 layout writes its file into the tree it lists: that file is left out.
     void LeaveOutNewChecksumFile(const JobChoices& choices);
 
+    // What is listed can be worked on: files are there, and neither the load nor the folder
+    // was refused.
+    bool CanGoOn() const { return m_canGoOn; }
+
     JobTreeModel* FilesModel() const { return m_filesModel; }
     CommentWindow* Comments() const { return m_comments; }
 
+signals:
+    void CanGoOnChanged();
+
 private:
+    void SetCanGoOn(bool canGoOn);
     bool SfvLayoutChosen() const;
     void SetStatusPage(OverviewStatus page);
     void ChooseChecksumFile();
@@ -110,12 +115,10 @@ private:
     void ShowItemCount(const QString& count);
     // The file name page.
     ChecksumLayout LayoutChosen() const;
-    int FileNameChoice() const;
     void ApplyFileNameChoice();
     void CustomFileNameChanged(const QString& name);
 
     Program& m_program;
-    Ui::MainWindow& m_window;
     WizardPages& m_pages;
     JobTree& m_filesTree;
     JobTreeModel* m_filesModel;
@@ -128,4 +131,5 @@ private:
     bool m_wholeTreeListed = false;   // the folder was listed with its subfolders
     QStringList m_droppedNames;
     bool m_dropsAccepted = false;
+    bool m_canGoOn = false;
 };

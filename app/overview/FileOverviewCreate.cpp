@@ -23,7 +23,6 @@
 #include "scanning/SkipListTree.h"
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
-#include "ui_MainWindow.h"
 
 #include <QFileDialog>
 
@@ -81,7 +80,7 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
     m_wholeTreeListed = m_pages.ChecksumType->Layout() == ChecksumLayout::Md5Tree;
     if (m_wholeTreeListed) {
         BuildDirectoryTree(m_program, m_filesTree, path, false);
-        m_pages.FileName.EditMD5V4DestPath->setText(QString::fromStdString(IncludeTrailingDelimiter(path)));
+        m_pages.FileName->SetTreeFolder(QString::fromStdString(IncludeTrailingDelimiter(path)));
     } else {
         ListDirectoryIntoTree(m_program, m_filesTree, IncludeTrailingDelimiter(path));
     }
@@ -185,7 +184,7 @@ bool FileOverview::CheckDroppedNames(const QStringList& names)
         const std::string extension = ExtensionOf(path);
         if (!FileNameOf(path).starts_with('.') && extension != ".sfv" && extension != ".md5") continue;
         m_program.Host.ShowError(m_program.Messages.Text(Msg::InvalidFileDropped_1));
-        m_window.ButtonNext->setEnabled(false);
+        SetCanGoOn(false);
         return false;
     }
     return true;
@@ -208,7 +207,7 @@ void FileOverview::ListDroppedFiles(const QStringList& names)
         } else if (FolderOf(path) != folder) {
             // Listed under one folder, a file of another would be looked for where it is not.
             m_program.Host.ShowError(m_program.Messages.Text(Msg::DragDropErrorMultiDir));
-            m_window.ButtonNext->setEnabled(false);
+            SetCanGoOn(false);
             return;
         }
         files.push_back(FileNameOf(path));

@@ -12,19 +12,23 @@
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/TreeMarks.h"
-#include "ui_MainWindow.h"
 
 namespace {
-
-// The items of the file name choice, as the create job numbers them.
-enum class FileNameItem { AfterFirstFile = 0, AfterFolder = 1, Custom = 2 };
 
 // The name of DefaultChecksumFileName's modes.
 constexpr int kNameAfterFile = 1;
 constexpr int kNameAfterFolder = 2;
 
-// A name this short is no name for a checksum file yet.
-constexpr int kShortestCustomName = 4;
+// The file name choice as the create job numbers it.
+int FileNameChoiceIndex(FileNameChoice choice)
+{
+    switch (choice) {
+    case FileNameChoice::AfterFirstFile: return 0;
+    case FileNameChoice::AfterFolder: return 1;
+    case FileNameChoice::Custom: return 2;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -33,28 +37,19 @@ ChecksumLayout FileOverview::LayoutChosen() const
     return m_pages.ChecksumType->Layout();
 }
 
-int FileOverview::FileNameChoice() const
-{
-    const Ui::FileNamePage& page = m_pages.FileName;
-    if (page.RadioGroupSelectFilename_Item1->isChecked()) return static_cast<int>(FileNameItem::AfterFolder);
-    if (page.RadioGroupSelectFilename_Item2->isChecked()) return static_cast<int>(FileNameItem::Custom);
-    return static_cast<int>(FileNameItem::AfterFirstFile);
-}
-
 void FileOverview::EnterFileNamePage()
 {
-    Ui::FileNamePage& page = m_pages.FileName;
+    FileNamePage& page = *m_pages.FileName;
     JobFlags& flags = m_program.Run.Flags;
     ChecksumList& rec = m_program.Run.Checksums;
     // An import continues the file it read, in that file's layout.
     const bool import = flags.ImportMode;
-    page.RadioGroupSelectFilename->setEnabled(!import);
     if (import) {
-        page.CustomEditFileName->setText(QString::fromStdString(FileNameOf(rec.ChecksumFileName)));
+        page.ShowName(QString::fromStdString(FileNameOf(rec.ChecksumFileName)));
     } else {
         const std::string destination =
             m_filesTree.Empty() ? std::string() : IncludeTrailingDelimiter(m_filesTree[0].Text);
-        page.EditMD5V4DestPath->setText(QString::fromStdString(destination));
+        page.SetTreeFolder(QString::fromStdString(destination));
         flags.MD5V4DestinationFolder = destination;
         const ListType chosen = m_pages.ChecksumType->ListChosen();
         rec.Layout = chosen.Layout;
@@ -65,54 +60,51 @@ void FileOverview::EnterFileNamePage()
     }
     // The imported file's name shows on the first page, whatever its layout.
     const bool wholeTree = !import && rec.Layout == ChecksumLayout::Md5Tree;
-    page.NotebookSingleModeFilename->setCurrentIndex(wholeTree ? 1 : 0);
-    // The custom name's length is no matter for the fourth layout's page.
-    if (wholeTree) m_window.ButtonNext->setEnabled(true);
+    page.ShowTreeFields(wholeTree);
 }
 
 void FileOverview::ApplyFileNameChoice()
 {
-    QLineEdit* edit = m_pages.FileName.CustomEditFileName;
-    const auto item = static_cast<FileNameItem>(FileNameChoice());
-    edit->setReadOnly(item != FileNameItem::Custom);
-    if (item == FileNameItem::Custom) {
-        edit->setFocus();
-        CustomFileNameChanged(edit->text());
+    FileNamePage& page = *m_pages.FileName;
+    const FileNameChoice choice = page.Choice();
+    page.SetNameEditable(choice == FileNameChoice::Custom);
+    if (choice == FileNameChoice::Custom) {
+        page.FocusName();
+        CustomFileNameChanged(page.Name());
         return;
     }
     const auto firstFile = std::find_if(m_filesTree.begin(), m_filesTree.end(), [](const JobTree::Node& node) {
         return node.Data != nullptr && !node.Data->IsFolder;
     });
     if (firstFile == m_filesTree.end()) return;
-    const int mode = item == FileNameItem::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
+    const int mode = choice == FileNameChoice::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
     ChecksumList& rec = m_program.Run.Checksums;
     // The lists of the longer digests take their digest's extension, as the command line names them.
     const std::string name = ApplyChecksumExtension(
         rec, DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
-    edit->setText(QString::fromStdString(name));
+    page.ShowName(QString::fromStdString(name));
     // Also when the text stayed the same: the folder may be another.
-    CustomFileNameChanged(edit->text());
+    CustomFileNameChanged(page.Name());
 }
 
 void FileOverview::CustomFileNameChanged(const QString& name)
 {
     ChecksumList& rec = m_program.Run.Checksums;
     rec.ChecksumFileName = IncludeTrailingDelimiter(rec.ChecksumFileFolder) + name.toStdString();
-    m_window.ButtonNext->setEnabled(name.size() >= kShortestCustomName);
 }
 
 void FileOverview::FillCreateChoices(JobChoices& choices) const
 {
-    const Ui::FileNamePage& page = m_pages.FileName;
+    const FileNamePage& page = *m_pages.FileName;
     const RunState& run = m_program.Run;
     choices.RadioSFV = SfvLayoutChosen();
-    choices.SelectFilename = FileNameChoice();
+    choices.SelectFilename = FileNameChoiceIndex(page.Choice());
     choices.FileTypeBox = LayoutChoiceIndex(run.Checksums.Layout);
-    choices.CustomFileName = page.CustomEditFileName->text().toStdString();
-    choices.MD5V4DestinationPath = page.EditMD5V4DestPath->text().toStdString();
+    choices.CustomFileName = page.Name().toStdString();
+    choices.MD5V4DestinationPath = page.TreeFolder().toStdString();
     // An imported file of the fourth layout is continued under its own name.
     choices.MD5V4Name =
-        run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.EditMD5V4Name->text().toStdString();
+        run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.TreeFileName().toStdString();
 }
 
 void FileOverview::LeaveOutNewChecksumFile(const JobChoices& choices)

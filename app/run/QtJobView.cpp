@@ -8,12 +8,12 @@
 #include "run/ResultListModel.h"
 #include "shell/WindowText.h"
 #include "wizard/PhasePage.h"
+#include "wizard/Wizard.h"
 #include "wizard/WizardPages.h"
 #include "files/FileKind.h"
 #include "jobs/SummaryNote.h"
 #include "program/Program.h"
 #include "scanning/TreeMarks.h"
-#include "ui_MainWindow.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -30,8 +30,8 @@ constexpr int kFocusDelayMs = 40;
 
 } // namespace
 
-QtJobView::QtJobView(Program& program, Ui::MainWindow& window, WizardPages& pages, QObject* parent)
-    : QObject(parent), m_program(program), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
+QtJobView::QtJobView(Program& program, Wizard& wizard, WizardPages& pages, QWidget* window)
+    : QObject(window), m_program(program), m_wizard(wizard), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
       m_resultTreeModel(new JobTreeModel(m_resultTree, this)), m_missingModel(new JobTreeModel(m_missingTree, this)),
       m_missingRedraw(new QTimer(this)), m_focusDelay(new QTimer(this)),
       m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this))
@@ -74,7 +74,7 @@ void QtJobView::SetUpViews()
 
 QWidget* QtJobView::Window() const
 {
-    return m_window.Notebook1->window();
+    return m_window;
 }
 
 void QtJobView::SetImages(const ImageList* images)
@@ -118,8 +118,7 @@ void QtJobView::EnterProgressPage()
 {
     Ui::ProgressPage& page = m_pages.Progress;
     page.NotebookTaskPageBottom->setCurrentIndex(static_cast<int>(BottomPage::Buttons));
-    m_window.ButtonPrev->setEnabled(false);
-    m_window.ButtonNext->setEnabled(true);
+    m_nextOffered = true;
     ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
     const JobFlags& flags = m_program.Run.Flags;
     if (flags.VerifyMode) {
@@ -155,18 +154,19 @@ QTreeView* QtJobView::ShownResultView() const
 void QtJobView::ReportPhase(JobPhase phase)
 {
     ShowPendingProgress();
-    m_window.Notebook1->setCurrentIndex(static_cast<int>(PageOfPhase(phase)));
+    const WizardPage page = PageOfPhase(phase);
+    if (m_wizard.Current() != page) m_wizard.Show(page);
 }
 
 void QtJobView::SetNextEnabled(bool enabled)
 {
-    m_window.ButtonNext->setEnabled(enabled);
+    m_nextOffered = enabled;
+    m_wizard.Update();
 }
 
 void QtJobView::SetNavigationVisible(bool visible)
 {
-    m_window.ButtonNext->setVisible(visible);
-    m_window.ButtonPrev->setVisible(visible);
+    m_wizard.SetNavigationVisible(visible);
 }
 
 void QtJobView::BeginQueue()
@@ -326,10 +326,7 @@ void QtJobView::ShowSummary(const RunCounters& counters)
     page.ShowCounters(counters);
     if (m_summaryNote.isEmpty()) m_summaryNote = page.Note();
     page.SetNote(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
-    m_window.ButtonPrev->setEnabled(true);
-    m_window.ButtonPrev->setVisible(true);
-    m_window.ButtonNext->setVisible(true);
-    m_window.ButtonNext->setEnabled(false);
+    m_wizard.SetNavigationVisible(true);
 }
 
 void QtJobView::SetScanButtonsEnabled(bool enabled)

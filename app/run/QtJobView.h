@@ -19,10 +19,8 @@ class QTimer;
 class QTreeView;
 class QWidget;
 struct Program;
+class Wizard;
 struct WizardPages;
-namespace Ui {
-class MainWindow;
-}
 
 // The job view of the desktop program: a running job's pages, progress, outcomes and questions,
 // drawn with the widgets of the progress page. Its buttons only set the requests and decisions
@@ -30,7 +28,7 @@ class MainWindow;
 class QtJobView : public QObject, public JobView {
     Q_OBJECT
 public:
-    QtJobView(Program& program, Ui::MainWindow& window, WizardPages& pages, QObject* parent = nullptr);
+    QtJobView(Program& program, Wizard& wizard, WizardPages& pages, QWidget* window);
     ~QtJobView() override;
 
     void SetImages(const ImageList* images);
@@ -44,6 +42,8 @@ public:
     // The entries of the progress and the missing-files pages.
     void EnterProgressPage();
     void EnterMissingFilesPage();
+    // The running job still offers Next: it has not begun its entries.
+    bool NextOffered() const { return m_nextOffered; }
 
     // The missing-files tree as a text file (see IndentedTreeText); false when it cannot be
     // written.
@@ -104,7 +104,8 @@ private:
     QWidget* Window() const;
 
     Program& m_program;
-    Ui::MainWindow& m_window;
+    Wizard& m_wizard;
+    QWidget* m_window;
     WizardPages& m_pages;
     const ImageList* m_images = nullptr;
     ResultListModel* m_list;
@@ -126,6 +127,7 @@ private:
     std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
     std::int64_t m_preparationPercent = -1;
+    bool m_nextOffered = true;
     std::vector<std::string> m_badFiles;
     QString m_summaryNote; // the Task Complete page's note as its texts give it
 };

@@ -7,7 +7,6 @@
 #include "wizard/WizardPages.h"
 #include "jobs/JobButtons.h"
 #include "program/Program.h"
-#include "ui_MainWindow.h"
 
 #include <QFileDialog>
 

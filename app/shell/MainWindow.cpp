@@ -8,6 +8,7 @@
 #include "run/QtJobView.h"
 #include "shell/QtTranslation.h"
 #include "dialogs/QuestionBox.h"
+#include "wizard/Wizard.h"
 #include "wizard/WizardPages.h"
 #include "checksumfile/ChecksumFileReader.h"
 #include "jobs/JobButtons.h"
@@ -40,21 +41,23 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     LogWindow->Tabs->setObjectName(QStringLiteral("MessageLogTabs"));
     m_program.Log.SetSink(LogWindow);
     InitChecksumLists(m_program.Run.Checksums);
-    m_jobView = new QtJobView(program, *m_ui, m_pages, this);
+    m_wizard = new Wizard(*m_ui->Notebook1, *m_ui->ButtonNext, *m_ui->ButtonPrev, this);
+    m_jobView = new QtJobView(program, *m_wizard, m_pages, this);
     m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
     m_engine->FilesTree = &m_filesTree;
-    m_overview = new FileOverview(program, *m_ui, m_pages, m_filesTree, this);
+    m_overview = new FileOverview(program, m_pages, m_filesTree, this);
 
-    connect(m_ui->ButtonNext, &QPushButton::clicked, this,
-            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() + 1); });
-    connect(m_ui->ButtonPrev, &QPushButton::clicked, this,
-            [this] { m_ui->Notebook1->setCurrentIndex(m_ui->Notebook1->currentIndex() - 1); });
-    connect(m_ui->Notebook1, &QStackedWidget::currentChanged, this, &MainWindow::PageChanged);
+    connect(m_wizard, &Wizard::PageEntered, this, &MainWindow::PageChanged);
+    m_wizard->SetGoOnCondition(WizardPage::FileOverview, [this] { return m_overview->CanGoOn(); });
+    m_wizard->SetGoOnCondition(WizardPage::FileName, [this] { return m_pages.FileName->CanGoOn(); });
+    m_wizard->SetGoOnCondition(WizardPage::MultiSelection, [this] { return !m_multiTree.Empty(); });
+    m_wizard->SetGoOnCondition(WizardPage::Progress, [this] { return m_jobView->NextOffered(); });
+    connect(m_overview, &FileOverview::CanGoOnChanged, m_wizard, &Wizard::Update);
+    connect(m_pages.FileName, &FileNamePage::CanGoOnChanged, m_wizard, &Wizard::Update);
     connect(m_jobView, &QtJobView::TaskCompleteOk, this, &MainWindow::TaskComplete);
     connect(m_jobView, &QtJobView::MissingFilesOk, this, [this] {
         ShowPage(WizardPage::ToolsMenu);
-        m_ui->ButtonNext->setVisible(true);
-        m_ui->ButtonPrev->setVisible(true);
+        m_wizard->SetNavigationVisible(true);
         LogWindow->Clear();
     });
     setAcceptDrops(true);
@@ -70,15 +73,12 @@ MainWindow::~MainWindow()
 
 WizardPage MainWindow::CurrentPage() const
 {
-    return static_cast<WizardPage>(m_ui->Notebook1->currentIndex());
+    return m_wizard->Current();
 }
 
 void MainWindow::ShowPage(WizardPage page)
 {
-    const int index = static_cast<int>(page);
-    // Entering the page shown already runs its entry again, as a page change would.
-    if (m_ui->Notebook1->currentIndex() == index) PageChanged(index);
-    else m_ui->Notebook1->setCurrentIndex(index);
+    m_wizard->Show(page);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -92,7 +92,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::FinishStartup()
 {
-    m_commandLineMode = false;
+    m_wizard->SetCommandLineRun(false);
     // The window is in its language before the message about an updated configuration shows.
     LoadSettingsAtStartup(m_program.Config, m_program.Lang, m_program.Startup, [this] {
         ApplyGeometry();
@@ -221,14 +221,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     }
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (focused && focused->window() == this && focused->isEnabled()) focused->click();
-    else if (m_ui->ButtonNext->isVisible() && m_ui->ButtonNext->isEnabled()) m_ui->ButtonNext->click();
-    else QMainWindow::keyPressEvent(event);
+    else if (!m_wizard->GoOn()) QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::TaskComplete()
 {
     ResetRunCounters();
-    if (m_commandLineMode) EndProgram(m_program.Host, 0);
+    if (m_wizard->CommandLineRun()) EndProgram(m_program.Host, 0);
     const JobFlags& flags = m_program.Run.Flags;
     if (flags.TimerMenuActive) ShowPage(WizardPage::TimerMenu);
     else if (flags.MultiMode) ShowPage(WizardPage::ToolsMenu);

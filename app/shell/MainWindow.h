@@ -18,6 +18,7 @@ class IconSets;
 class JobEngine;
 class MessageLogWindow;
 class QtJobView;
+class Wizard;
 struct WizardPages;
 namespace Ui {
 class MainWindow;
@@ -65,7 +66,7 @@ private:
     void ConnectMenus();
 
     // The wizard: the entry action of each page, and the routines that reset it.
-    void PageChanged(int index);
+    void PageChanged(WizardPage page);
     // What entering `page` does; a page the wizard leaves again at once (`stays` false) does
     // only what it must before it is left.
     void EnterPage(WizardPage page, bool stays);
@@ -96,6 +97,7 @@ private:
     WizardPages& m_pages;
     JobTree m_filesTree; // the File Overview's tree
     JobTree m_multiTree; // the Tools pages' tree of folders
+    Wizard* m_wizard;
     QtJobView* m_jobView;
     std::unique_ptr<JobEngine> m_engine;
     FileOverview* m_overview;
@@ -103,6 +105,5 @@ private:
     bool m_startupDone = false;
     bool m_jobRunning = false;
     bool m_closeAfterJob = false;
-    bool m_commandLineMode = false;
     bool m_debugMode = false;
 };

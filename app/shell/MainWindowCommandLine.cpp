@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 
 #include "overview/FileOverview.h"
+#include "wizard/Wizard.h"
 #include "base/Text.h"
 #include "files/FileInfo.h"
 #include "files/FileKind.h"
@@ -42,7 +43,7 @@ void MainWindow::OpenCommandLineFile(const QString& name)
     flags.MultiMode = false;
     flags.ShowHiddenEntries = false;
     m_overview->UpdateItemCount();
-    m_commandLineMode = true;
+    m_wizard->SetCommandLineRun(true);
 
     m_overview->LoadChecksumFileForVerify(name);
     const ChecksumList& checksums = m_program.Run.Checksums;
@@ -57,7 +58,5 @@ void MainWindow::OpenCommandLineFile(const QString& name)
     ShowPage(WizardPage::ChecksumType);
     if (checksums.MissingFiles && m_overview->ShowMissingFiles(true) != MissingFilesAnswer::Ok)
         EndProgram(m_program.Host, 0);
-    m_ui->ButtonNext->setEnabled(true);
-    m_ui->ButtonPrev->setEnabled(false);
     ShowPage(WizardPage::AfterFileOverview);
 }

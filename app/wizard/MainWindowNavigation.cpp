@@ -9,6 +9,7 @@
 #include "icons/IconSets.h"
 #include "shell/MainWindowTexts.h"
 #include "run/QtJobView.h"
+#include "wizard/Wizard.h"
 #include "wizard/WizardPages.h"
 #include "wizard/WizardRoutes.h"
 #include "checksumfile/ChecksumFileReader.h"
@@ -31,11 +32,11 @@ WizardState MainWindow::RouteState() const
             .Tools = m_pages.ToolsTaskChosen()};
 }
 
-void MainWindow::PageChanged(int index)
+void MainWindow::PageChanged(WizardPage page)
 {
-    const auto page = static_cast<WizardPage>(index);
     const Route route = RouteOnEntry(page, RouteState());
     EnterPage(page, route.Kind == RouteKind::Stay);
+    m_wizard->Update();
     switch (route.Kind) {
     case RouteKind::Stay: break;
     case RouteKind::Go: ShowPage(route.Page); break;
@@ -53,19 +54,13 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
 {
     RunState& run = m_program.Run;
     JobFlags& flags = run.Flags;
-    QPushButton* next = m_ui->ButtonNext;
-    QPushButton* previous = m_ui->ButtonPrev;
     switch (page) {
     case WizardPage::Start:
         PrepareNewTask();
         ResetTaskState();
-        next->setEnabled(true);
-        previous->setEnabled(false);
         break;
     case WizardPage::ChecksumType:
-        previous->setEnabled(true);
         m_overview->UpdateItemCount();
-        next->setEnabled(true);
         if (!stays) break;
         m_pages.ChecksumType->OfferLayouts(m_program.Config.Get<bool>(Setting::OfferMd5Layout2),
                                            m_program.Config.Get<bool>(Setting::OfferMd5Layout3),
@@ -78,9 +73,12 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
             flags.ImportMode = false;
         }
         break;
-    case WizardPage::FileOverview: m_overview->Enter(); break;
+    case WizardPage::FileOverview:
+        m_ui->SubMenuItemTools->setEnabled(false);
+        m_overview->Enter();
+        break;
     case WizardPage::FileName:
-        m_pages.FileName.GroupBoxCustomFileName->setEnabled(!flags.ImportMode);
+        m_pages.FileName->SetImport(flags.ImportMode);
         if (!stays) break;
         if (Icons && !flags.ImportMode) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
         m_overview->EnterFileNamePage();
@@ -91,30 +89,13 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         m_pages.FileExists->FocusKeep();
         break;
     case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
-    case WizardPage::Summary:
-        next->setEnabled(false);
-        previous->setEnabled(true);
-        break;
-    case WizardPage::MissingFiles:
-        m_jobView->EnterMissingFilesPage();
-        next->setEnabled(false);
-        previous->setEnabled(false);
-        break;
-    case WizardPage::Unused13:
-        next->setEnabled(false);
-        previous->setEnabled(false);
-        break;
+    case WizardPage::MissingFiles: m_jobView->EnterMissingFilesPage(); break;
     case WizardPage::ToolsMenu:
         PrepareNewTask();
         ResetTaskState();
-        next->setEnabled(true);
-        previous->setEnabled(true);
         break;
     case WizardPage::MultiSelection:
         flags.MultiMode = true;
-        // Nothing chosen, nothing to run.
-        next->setEnabled(!m_multiTree.Empty());
-        previous->setEnabled(true);
         break;
     case WizardPage::AfterMultiSelection:
         m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
@@ -123,16 +104,8 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;
         break;
-    case WizardPage::StartMultiRun: previous->setEnabled(false); break;
-    case WizardPage::Preparations:
-        next->setEnabled(false);
-        previous->setEnabled(false);
-        break;
     case WizardPage::StartVerify: flags.QuickVerifyMode = m_pages.VerifyOptions->QuickVerify(); break;
-    case WizardPage::TimerMenu:
-        next->setEnabled(false);
-        flags.TimerMenuActive = true;
-        break;
+    case WizardPage::TimerMenu: flags.TimerMenuActive = true; break;
     default: break;
     }
 }
@@ -162,10 +135,9 @@ void MainWindow::PrepareNewTask()
         m_jobView->SetImages(&Icons->CurrentIconList());
     }
     m_engine->ProcessedChecksumFiles.clear();
-    m_ui->ButtonPrev->setVisible(true);
-    m_ui->ButtonNext->setVisible(true);
+    m_wizard->SetNavigationVisible(true);
     ApplyFilterButtonTexts(*this, m_program);
-    m_pages.FileName.RadioGroupSelectFilename_Item0->setChecked(true);
+    m_pages.FileName->Reset();
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
     m_pages.VerifyOptions->SetQuickVerify(run.Flags.QuickVerifyMode);
     m_pages.TimerMenu->SetInterval(static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));

@@ -30,7 +30,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::Start: widget = Start = new StartPage(&notebook); break;
         case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
-        case WizardPage::FileName: widget = DesignedPage(notebook, FileName); break;
+        case WizardPage::FileName: widget = FileName = new FileNamePage(&notebook); break;
         case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
         case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;

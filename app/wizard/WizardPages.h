@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui_FileNamePage.h"
 #include "ui_FileOverviewPage.h"
 #include "ui_ProgressPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
+#include "wizard/pages/FileNamePage.h"
 #include "wizard/pages/MissingFilesPage.h"
 #include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/MultiSelectionPage.h"
@@ -26,7 +26,7 @@ struct WizardPages {
     StartPage* Start = nullptr;
     ChecksumTypePage* ChecksumType = nullptr;
     Ui::FileOverviewPage FileOverview;
-    Ui::FileNamePage FileName;
+    FileNamePage* FileName = nullptr;
     FileExistsPage* FileExists = nullptr;
     Ui::ProgressPage Progress;
     SummaryPage* Summary = nullptr;
