@@ -16,7 +16,6 @@
 #include "scanning/TreeMarks.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,10 +30,10 @@ constexpr int kFocusDelayMs = 40;
 } // namespace
 
 QtJobView::QtJobView(Program& program, Wizard& wizard, WizardPages& pages, QWidget* window)
-    : QObject(window), m_program(program), m_wizard(wizard), m_window(window), m_pages(pages), m_list(new ResultListModel(this)),
-      m_resultTreeModel(new JobTreeModel(m_resultTree, this)), m_missingModel(new JobTreeModel(m_missingTree, this)),
-      m_missingRedraw(new QTimer(this)), m_focusDelay(new QTimer(this)),
-      m_fileBar(new QtFileProgress(*pages.Progress.ProgressBar1, this))
+    : QObject(window), m_program(program), m_wizard(wizard), m_window(window), m_pages(pages),
+      m_list(new ResultListModel(this)), m_resultTreeModel(new JobTreeModel(m_resultTree, this)),
+      m_missingModel(new JobTreeModel(m_missingTree, this)), m_missingRedraw(new QTimer(this)),
+      m_focusDelay(new QTimer(this)), m_fileBar(new QtFileProgress(pages.Progress->FileBar(), this))
 {
     m_missingRedraw->setSingleShot(true);
     m_missingRedraw->setInterval(kMissingRedrawMs);
@@ -57,18 +56,7 @@ QtJobView::~QtJobView() = default;
 
 void QtJobView::SetUpViews()
 {
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.ListViewChecksum->setModel(m_list);
-    QHeaderView* header = page.ListViewChecksum->header();
-    header->setStretchLastSection(true);
-    // Every column in sight at the window's smallest size; a long MD5 checksum may be widened.
-    const std::pair<ResultListModel::Column, int> widths[] = {
-        {ResultListModel::Name, 190}, {ResultListModel::Size, 80},      {ResultListModel::Date, 80},
-        {ResultListModel::Time, 60},  {ResultListModel::Expected, 135}, {ResultListModel::Computed, 135},
-    };
-    for (const auto& [column, width] : widths) header->resizeSection(column, width);
-    header->setSectionsMovable(false);
-    page.TreeViewProgressChecking->setModel(m_resultTreeModel);
+    m_pages.Progress->SetResultModels(m_list, m_resultTreeModel);
     m_pages.MissingFiles->SetModel(m_missingModel);
 }
 
@@ -95,11 +83,7 @@ void QtJobView::Clear()
     m_focusDelay->stop();
     m_missingTree.Clear();
     m_missingModel->Reset();
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.LabelFilename->clear();
-    page.LabelSourceDir->clear();
-    page.LabelRemainingFiles->setText(WindowText(m_program.Messages.Text(Msg::LabelRemaining)));
-    page.ProgressBarQueue->setValue(0);
+    m_pages.Progress->ShowProgress(WindowText(m_program.Messages.Text(Msg::LabelRemaining)), {}, {}, 0);
     m_fileBar->Reset();
     m_pages.Preparations->SetProgress(0);
 }
@@ -116,21 +100,12 @@ void QtJobView::SetProgressBarStyle(bool marquee)
 
 void QtJobView::EnterProgressPage()
 {
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.NotebookTaskPageBottom->setCurrentIndex(static_cast<int>(BottomPage::Buttons));
+    ProgressPage& page = *m_pages.Progress;
+    page.ShowBottomPage(BottomPage::Buttons);
     m_nextOffered = true;
     ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
     const JobFlags& flags = m_program.Run.Flags;
-    if (flags.VerifyMode) {
-        for (QPushButton* button : {page.ButtonScanCancel, page.ButtonSkipFile}) {
-            button->setEnabled(true);
-            button->setVisible(true);
-        }
-    } else if (flags.CreateMode) {
-        page.ButtonScanCancel->setEnabled(true);
-        page.ButtonScanCancel->setVisible(true);
-        page.ButtonSkipFile->setVisible(false);
-    }
+    if (flags.VerifyMode || flags.CreateMode) page.OfferRunButtons(flags.VerifyMode);
 }
 
 void QtJobView::EnterMissingFilesPage()
@@ -140,15 +115,12 @@ void QtJobView::EnterMissingFilesPage()
 
 void QtJobView::ShowResultsAsTree(bool tree)
 {
-    m_pages.Progress.NotebookViewMode->setCurrentIndex(tree ? 1 : 0);
-    QTreeView* shown = ShownResultView();
-    if (shown->currentIndex().isValid()) shown->scrollTo(shown->currentIndex());
+    m_pages.Progress->ShowResultsAsTree(tree);
 }
 
 QTreeView* QtJobView::ShownResultView() const
 {
-    const Ui::ProgressPage& page = m_pages.Progress;
-    return page.NotebookViewMode->currentIndex() == 1 ? page.TreeViewProgressChecking : page.ListViewChecksum;
+    return m_pages.Progress->ShownResultView();
 }
 
 void QtJobView::ReportPhase(JobPhase phase)
@@ -207,7 +179,7 @@ void QtJobView::EndQueue(const JobTree& tree)
         m_resultTree[copy].StateIndex = node.StateIndex;
     }
     m_resultTreeModel->Reset();
-    m_pages.Progress.TreeViewProgressChecking->expandAll();
+    m_pages.Progress->ExpandResultTree();
 }
 
 int QtJobView::RowOf(std::size_t index) const
@@ -243,11 +215,9 @@ void QtJobView::ApplyFocus()
 {
     // A view scrolls to its current entry only while it is shown; the hidden one catches up
     // when it is switched to.
-    Ui::ProgressPage& page = m_pages.Progress;
     const int row = RowOf(m_focusIndex);
-    if (row >= 0) page.ListViewChecksum->setCurrentIndex(m_list->index(row, 0));
-    const QModelIndex node = m_resultTreeModel->IndexOfNode(m_focusIndex);
-    if (node.isValid()) page.TreeViewProgressChecking->setCurrentIndex(node);
+    m_pages.Progress->SelectResult(row >= 0 ? m_list->index(row, 0) : QModelIndex(),
+                                   m_resultTreeModel->IndexOfNode(m_focusIndex));
 }
 
 void QtJobView::ShowProgress(const JobProgressText& text)
@@ -263,11 +233,9 @@ void QtJobView::ShowPendingProgress()
     if (!m_pendingProgress) return;
     const JobProgressText text = std::move(*m_pendingProgress);
     m_pendingProgress.reset();
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.LabelRemainingFiles->setText(WindowText(text.RemainingFiles));
-    page.LabelFilename->setText(WindowText(text.FileName));
-    page.LabelSourceDir->setText(WindowText(text.SourceDir));
-    page.ProgressBarQueue->setValue(static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
+    m_pages.Progress->ShowProgress(WindowText(text.RemainingFiles), WindowText(text.FileName),
+                                   WindowText(text.SourceDir),
+                                   static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
 }
 
 void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)
@@ -293,25 +261,19 @@ void QtJobView::AddBadFile(const std::string& path)
 
 void QtJobView::ShowBottomPage(BottomPage page)
 {
-    m_pages.Progress.NotebookTaskPageBottom->setCurrentIndex(static_cast<int>(page));
+    m_pages.Progress->ShowBottomPage(page);
 }
 
 void QtJobView::ShowIOErrorPanel(const std::string& caption, const std::string& fileName, const std::string& sourceDir)
 {
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.StaticTextErrorCaption->setText(WindowText(caption));
-    page.LabelIOErrorFilenameCaption->setText(WindowText(fileName));
-    page.LabelSourceDir_Error->setText(WindowText(sourceDir));
+    m_pages.Progress->ShowIOError(WindowText(caption), WindowText(fileName), WindowText(sourceDir));
 }
 
 void QtJobView::ShowDeletePanel(const std::string& fileName, const std::string& filePath, const std::string& message,
                                 const std::string& caption)
 {
-    Ui::ProgressPage& page = m_pages.Progress;
-    page.LabelDeleteFileName->setText(WindowText(fileName));
-    page.LabelDeleteFilePath->setText(WindowText(filePath));
-    page.StaticTextConfirmDeleteMessage->setText(WindowText(message));
-    page.GroupBoxConfirmDelete->setTitle(WindowText(caption));
+    m_pages.Progress->ShowDeleteQuestion(WindowText(fileName), WindowText(filePath), WindowText(message),
+                                         WindowText(caption));
 }
 
 void QtJobView::ShowFileExists(const std::string& fileName, const std::string& filePath, bool stopVisible)
@@ -331,8 +293,7 @@ void QtJobView::ShowSummary(const RunCounters& counters)
 
 void QtJobView::SetScanButtonsEnabled(bool enabled)
 {
-    m_pages.Progress.ButtonScanCancel->setEnabled(enabled);
-    m_pages.Progress.ButtonSkipFile->setEnabled(enabled);
+    m_pages.Progress->SetRunButtonsEnabled(enabled);
 }
 
 void QtJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)

@@ -13,25 +13,19 @@
 void QtJobView::ConnectButtons()
 {
     RunState& run = m_program.Run;
-    Ui::ProgressPage& progress = m_pages.Progress;
-    connect(progress.ButtonScanCancel, &QPushButton::clicked, this, [this] { ScanCancelClicked(); });
-    connect(progress.ButtonSkipFile, &QPushButton::clicked, this, [&run] { PressSkipFile(run); });
-    connect(progress.BitBtnIoErrorRetry, &QPushButton::clicked, this, [&run] { PressIOErrorRetry(run); });
-    connect(progress.BitBtnIOErrorIgnore, &QPushButton::clicked, this, [this, &run] {
+    ProgressPage* progress = m_pages.Progress;
+    connect(progress, &ProgressPage::StopChosen, this, [this] { ScanCancelClicked(); });
+    connect(progress, &ProgressPage::SkipFileChosen, this, [&run] { PressSkipFile(run); });
+    connect(progress, &ProgressPage::RetryChosen, this, [&run] { PressIOErrorRetry(run); });
+    connect(progress, &ProgressPage::IgnoreChosen, this, [this, &run] {
         SetScanButtonsEnabled(true);
         PressIOErrorIgnore(run);
     });
-    connect(progress.BitBtnIOErrorCancel, &QPushButton::clicked, this, [&run] { PressIOErrorCancel(run); });
-    connect(progress.BitBtnDeleteFileYes, &QPushButton::clicked, this, [&run] { PressDeleteFileYes(run); });
-    connect(progress.BitBtnDeleteFileNo, &QPushButton::clicked, this, [&run] { PressDeleteFileNo(run); });
-    connect(progress.BitBtnViewListview, &QPushButton::clicked, this, [this] {
-        ShowResultsAsTree(false);
-        m_program.Config.Set<bool>(Setting::FileOverviewAsTree, false);
-    });
-    connect(progress.BitBtnViewTreeView, &QPushButton::clicked, this, [this] {
-        ShowResultsAsTree(true);
-        m_program.Config.Set<bool>(Setting::FileOverviewAsTree, true);
-    });
+    connect(progress, &ProgressPage::CancelChosen, this, [&run] { PressIOErrorCancel(run); });
+    connect(progress, &ProgressPage::DeleteChosen, this, [&run] { PressDeleteFileYes(run); });
+    connect(progress, &ProgressPage::KeepChosen, this, [&run] { PressDeleteFileNo(run); });
+    connect(progress, &ProgressPage::ResultsAsTreeChosen, this,
+            [this](bool tree) { m_program.Config.Set<bool>(Setting::FileOverviewAsTree, tree); });
 
     FileExistsPage* exists = m_pages.FileExists;
     connect(exists, &FileExistsPage::ReplaceChosen, this, [this] { PressReplaceFile(m_program); });

@@ -94,9 +94,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         PrepareNewTask();
         ResetTaskState();
         break;
-    case WizardPage::MultiSelection:
-        flags.MultiMode = true;
-        break;
+    case WizardPage::MultiSelection: flags.MultiMode = true; break;
     case WizardPage::AfterMultiSelection:
         m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
         break;

@@ -7,8 +7,7 @@ Wizard::Wizard(QStackedWidget& pages, QPushButton& next, QPushButton& previous, 
     : QObject(parent), m_pages(pages), m_next(next), m_previous(previous)
 {
     connect(&m_next, &QPushButton::clicked, this, [this] { m_pages.setCurrentIndex(m_pages.currentIndex() + 1); });
-    connect(&m_previous, &QPushButton::clicked, this,
-            [this] { m_pages.setCurrentIndex(m_pages.currentIndex() - 1); });
+    connect(&m_previous, &QPushButton::clicked, this, [this] { m_pages.setCurrentIndex(m_pages.currentIndex() - 1); });
     connect(&m_pages, &QStackedWidget::currentChanged, this,
             [this](int index) { emit PageEntered(static_cast<WizardPage>(index)); });
 }
@@ -34,8 +33,8 @@ void Wizard::Update()
 {
     const WizardPage page = Current();
     const std::function<bool()>& condition = m_conditions.at(static_cast<std::size_t>(page));
-    const NavigationButtons buttons = ButtonsOn(
-        {.Page = page, .PageComplete = !condition || condition(), .CommandLineRun = m_commandLineRun});
+    const NavigationButtons buttons =
+        ButtonsOn({.Page = page, .PageComplete = !condition || condition(), .CommandLineRun = m_commandLineRun});
     m_next.setEnabled(buttons.Next);
     m_previous.setEnabled(buttons.Previous);
 }

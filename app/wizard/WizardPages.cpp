@@ -32,7 +32,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = FileName = new FileNamePage(&notebook); break;
         case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
-        case WizardPage::Progress: widget = DesignedPage(notebook, Progress); break;
+        case WizardPage::Progress: widget = Progress = new ProgressPage(&notebook); break;
         case WizardPage::Summary: widget = Summary = new SummaryPage(&notebook); break;
         case WizardPage::MissingFiles: widget = MissingFiles = new MissingFilesPage(&notebook); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;

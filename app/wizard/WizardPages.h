@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui_FileOverviewPage.h"
-#include "ui_ProgressPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
@@ -10,6 +9,7 @@
 #include "wizard/pages/MultiCreatePage.h"
 #include "wizard/pages/MultiSelectionPage.h"
 #include "wizard/pages/PreparationsPage.h"
+#include "wizard/pages/ProgressPage.h"
 #include "wizard/pages/StartPage.h"
 #include "wizard/pages/SummaryPage.h"
 #include "wizard/pages/TimerMenuPage.h"
@@ -28,7 +28,7 @@ struct WizardPages {
     Ui::FileOverviewPage FileOverview;
     FileNamePage* FileName = nullptr;
     FileExistsPage* FileExists = nullptr;
-    Ui::ProgressPage Progress;
+    ProgressPage* Progress = nullptr;
     SummaryPage* Summary = nullptr;
     MissingFilesPage* MissingFiles = nullptr;
     ToolsMenuPage* ToolsMenu = nullptr;
