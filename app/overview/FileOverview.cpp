@@ -18,6 +18,7 @@
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
 #include "scanning/TreeSort.h"
+#include "ui_FileOverviewPage.h"
 
 #include <QCursor>
 #include <QFileDialog>
@@ -26,12 +27,13 @@
 #include <QRadioButton>
 #include <QStyle>
 
-FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* parent)
-    : QObject(parent), m_program(program), m_pages(pages), m_filesTree(filesTree),
-      m_filesModel(new JobTreeModel(filesTree, this)), m_comments(new CommentWindow(program, parent)),
-      m_missingFiles(new MissingFilesWindow(program, parent))
+FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* window)
+    : m_program(program), m_ui(std::make_unique<Ui::FileOverviewPage>()), m_pages(pages), m_filesTree(filesTree),
+      m_filesModel(new JobTreeModel(filesTree, this)), m_comments(new CommentWindow(program, window)),
+      m_missingFiles(new MissingFilesWindow(program, window))
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    m_ui->setupUi(this);
+    Ui::FileOverviewPage& page = *m_ui;
     page.TreeViewFiles->setModel(m_filesModel);
     QItemSelectionModel* selection = page.TreeViewFiles->selectionModel();
     connect(selection, &QItemSelectionModel::selectionChanged, this, &FileOverview::ShowSelectedNodePermission);
@@ -44,7 +46,7 @@ FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesT
     connect(page.BitBtnStoreComment, &QPushButton::clicked, this, &FileOverview::StoreComment);
     connect(page.ButtonFilterFiles_SingleMode, &QPushButton::clicked, this, &FileOverview::EditFileSkipList);
 
-    m_treeMenu = new FileTreeMenu(program, *page.TreeViewFiles, *parent);
+    m_treeMenu = new FileTreeMenu(program, *page.TreeViewFiles, *window);
     connect(m_treeMenu, &FileTreeMenu::RemoveSelectedChosen, this, &FileOverview::RemoveSelectedNodes);
     connect(m_treeMenu, &FileTreeMenu::PropertiesChosen, this, &FileOverview::ShowPropertiesOfSelectedNode);
     connect(m_treeMenu, &FileTreeMenu::ShowHiddenChanged, this, &FileOverview::RebuildTree);
@@ -61,6 +63,13 @@ FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesT
     page.NotifyErrorImage->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
 }
 
+FileOverview::~FileOverview() = default;
+
+void FileOverview::RemoveSidePanel()
+{
+    delete m_ui->Panel_Page4_Left;
+}
+
 void FileOverview::SetCanGoOn(bool canGoOn)
 {
     m_canGoOn = canGoOn;
@@ -74,12 +83,12 @@ bool FileOverview::SfvLayoutChosen() const
 
 void FileOverview::SetStatusPage(OverviewStatus page)
 {
-    m_pages.FileOverview.NotebookBottom->setCurrentIndex(static_cast<int>(page));
+    m_ui->NotebookBottom->setCurrentIndex(static_cast<int>(page));
 }
 
 void FileOverview::Enter()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     JobFlags& flags = m_program.Run.Flags;
     const FirstPageTexts& texts = m_program.Messages.Page1;
     m_dropsAccepted = true;
@@ -116,7 +125,7 @@ void FileOverview::Enter()
 
 void FileOverview::Clear()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     ClearTree(m_program.Run, m_filesTree);
     TreeChanged();
     page.FileNameEditSelectChecksumFile->clear();
@@ -139,7 +148,7 @@ void FileOverview::SetImages(const ImageList* images)
 
 void FileOverview::TreeChanged()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     m_filesModel->Reset();
     for (int row = 0; row < m_filesModel->rowCount(); ++row) page.TreeViewFiles->expand(m_filesModel->index(row, 0));
     // A reset drops the selection without a word; the note about it goes with it.
@@ -158,14 +167,14 @@ void FileOverview::SortTreeIfChosen()
 {
     if (!m_program.Config.Get<bool>(Setting::SortFileLists)) return;
     const QCursor busy(Qt::WaitCursor);
-    m_pages.FileOverview.TreeViewFiles->setCursor(busy);
+    m_ui->TreeViewFiles->setCursor(busy);
     SortTreeByText(m_filesTree);
-    m_pages.FileOverview.TreeViewFiles->unsetCursor();
+    m_ui->TreeViewFiles->unsetCursor();
 }
 
 void FileOverview::UpdateItemCount()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     const MessageTexts& messages = m_program.Messages;
     const FirstPageTexts& texts = messages.Page1;
     const bool verify = m_pages.VerifyTaskChosen();
@@ -194,13 +203,13 @@ QString FileOverview::NoItemsText() const
 
 void FileOverview::ShowItemCount(const QString& count)
 {
-    m_pages.FileOverview.StaticTextAmountItems_SingleMode->setText(count);
+    m_ui->StaticTextAmountItems_SingleMode->setText(count);
     m_pages.MultiSelection->ShowItemCount(count);
 }
 
 void FileOverview::ChooseChecksumFile()
 {
-    QLineEdit* chooser = m_pages.FileOverview.FileNameEditSelectChecksumFile;
+    QLineEdit* chooser = m_ui->FileNameEditSelectChecksumFile;
     const QString folder = chooser->text().isEmpty() ? QString() : QFileInfo(chooser->text()).absolutePath();
     const FileDialogTexts& texts = m_program.Messages.Dialogs;
     const QString name =
@@ -213,7 +222,7 @@ void FileOverview::LoadChecksumFileForVerify(const QString& name)
 {
     ChecksumList& checksums = m_program.Run.Checksums;
     const std::string path(WithoutFileScheme(name.toStdString()));
-    m_pages.FileOverview.FileNameEditSelectChecksumFile->setText(name);
+    m_ui->FileNameEditSelectChecksumFile->setText(name);
     checksums.ChecksumFileName = path;
     checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(FolderOf(path));
     // Emptied in the view first, so that nothing half-built is drawn while the list fills.
@@ -235,7 +244,7 @@ void FileOverview::LoadChecksumFileForVerify(const QString& name)
 
 void FileOverview::ShowOverviewStatus()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     const ChecksumList& checksums = m_program.Run.Checksums;
     const MessageTexts& messages = m_program.Messages;
     SetStatusPage(m_pages.VerifyTaskChosen() ? OverviewStatus::Verify : OverviewStatus::Create);
@@ -276,7 +285,7 @@ void FileOverview::ShowComments()
 
 const JobEntry* FileOverview::SelectedEntry() const
 {
-    const QItemSelectionModel* selection = m_pages.FileOverview.TreeViewFiles->selectionModel();
+    const QItemSelectionModel* selection = m_ui->TreeViewFiles->selectionModel();
     // Of several selected nodes, the one with the focus speaks.
     QModelIndex selected = selection->currentIndex();
     if (!selection->isSelected(selected)) {
@@ -289,7 +298,7 @@ const JobEntry* FileOverview::SelectedEntry() const
 
 void FileOverview::ShowSelectedNodePermission()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     const JobEntry* record = SelectedEntry();
     if (record == nullptr) {
         page.StaticTextPermissionInfo->clear();
@@ -319,7 +328,7 @@ void FileOverview::DropNames(const QStringList& names)
 void FileOverview::DropNamesForVerify(const QString& name)
 {
     ChecksumList& checksums = m_program.Run.Checksums;
-    m_pages.FileOverview.NotebookTop->setCurrentIndex(static_cast<int>(OverviewChooser::ChecksumFile));
+    m_ui->NotebookTop->setCurrentIndex(static_cast<int>(OverviewChooser::ChecksumFile));
     const FileFacts facts = GetFileInfo(m_program.Config, name.toStdString());
     if (facts.IsDirectory) {
         ChecksumFilesFound found;

@@ -5,8 +5,10 @@
 #include "records/RunRecords.h"
 #include "scanning/ChecksumFileSearch.h"
 
-#include <QObject>
+#include <QWidget>
 #include <QStringList>
+
+#include <memory>
 
 class CommentWindow;
 class FileTreeMenu;
@@ -15,7 +17,9 @@ class JobTreeModel;
 struct JobChoices;
 struct Program;
 struct WizardPages;
-class QWidget;
+namespace Ui {
+class FileOverviewPage;
+}
 
 // The pages of the File Overview's status bar.
 enum class OverviewStatus { Verify = 0, Create = 1, Error = 2, ImportFinished = 3, Empty = 4, Scanning = 5 };
@@ -28,12 +32,17 @@ enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
 inline constexpr int kSelectionRefused = 600;
 
 // The File Overview page: the checksum file or folder chosen, the tree of its files, and the
-// status below it; and the file name page that follows it in the create task. The create
-// task's parts are in FileOverviewCreate.cpp.
-class FileOverview : public QObject {
+// status below it; and what the create task takes from the file name page that follows it.
+// The create task's parts are in FileOverviewCreate.cpp.
+class FileOverview : public QWidget {
     Q_OBJECT
 public:
-    FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* parent);
+    // Dialogs of the page sit on `window`.
+    FileOverview(Program& program, WizardPages& pages, JobTree& filesTree, QWidget* window);
+    ~FileOverview() override;
+
+    // Without the blue side panel the page takes the window's full width.
+    void RemoveSidePanel();
 
     // The page's entry.
     void Enter();
@@ -119,6 +128,7 @@ private:
     void CustomFileNameChanged(const QString& name);
 
     Program& m_program;
+    std::unique_ptr<Ui::FileOverviewPage> m_ui;
     WizardPages& m_pages;
     JobTree& m_filesTree;
     JobTreeModel* m_filesModel;

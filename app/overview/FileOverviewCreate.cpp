@@ -23,6 +23,7 @@
 #include "scanning/SkipListTree.h"
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
+#include "ui_FileOverviewPage.h"
 
 #include <QFileDialog>
 
@@ -43,7 +44,7 @@ std::string_view PathBelowFolder(std::string_view name)
 
 void FileOverview::ChooseDirectory()
 {
-    QLineEdit* chooser = m_pages.FileOverview.DirectoryEditSelectDirectory;
+    QLineEdit* chooser = m_ui->DirectoryEditSelectDirectory;
     const QString title = QString::fromStdString(m_program.Messages.Dialogs.DirectoryDialogTitle);
     const QString folder = QFileDialog::getExistingDirectory(chooser->window(), title, chooser->text());
     if (!folder.isEmpty()) LoadDirectoryForCreate(folder);
@@ -51,7 +52,7 @@ void FileOverview::ChooseDirectory()
 
 void FileOverview::LoadDirectoryForCreate(const QString& folder)
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     RunState& run = m_program.Run;
     ChecksumList& rec = run.Checksums;
     const std::string path = ExcludeTrailingDelimiter(WithoutFileScheme(folder.toStdString()));
@@ -102,13 +103,13 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
 
 void FileOverview::ReloadDirectoryForCreate()
 {
-    const QString folder = m_pages.FileOverview.DirectoryEditSelectDirectory->text();
+    const QString folder = m_ui->DirectoryEditSelectDirectory->text();
     if (!folder.isEmpty()) LoadDirectoryForCreate(folder);
 }
 
 void FileOverview::ImportChecksumFile()
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     RunState& run = m_program.Run;
     ChecksumList& rec = run.Checksums;
     if (m_importFiles.MoreThanOne) {
@@ -168,7 +169,7 @@ void FileOverview::StoreComment()
 
 void FileOverview::DropNamesForCreate(const QStringList& names)
 {
-    m_pages.FileOverview.NotebookTop->setCurrentIndex(static_cast<int>(OverviewChooser::Directory));
+    m_ui->NotebookTop->setCurrentIndex(static_cast<int>(OverviewChooser::Directory));
     if (!CheckDroppedNames(names)) return;
     if (names.size() == 1 && GetFileInfo(m_program.Config, names.first().toStdString()).IsDirectory) {
         LoadDirectoryForCreate(names.first());
@@ -192,7 +193,7 @@ bool FileOverview::CheckDroppedNames(const QStringList& names)
 
 void FileOverview::ListDroppedFiles(const QStringList& names)
 {
-    Ui::FileOverviewPage& page = m_pages.FileOverview;
+    Ui::FileOverviewPage& page = *m_ui;
     RunState& run = m_program.Run;
     ChecksumList& rec = run.Checksums;
     std::vector<std::string> files;
@@ -254,7 +255,7 @@ void FileOverview::RebuildTree()
 
 void FileOverview::RemoveSelectedNodes()
 {
-    const QModelIndexList rows = m_pages.FileOverview.TreeViewFiles->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_ui->TreeViewFiles->selectionModel()->selectedRows();
     std::vector<bool> selected(m_filesTree.Count(), false);
     for (const QModelIndex& row : rows) {
         const std::size_t node = JobTreeModel::NodeOf(row);
@@ -270,13 +271,13 @@ void FileOverview::ShowPropertiesOfSelectedNode()
 {
     const JobEntry* record = SelectedEntry();
     if (record == nullptr) return;
-    PropertiesDialog dialog(m_program, m_images, m_pages.FileOverview.TreeViewFiles->window());
+    PropertiesDialog dialog(m_program, m_images, m_ui->TreeViewFiles->window());
     dialog.ShowNodeProperties(*record);
 }
 
 void FileOverview::EditFileSkipList()
 {
-    QWidget* window = m_pages.FileOverview.TreeViewFiles->window();
+    QWidget* window = m_ui->TreeViewFiles->window();
     SkipListDialog dialog(m_program, SkipListKind::Files, window);
     dialog.SetImages(m_images);
     dialog.LoadList();

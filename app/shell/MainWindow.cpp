@@ -46,6 +46,7 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     m_engine = std::make_unique<JobEngine>(program, *m_jobView, program.Sounds);
     m_engine->FilesTree = &m_filesTree;
     m_overview = new FileOverview(program, m_pages, m_filesTree, this);
+    WizardPages::Place(*m_ui->Notebook1, WizardPage::FileOverview, m_overview);
 
     connect(m_wizard, &Wizard::PageEntered, this, &MainWindow::PageChanged);
     m_wizard->SetGoOnCondition(WizardPage::FileOverview, [this] { return m_overview->CanGoOn(); });
@@ -104,7 +105,7 @@ void MainWindow::FinishStartup()
     ResetTaskState();
     // Without the blue side panels the pages take the window's full width.
     if (m_program.Config.Get<bool>(Setting::LeftPanelOff)) {
-        delete m_pages.FileOverview.Panel_Page4_Left;
+        m_overview->RemoveSidePanel();
         m_pages.MultiSelection->RemoveSidePanel();
     }
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);

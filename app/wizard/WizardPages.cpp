@@ -13,13 +13,6 @@ QWidget* EmptyPage(QStackedWidget& notebook, int page)
     return widget;
 }
 
-template <typename Form> QWidget* DesignedPage(QStackedWidget& notebook, Form& form)
-{
-    auto* widget = new QWidget(&notebook);
-    form.setupUi(widget);
-    return widget;
-}
-
 } // namespace
 
 void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
@@ -29,7 +22,6 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         switch (static_cast<WizardPage>(page)) {
         case WizardPage::Start: widget = Start = new StartPage(&notebook); break;
         case WizardPage::ChecksumType: widget = ChecksumType = new ChecksumTypePage(messages, &notebook); break;
-        case WizardPage::FileOverview: widget = DesignedPage(notebook, FileOverview); break;
         case WizardPage::FileName: widget = FileName = new FileNamePage(&notebook); break;
         case WizardPage::FileExists: widget = FileExists = new FileExistsPage(&notebook); break;
         case WizardPage::Progress: widget = Progress = new ProgressPage(&notebook); break;
@@ -57,4 +49,13 @@ bool WizardPages::VerifyTaskChosen() const
 ToolsTask WizardPages::ToolsTaskChosen() const
 {
     return ToolsMenu->Task();
+}
+
+void WizardPages::Place(QStackedWidget& notebook, WizardPage page, QWidget* widget)
+{
+    const int index = static_cast<int>(page);
+    QWidget* kept = notebook.widget(index);
+    notebook.removeWidget(kept);
+    delete kept;
+    notebook.insertWidget(index, widget);
 }

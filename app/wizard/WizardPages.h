@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_FileOverviewPage.h"
 #include "wizard/WizardRoutes.h"
 #include "wizard/pages/ChecksumTypePage.h"
 #include "wizard/pages/FileExistsPage.h"
@@ -25,7 +24,6 @@ class QStackedWidget;
 struct WizardPages {
     StartPage* Start = nullptr;
     ChecksumTypePage* ChecksumType = nullptr;
-    Ui::FileOverviewPage FileOverview;
     FileNamePage* FileName = nullptr;
     FileExistsPage* FileExists = nullptr;
     ProgressPage* Progress = nullptr;
@@ -39,8 +37,11 @@ struct WizardPages {
     TimerResultsPage* TimerResults = nullptr;
     TimerMenuPage* TimerMenu = nullptr;
 
-    // Puts every page into the stack at its number; router and unused pages stay empty.
+    // Puts every page into the stack at its number; router and unused pages stay empty, and
+    // the File Overview's place is kept for Place.
     void SetUp(QStackedWidget& notebook, const MessageTexts& messages);
+    // Puts a page made elsewhere into its place in the stack.
+    static void Place(QStackedWidget& notebook, WizardPage page, QWidget* widget);
 
     // The start page's task is a verify; else it is a create.
     bool VerifyTaskChosen() const;
