@@ -40,8 +40,12 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
     case EntryOutcome::Missing: result = "MISSING"; break;
     case EntryOutcome::Skipped: result = "SKIPPED"; break;
     case EntryOutcome::Written: result = "WRITTEN"; break;
-    case EntryOutcome::IOError: result = "I/O ERROR (" + m_program.Run.Checksums.IOMessage + ")"; break;
-    case EntryOutcome::NotWritten: result = "NOT WRITTEN (" + m_program.Run.Checksums.IOMessage + ")"; break;
+    case EntryOutcome::IOError:
+        result = "I/O ERROR (" + FileErrorMessage(m_program.Run.Checksums.LastError) + ")";
+        break;
+    case EntryOutcome::NotWritten:
+        result = "NOT WRITTEN (" + FileErrorMessage(m_program.Run.Checksums.LastError) + ")";
+        break;
     case EntryOutcome::InvalidEntry: result = "INVALID"; break;
     default: return;
     }

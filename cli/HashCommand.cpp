@@ -39,7 +39,7 @@ int RunHashCommand(Program& program, const CliLine& line)
         if (result == FileHashResult::Computed) {
             std::cout << checksum << "  " << name << "\n";
         } else {
-            std::cerr << "quorvane-cli: " << name << ": " << program.Run.Checksums.IOMessage << "\n";
+            std::cerr << "quorvane-cli: " << name << ": " << FileErrorMessage(program.Run.Checksums.LastError) << "\n";
             status = 1;
         }
     }

@@ -31,7 +31,7 @@ int RunShowCommand(Program& program, const CliLine& line)
     InitChecksumLists(rec);
     CheckRecordInfo checkInfo;
     if (!LoadChecksumFile(program, FullPath(line.Items.front().Value), checkInfo)) {
-        std::cerr << ReplaceAll(rec.IONote, "\r\n", "\n") << std::endl;
+        std::cerr << ReplaceAll(FileErrorNote(rec.LastError), "\r\n", "\n") << std::endl;
         return 2;
     }
     std::cout << LayoutName(rec.Layout, rec.Digest) << "\n";

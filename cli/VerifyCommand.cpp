@@ -62,7 +62,8 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         JobTree tree;
         ListDirectoryIntoTree(program, tree, "");
         if (tree.Empty()) {
-            std::cerr << "quorvane-cli: " << file << ": " << ReplaceAll(run.Checksums.IONote, "\r\n", " ") << "\n";
+            std::cerr << "quorvane-cli: " << file << ": "
+                      << ReplaceAll(FileErrorNote(run.Checksums.LastError), "\r\n", " ") << "\n";
             unreadable = true;
             continue;
         }

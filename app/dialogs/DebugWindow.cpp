@@ -30,9 +30,9 @@ QString DescribeChecksumList(const ChecksumList& list)
     line(QStringLiteral("ChecksumFileFileName"), QString::fromStdString(list.ChecksumFileName));
     line(QStringLiteral("ChecksumFileFilepath"), QString::fromStdString(list.ChecksumFileFolder));
     line(QStringLiteral("FileType"), QString::number(static_cast<int>(list.Layout)));
-    line(QStringLiteral("IOResult"), QString::number(list.IOResult));
-    line(QStringLiteral("IOMessage"), QString::fromStdString(list.IOMessage));
-    line(QStringLiteral("IONote"), QString::fromStdString(list.IONote));
+    line(QStringLiteral("IOResult"), QString::number(FileErrorNumber(list.LastError)));
+    line(QStringLiteral("IOMessage"), QString::fromStdString(FileErrorMessage(list.LastError)));
+    line(QStringLiteral("IONote"), QString::fromStdString(FileErrorNote(list.LastError)));
     line(QStringLiteral("HasComment"), TrueFalse(list.HasComment));
     line(QStringLiteral("AlreadyChecked"), TrueFalse(list.AlreadyChecked));
     line(QStringLiteral("MissingFiles"), TrueFalse(list.MissingFiles));

@@ -184,7 +184,7 @@ void FileOverview::UpdateItemCount()
         const Msg unit = files == 1 ? Msg::AmountSelectedFile_One : Msg::AmountSelectedFile_More;
         count = QStringLiteral("%1 %2").arg(files).arg(QString::fromStdString(messages.Text(unit)));
         // A refused folder or import keeps Next disabled, also when files are listed.
-        SetCanGoOn(m_program.Run.Checksums.IOResult == 0);
+        SetCanGoOn(!m_program.Run.Checksums.LastError);
         page.LabelPage4_Note->setText(
             WindowText(verify ? texts.LabelPage1_Note_verify2 : texts.LabelPage1_Note_Create2));
     } else {
@@ -263,9 +263,9 @@ void FileOverview::ShowOverviewStatus()
     }
     page.ButtonDisplayMissingFiles->setVisible(checksums.MissingFiles);
 
-    if (checksums.IOResult != 0) {
+    if (checksums.LastError) {
         SetStatusPage(OverviewStatus::Error);
-        page.LabelNotifyError->setText(WindowText(checksums.IONote));
+        page.LabelNotifyError->setText(WindowText(checksums.LastError->Note));
         SetCanGoOn(false);
     }
     page.PermissionImage->hide();
@@ -334,8 +334,8 @@ void FileOverview::DropNamesForVerify(const QString& name)
         ChecksumFilesFound found;
         if (!FindChecksumFiles(m_program.Host, facts.FullName, found)) return;
         if (found.MoreThanOne) {
-            checksums.IOResult = kSelectionRefused;
-            checksums.IONote = m_program.Messages.Text(Msg::TooManyChecksumFiles);
+            checksums.LastError = FileError{.Kind = FileErrorKind::SelectionRefused,
+                                            .Note = m_program.Messages.Text(Msg::TooManyChecksumFiles)};
             ShowOverviewStatus();
             return;
         }

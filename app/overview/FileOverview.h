@@ -27,10 +27,6 @@ enum class OverviewStatus { Verify = 0, Create = 1, Error = 2, ImportFinished = 
 // The pages of the chooser above the tree.
 enum class OverviewChooser { ChecksumFile = 0, Directory = 1 };
 
-// IOResult of a selection the program refuses to take: a folder with several checksum files,
-// or nothing left to import.
-inline constexpr int kSelectionRefused = 600;
-
 // The File Overview page: the checksum file or folder chosen, the tree of its files, and the
 // status below it; and what the create task takes from the file name page that follows it.
 // The create task's parts are in FileOverviewCreate.cpp.

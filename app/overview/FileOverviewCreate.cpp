@@ -69,8 +69,7 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
     for (const auto& [test, note] :
          {std::pair{kAccessChangeInto, Msg::AccessDirExec}, std::pair{kAccessRead, Msg::AccessDirRead}}) {
         if (AccessTest(path, test)) continue;
-        rec.IOResult = -1;
-        rec.IONote = m_program.Messages.Text(note);
+        rec.LastError = FileError{.Kind = FileErrorKind::FolderAccessRefused, .Note = m_program.Messages.Text(note)};
         ShowOverviewStatus();
         return;
     }
@@ -93,8 +92,10 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
     TreeChanged();
 
     const bool writable = AccessTest(path, kAccessWrite);
-    rec.IOResult = writable ? 0 : -1;
-    if (!writable) rec.IONote = m_program.Messages.Text(Msg::AccessDirWrite);
+    rec.LastError.reset();
+    if (!writable)
+        rec.LastError =
+            FileError{.Kind = FileErrorKind::FolderAccessRefused, .Note = m_program.Messages.Text(Msg::AccessDirWrite)};
     ShowOverviewStatus();
     UpdateItemCount();
     const bool importable = FindChecksumFiles(m_program.Host, path, m_importFiles);
@@ -113,8 +114,8 @@ void FileOverview::ImportChecksumFile()
     RunState& run = m_program.Run;
     ChecksumList& rec = run.Checksums;
     if (m_importFiles.MoreThanOne) {
-        rec.IOResult = kSelectionRefused;
-        rec.IONote = m_program.Messages.Text(Msg::TooManyChecksumFiles);
+        rec.LastError = FileError{.Kind = FileErrorKind::SelectionRefused,
+                                  .Note = m_program.Messages.Text(Msg::TooManyChecksumFiles)};
         ShowOverviewStatus();
         return;
     }
@@ -126,8 +127,8 @@ void FileOverview::ImportChecksumFile()
     if (!LoadChecksumFile(m_program, file, checkRecord)) {
         ShowOverviewStatus();
     } else if (!AccessTest(file, kAccessWrite)) {
-        rec.IOResult = 5;
-        rec.IONote = m_program.Messages.Text(Msg::AccessFileWrite);
+        rec.LastError =
+            FileError{.Kind = FileErrorKind::FileAccessRefused, .Note = m_program.Messages.Text(Msg::AccessFileWrite)};
         ShowOverviewStatus();
         return;
     } else {
@@ -148,8 +149,8 @@ void FileOverview::ImportChecksumFile()
     }
     page.DirectoryEditSelectDirectory->setText(QString::fromStdString(folder));
     if (m_filesTree.Count() == 1) {
-        rec.IOResult = kSelectionRefused;
-        rec.IONote = m_program.Messages.Text(Msg::NoFilesToImport);
+        rec.LastError =
+            FileError{.Kind = FileErrorKind::SelectionRefused, .Note = m_program.Messages.Text(Msg::NoFilesToImport)};
         ShowOverviewStatus();
     }
 }
@@ -218,7 +219,7 @@ void FileOverview::ListDroppedFiles(const QStringList& names)
 
     // A new selection: no import or refusal of an earlier one stands.
     run.Flags.ImportMode = false;
-    rec.IOResult = 0;
+    rec.LastError.reset();
     page.ButtonImportChecksum->hide();
     m_importFiles = {};
     rec.ChecksumFileFolder = directory;

@@ -47,11 +47,12 @@ void MainWindow::OpenCommandLineFile(const QString& name)
 
     m_overview->LoadChecksumFileForVerify(name);
     const ChecksumList& checksums = m_program.Run.Checksums;
-    if (checksums.IOResult != 0) {
+    if (checksums.LastError) {
         hide();
-        m_program.Host.ShowError("Error #" + std::to_string(checksums.IOResult) + " " +
-                                 SystemErrorText(checksums.IOResult) + "\r\n" + checksums.IOMessage + "\r\n" +
-                                 checksums.IONote);
+        const FileError& error = *checksums.LastError;
+        const int number = FileErrorNumber(error);
+        m_program.Host.ShowError("Error #" + std::to_string(number) + " " + SystemErrorText(number) + "\r\n" +
+                                 error.Message + "\r\n" + error.Note);
         EndProgram(m_program.Host, 0);
     }
     // The layout page passes a verify task on to the File Overview, which shows the entries.

@@ -32,8 +32,8 @@ bool NotRecognised(Program& program, const std::string& path)
 {
     ChecksumList& rec = program.Run.Checksums;
     rec.Layout = ChecksumLayout::None;
-    rec.IONote = program.Messages.Text(Msg::ErrorUnknownFileType);
-    rec.IOResult = -1;
+    rec.LastError =
+        FileError{.Kind = FileErrorKind::Detected, .Note = program.Messages.Text(Msg::ErrorUnknownFileType)};
     program.Log.LogSubject = path;
     program.Log.WriteLog(LogEvent::ChecksumFileNotRecognised);
     return false;
@@ -156,8 +156,7 @@ void ResetChecksumList(ChecksumList& rec)
     rec.InvalidLines.clear();
     rec.ChecksumFileName.clear();
     rec.ChecksumFileFolder.clear();
-    rec.IOMessage.clear();
-    rec.IOResult = 0;
+    rec.LastError.reset();
     rec.MissingFiles = false;
     rec.HasComment = false;
     rec.JobFileEntries = 0;
@@ -171,9 +170,9 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
 {
     ChecksumList& rec = program.Run.Checksums;
     if (!AccessTest(path, kAccessRead)) {
-        rec.IOResult = 5;
+        rec.LastError = FileError{.Kind = FileErrorKind::FileAccessRefused,
+                                  .Note = program.Messages.Text(Msg::ErrorChecksumFileOpenDenied)};
         rec.ChecksumFileName = path;
-        rec.IONote = program.Messages.Text(Msg::ErrorChecksumFileOpenDenied);
         program.Log.WriteLog(LogEvent::ChecksumFileDenied);
         return false;
     }
@@ -190,9 +189,14 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
     // relative to it.
     FolderHandle held;
     if (!held.Hold(rec.ChecksumFileFolder)) {
-        rec.IOResult = errno;
-        rec.IOMessage = SystemErrorText(rec.IOResult);
-        rec.IONote = program.Messages.Text(Msg::ErrorChdir) + " " + rec.IOMessage + "\r\n" + rec.ChecksumFileFolder;
+        const int error = errno;
+        const std::string message = SystemErrorText(error);
+        rec.LastError = FileError{
+            .Kind = FileErrorKind::System,
+            .Errno = error,
+            .Message = message,
+            .Note = program.Messages.Text(Msg::ErrorChdir) + " " + message + "\r\n" + rec.ChecksumFileFolder,
+        };
         return false;
     }
     const int folderHandle = held.Descriptor();
@@ -202,21 +206,24 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
 
     if (!IsTextFile(name, folderHandle)) return NotRecognised(program, path);
     if (IsFileEmpty(name, folderHandle)) {
-        rec.IOResult = -1;
-        rec.IONote = program.Messages.Text(Msg::ErrorZeroFileSize);
+        rec.LastError =
+            FileError{.Kind = FileErrorKind::Detected, .Note = program.Messages.Text(Msg::ErrorZeroFileSize)};
         return false;
     }
     std::string content;
     const FileBytesResult read = ReadFileBytes(name, content, folderHandle);
     if (read.OpenError != 0) {
-        rec.IOResult = read.OpenError;
-        rec.IONote = program.Messages.Text(Msg::ErrorOpenFile) + "  " + SystemErrorText(read.OpenError);
+        rec.LastError = FileError{
+            .Kind = FileErrorKind::System,
+            .Errno = read.OpenError,
+            .Note = program.Messages.Text(Msg::ErrorOpenFile) + "  " + SystemErrorText(read.OpenError),
+        };
         return false;
     }
     if (read.ReadError != 0) {
         // A read that breaks off would leave a list that looks complete but is not.
-        rec.IOResult = read.ReadError;
-        rec.IONote = program.Messages.Text(Msg::ErrorReading);
+        rec.LastError = FileError{
+            .Kind = FileErrorKind::System, .Errno = read.ReadError, .Note = program.Messages.Text(Msg::ErrorReading)};
         return false;
     }
     // A UTF-8 byte-order mark is no part of the first line, whatever the encoding setting.

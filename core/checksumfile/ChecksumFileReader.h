@@ -11,13 +11,13 @@ struct CheckRecordInfo;
 void InitChecksumLists(ChecksumList& rec);
 void FreeChecksumLists(ChecksumList& rec);
 
-// Empties the lists and clears the fields of the last read; IONote is kept.
+// Empties the lists and clears the fields of the last read, its error too.
 void ResetChecksumList(ChecksumList& rec);
 
 // Loads the checksum file `path` (best given as a full path) into the program's checksum
 // list: access test, its folder held open (the names it lists are relative to that folder),
 // text test, lines through the configured character encoding, layout recognition, entries,
-// comments and missing files. On false the record's IOResult and IONote (and for a folder that
-// cannot be opened IOMessage) tell why. The folder's check record is read into `checkInfo` and
+// comments and missing files. On false the record's LastError tells why: its Note is the
+// message for the user. The folder's check record is read into `checkInfo` and
 // gives AlreadyChecked.
 bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo& checkInfo);

@@ -99,8 +99,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
     const std::string& destination = program.Run.Flags.MD5V4DestinationFolder;
     const EntryNameProblem problem = CheckEntryName(layout, name, destination);
     if (problem != EntryNameProblem::None) {
-        rec.IOResult = -1;
-        rec.IOMessage = EntryNameProblemText(problem);
+        rec.LastError = FileError{.Kind = FileErrorKind::Detected, .Message = EntryNameProblemText(problem)};
         return ChecksumWriteResult::NameNotHeld;
     }
     std::string line = ComposeEntryLine(layout, checksum, name, destination, rec.Digest);
@@ -146,7 +145,7 @@ ChecksumWriteResult WriteChecksumLine(Program& program, const std::string& check
         }
     }
     if (writeError == 0) return ChecksumWriteResult::Written;
-    rec.IOResult = writeError;
-    rec.IOMessage = SystemErrorText(writeError);
+    rec.LastError =
+        FileError{.Kind = FileErrorKind::System, .Errno = writeError, .Message = SystemErrorText(writeError)};
     return ChecksumWriteResult::Failed;
 }

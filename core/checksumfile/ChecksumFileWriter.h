@@ -7,9 +7,9 @@ struct Program;
 // How an entry ended.
 enum class ChecksumWriteResult {
     Written,
-    NameNotHeld, // the layout cannot hold the name: nothing was written; IOMessage tells why
+    NameNotHeld, // the layout cannot hold the name: nothing was written; LastError tells why
     Cancelled,   // the file could not be opened and the user chose Cancel: the job ends
-    Failed,      // writing or closing failed after the open; IOResult and IOMessage tell why
+    Failed,      // writing or closing failed after the open; LastError tells why
 };
 
 // Appends one entry to the checksum file ChecksumFileName of the checksum record (a

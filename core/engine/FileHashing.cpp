@@ -21,11 +21,10 @@ constexpr std::uint8_t kBadBlockSizeNotice = 19;
 // How long the job's thread waits for a worker between turns of the user interface.
 constexpr std::chrono::milliseconds kTurn{10};
 
-// The engines' error fields, filled from what went wrong with the file.
+// The engines' error, from what went wrong with the file.
 void FailWith(const HashedFile& file, ChecksumList& rec)
 {
-    rec.IOResult = file.ErrorCode();
-    rec.IOMessage = file.ErrorText();
+    rec.LastError = FileError{.Kind = FileErrorKind::System, .Errno = file.ErrorCode(), .Message = file.ErrorText()};
 }
 
 bool IsReadBufferSize(ReadBufferSize setting)
@@ -40,8 +39,8 @@ ReadBufferSize BlockSizeSetting(EngineContext& context)
     const ReadBufferSize setting = context.Config.Get<ReadBufferSize>(Setting::ReadBufferSize);
     if (!IsReadBufferSize(setting)) {
         ShowBugNotice(context.Host, kBadBlockSizeNotice, StoredNumber(setting));
-        context.Checksums.IOResult = -1;
-        context.Checksums.IOMessage = "Invalid block size setting";
+        context.Checksums.LastError =
+            FileError{.Kind = FileErrorKind::Detected, .Message = "Invalid block size setting"};
     }
     return setting;
 }

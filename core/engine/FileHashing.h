@@ -13,7 +13,7 @@ class ReadAhead;
 struct FileState;
 
 // What became of hashing a file: done, given up on the user's Cancel or Skip request, or
-// failed to open or read (IOResult and IOMessage tell why).
+// failed to open or read (the checksum list's LastError tells why).
 enum class FileHashResult { Computed, Cancelled, Skipped, IOError };
 
 // Both read the file `fileName`, relative to the open folder `folder` (AT_FDCWD: the current
@@ -21,7 +21,7 @@ enum class FileHashResult { Computed, Cancelled, Skipped, IOError };
 
 // The CRC-32 of a file as eight upper-case hex digits in `crcText` (set only when computed).
 // The block-size setting is read before every block; the Cancel and Skip requests are seen
-// between blocks. Open and read failures fill IOResult and IOMessage.
+// between blocks. Open and read failures are recorded in LastError.
 FileHashResult GetFileCRC32(EngineContext& context, int folder, const std::string& fileName, std::string& crcText);
 
 // The MD5 of a file as 32 upper-case hex digits in `digestText`: when computed the digest of

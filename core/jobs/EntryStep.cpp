@@ -58,6 +58,12 @@ private:
     CheckRecordCache& m_record;
 };
 
+// The error of a file gone since the list was read, or of a link that leads nowhere.
+bool IsMissingFile(const std::optional<FileError>& error)
+{
+    return error && error->Kind == FileErrorKind::System && error->Errno == ENOENT;
+}
+
 // A name of the folder itself, not of a place above or below it.
 bool IsBareName(const std::string& name)
 {
@@ -139,7 +145,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
             }
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
-        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode && run.Checksums.IOResult == ENOENT)
+        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode &&
+            IsMissingFile(run.Checksums.LastError))
             result = EntryRead::Missing;
         // A retry looks at the file afresh and reads it itself.
         seenRegular = false;
@@ -194,8 +201,8 @@ bool JobEngine::HoldEntryFolder()
     RunState& run = m_program.Run;
     if (run.HoldEntryFolder().Held()) return true;
     const int error = errno;
-    run.Checksums.IOResult = error;
-    run.Checksums.IOMessage = SystemErrorText(error);
+    run.Checksums.LastError =
+        FileError{.Kind = FileErrorKind::System, .Errno = error, .Message = SystemErrorText(error)};
     return false;
 }
 
@@ -300,7 +307,7 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
     case EntryOutcome::NotWritten:
         counters.NotWritten += 1;
         counters.RemainingFiles -= 1;
-        m_program.Log.LogSubject = run.Checksums.IOMessage;
+        m_program.Log.LogSubject = FileErrorMessage(run.Checksums.LastError);
         m_program.Log.WriteLog(LogEvent::ChecksumNotWritten);
         m_sounds.PlaySoundEvent(SoundEvent::IOError, false);
         break;
@@ -337,8 +344,9 @@ IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
     // Nobody knows how long the user takes: what is recorded so far goes to disk now.
     m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(BottomPage::IOError);
+    const std::optional<FileError>& error = run.Checksums.LastError;
     const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " " +
-                                std::to_string(run.Checksums.IOResult) + " (" + run.Checksums.IOMessage + ")";
+                                std::to_string(FileErrorNumber(error)) + " (" + FileErrorMessage(error) + ")";
     m_view.ShowIOErrorPanel(caption, m_labelFileName, run.Checksums.ChecksumFileFolder);
     ShowOutcome(EntryOutcome::IOError, index);
     std::optional<IOErrorAnswer> answer;

@@ -18,7 +18,7 @@ void ResetRunCounters(RunState& run)
     run.Flags.CancelRequested = false;
     run.Flags.SkipRequested = false;
     run.Flags.RetryRequested = false;
-    run.Checksums.IOResult = 0;
+    run.Checksums.LastError.reset();
     run.Checksums.AlreadyChecked = false;
     run.Checksums.MissingFiles = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ChecksumLayoutKind.h"
+#include "records/FileError.h"
 #include "records/HashKind.h"
 #include "records/NodeTree.h"
 
@@ -51,7 +52,7 @@ struct RunCounters {
     std::int64_t NotWritten = 0;     // names the checksum file's layout cannot hold
 };
 
-// The checksum list in memory and the error fields every failing file operation fills.
+// The checksum list in memory and the error every failing file operation records.
 // FileName[i] and Checksum[i] form entry i: both lists always have the same count.
 struct ChecksumList {
     std::vector<std::string> FileName;
@@ -64,9 +65,9 @@ struct ChecksumList {
     std::string ChecksumFileName;
     std::string ChecksumFileFolder; // no trailing delimiter, except for the root
     bool MissingFiles = false;
-    int IOResult = 0;      // 0 none, an errno, 5 refused access, -1 detected by the program
-    std::string IOMessage; // the system's text for IOResult
-    std::string IONote;    // the message for the user
+    // The last failure, kept for the windows, the log and the next steps of the job; emptied
+    // when a checksum file is read afresh or a task starts.
+    std::optional<FileError> LastError;
     bool HasComment = false;
     // Entries that name the checksum file itself or another file of the job: never judged,
     // so a folder completes without them.

@@ -123,7 +123,7 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
                 SCOPED_TRACE(std::string(c.why) + (mark ? ", with mark" : "") + ", line end " +
                              std::to_string(lineEnd[0] + lineEnd[1]));
                 const std::string path = dir.Write("list.chk", (mark ? "\xEF\xBB\xBF" : "") + Join(c.lines, lineEnd));
-                ASSERT_TRUE(Read(path)) << Rec().IONote;
+                ASSERT_TRUE(Read(path)) << FileErrorNote(Rec().LastError);
                 EXPECT_EQ(Rec().Layout, c.type);
                 EXPECT_EQ(ReadEntries(), c.entries);
                 EXPECT_EQ(Rec().Comments, c.comments);
@@ -230,7 +230,7 @@ TEST_F(ReaderTest, CodePagesAndByteOrderMarks)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " setting " + std::to_string(c.setting));
         SetEncoding(c.setting);
-        ASSERT_TRUE(Read(dir / c.fixture)) << Rec().IONote;
+        ASSERT_TRUE(Read(dir / c.fixture)) << FileErrorNote(Rec().LastError);
         EXPECT_EQ(Rec().Layout, c.type);
         EXPECT_EQ(ReadEntries(), c.entries);
     }
@@ -269,7 +269,7 @@ TEST_F(ReaderTest, FilesOfOtherTools)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        ASSERT_TRUE(Read(dir / c.fixture)) << Rec().IONote;
+        ASSERT_TRUE(Read(dir / c.fixture)) << FileErrorNote(Rec().LastError);
         EXPECT_EQ(Rec().Layout, c.type);
         EXPECT_EQ(ReadEntries(), c.entries);
         EXPECT_TRUE(Rec().MissingFileList.empty());
@@ -277,30 +277,27 @@ TEST_F(ReaderTest, FilesOfOtherTools)
     }
 }
 
-TEST_F(ReaderTest, FailuresLeaveTheirCodeAndNote)
+TEST_F(ReaderTest, FailuresLeaveTheirErrorAndNote)
 {
     const std::string notSupported =
         "Error : The specified file is either not a valid SFV/MD5 file or a not supported one";
     struct Case {
         const char* why;
         std::string content;
-        int ioResult;
-        std::string note;
-        bool logged; // message 210 with the path
+        std::string note; // of an error the reader detected
+        bool logged;      // message 210 with the path
     } const cases[] = {
-        {"control byte", "a.rar 0A1B2C3D\x01\n", -1, notSupported, true},
-        {"no line end within the longest line", std::string(2 * PATH_MAX, 'a'), -1, notSupported, true},
-        {"only comments and blanks", "; nothing\r\n\r\n# here\r\n", -1, notSupported, true},
-        {"zero size", "", -1, "Opening files with zero file size is not possible !+\r\nPlease choose a other file",
-         false},
+        {"control byte", "a.rar 0A1B2C3D\x01\n", notSupported, true},
+        {"no line end within the longest line", std::string(2 * PATH_MAX, 'a'), notSupported, true},
+        {"only comments and blanks", "; nothing\r\n\r\n# here\r\n", notSupported, true},
+        {"zero size", "", "Opening files with zero file size is not possible !+\r\nPlease choose a other file", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         app.Log.Lines.clear();
         const std::string path = dir.Write("bad.sfv", c.content);
         EXPECT_FALSE(Read(path));
-        EXPECT_EQ(Rec().IOResult, c.ioResult);
-        EXPECT_EQ(Rec().IONote, c.note);
+        EXPECT_EQ(Rec().LastError, (FileError{.Kind = FileErrorKind::Detected, .Note = c.note}));
         EXPECT_EQ(Rec().Layout, ChecksumLayout::None);
         EXPECT_TRUE(Rec().FileName.empty());
         EXPECT_EQ(app.Log.Lines,
@@ -317,9 +314,13 @@ TEST_F(ReaderTest, FolderThatCannotBeEntered)
     dir.Write("a.sfv", "a.rar 0A1B2C3D\n");
     ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
     EXPECT_FALSE(Read("a.sfv"));
-    EXPECT_EQ(Rec().IOResult, ENOENT);
-    EXPECT_EQ(Rec().IOMessage, "No such file or directory");
-    EXPECT_EQ(Rec().IONote, "Can not change into the specified directory\r\nDirectory : No such file or directory\r\n");
+    EXPECT_EQ(Rec().LastError,
+              (FileError{
+                  .Kind = FileErrorKind::System,
+                  .Errno = ENOENT,
+                  .Message = "No such file or directory",
+                  .Note = "Can not change into the specified directory\r\nDirectory : No such file or directory\r\n",
+              }));
     EXPECT_EQ(Rec().ChecksumFileName, "a.sfv");
 }
 
@@ -333,8 +334,11 @@ TEST_F(ReaderTest, RefusedAccessKeepsThePreviousList)
     const ChildResult result = RunInChild(
         [&] {
             if (Read(path)) return 1;
-            if (Rec().IOResult != 5 || Rec().ChecksumFileName != path || Rec().FileName.size() != 1) return 2;
-            if (Rec().IONote != "Error : You do not have the required permission to access this SFV/MD5 file") return 3;
+            if (!Rec().LastError || Rec().LastError->Kind != FileErrorKind::FileAccessRefused ||
+                Rec().ChecksumFileName != path || Rec().FileName.size() != 1)
+                return 2;
+            if (Rec().LastError->Note != "Error : You do not have the required permission to access this SFV/MD5 file")
+                return 3;
             if (app.Log.Lines !=
                 std::vector<std::string>{"<Error> Checksum file can not be opened (Permission denied) \r\n" + path})
                 return 4;
@@ -345,16 +349,15 @@ TEST_F(ReaderTest, RefusedAccessKeepsThePreviousList)
     EXPECT_EQ(result.ExitCode, 0);
 }
 
-TEST_F(ReaderTest, EarlierNoteSurvivesAndCheckRecordIsRead)
+TEST_F(ReaderTest, EarlierErrorIsGoneAndCheckRecordIsRead)
 {
-    Rec().IONote = "earlier failure";
+    Rec().LastError = FileError{.Kind = FileErrorKind::Detected, .Note = "earlier failure"};
     dir.Write(".checkinfo", "[quorvane]\nDate_YY=2011\nDate_MM=12\nDate_DD=24\nTime=10:00:00\nScanresult=1\n");
     dir.Write("a.rar", "x");
     ASSERT_TRUE(Read(dir.Write("a.sfv", "a.rar 0A1B2C3D\n")));
-    EXPECT_EQ(Rec().IONote, "earlier failure");
+    EXPECT_FALSE(Rec().LastError);
     EXPECT_TRUE(Rec().AlreadyChecked);
     EXPECT_EQ(checkInfo.DateText, "24.12.2011");
-    EXPECT_EQ(Rec().IOResult, 0);
 }
 
 TEST_F(ReaderTest, ReadingBeforeTheListsExistIsAnInternalError)

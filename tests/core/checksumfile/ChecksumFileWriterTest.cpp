@@ -125,7 +125,7 @@ TEST_F(WriterTest, EveryLayoutWrittenIsReadBackTheSame)
         if (paths) WriteChecksumLine(app.Prog, sum, dir / "sub/c.iso");
         const std::string file = Rec().ChecksumFileName;
         CheckRecordInfo checkInfo;
-        ASSERT_TRUE(LoadChecksumFile(app.Prog, file, checkInfo)) << Rec().IONote;
+        ASSERT_TRUE(LoadChecksumFile(app.Prog, file, checkInfo)) << FileErrorNote(Rec().LastError);
         EXPECT_EQ(Rec().Layout, type);
         const std::vector<std::string> names =
             paths ? std::vector<std::string>{"./a b.rar", "./sub/c.iso"} : std::vector<std::string>{"a b.rar"};
@@ -199,7 +199,8 @@ TEST_F(WriterTest, AFailedWriteLeavesOnlyWholeLines)
                 if (WriteChecksumLine(app.Prog, c.type == ChecksumLayout::Sfv ? "0A1B2C3D" : kDigest, "new.iso") !=
                     ChecksumWriteResult::Failed)
                     return 2;
-                return Rec().IOResult == EFBIG && Rec().IOMessage == "File too large" ? 0 : 3;
+                const FileError tooLarge{.Kind = FileErrorKind::System, .Errno = EFBIG, .Message = "File too large"};
+                return Rec().LastError == tooLarge ? 0 : 3;
             },
             false);
         EXPECT_TRUE(result.Exited);

@@ -232,22 +232,28 @@ TEST_F(FileHashingTest, FailuresFillTheErrorFields)
 {
     std::string text = "unchanged";
     EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, env.Dir() / "missing", text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, ENOENT);
-    EXPECT_EQ(checksum.IOMessage, "No such file or directory");
+    EXPECT_EQ(checksum.LastError,
+              (FileError{.Kind = FileErrorKind::System, .Errno = ENOENT, .Message = "No such file or directory"}));
     EXPECT_TRUE(logged.empty());
     EXPECT_EQ(GetFileMD5(context, AT_FDCWD, env.Dir().Path(), text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, EISDIR);
+    EXPECT_EQ(checksum.LastError,
+              (FileError{.Kind = FileErrorKind::System, .Errno = EISDIR, .Message = "Is a directory"}));
 
     // A FIFO is refused at once instead of waiting for a writer.
     const std::string fifo = env.Dir() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     text = "unchanged";
     EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, fifo, text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, ENODEV);
+    ASSERT_TRUE(checksum.LastError);
+    EXPECT_EQ(checksum.LastError->Kind, FileErrorKind::System);
+    EXPECT_EQ(checksum.LastError->Errno, ENODEV);
     EXPECT_EQ(text, "unchanged");
     // A device is refused without being opened.
+    checksum.LastError.reset();
     EXPECT_EQ(GetFileMD5(context, AT_FDCWD, "/dev/null", text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, ENODEV);
+    ASSERT_TRUE(checksum.LastError);
+    EXPECT_EQ(checksum.LastError->Kind, FileErrorKind::System);
+    EXPECT_EQ(checksum.LastError->Errno, ENODEV);
     EXPECT_FALSE(flags.CheckingInProgress);
 }
 
@@ -264,7 +270,8 @@ TEST_F(FileHashingTest, RelativeNamesAreReadInTheFolderGiven)
     EXPECT_EQ(text, "DD3861A8");
     // Without a folder a relative name reaches nothing, not the process's current folder.
     EXPECT_EQ(GetFileMD5(context, -1, "sub/f", text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, EBADF);
+    EXPECT_EQ(checksum.LastError,
+              (FileError{.Kind = FileErrorKind::System, .Errno = EBADF, .Message = "Bad file descriptor"}));
 }
 
 TEST_F(FileHashingTest, PauseOnlyAfterAComputedFileWithTheFixOnAndTheBarOn)
@@ -298,5 +305,6 @@ TEST_F(FileHashingTest, BadBlockSizeRaisesNoticeNineteen)
     host.BugNoticeAnswerToGive = BugNoticeAnswer::Closed;
     EXPECT_EQ(GetFileMD5(context, AT_FDCWD, path, text), FileHashResult::IOError);
     EXPECT_EQ(GetFileCRC32(context, AT_FDCWD, path, text), FileHashResult::IOError);
-    EXPECT_EQ(checksum.IOResult, -1);
+    EXPECT_EQ(checksum.LastError,
+              (FileError{.Kind = FileErrorKind::Detected, .Message = "Invalid block size setting"}));
 }

@@ -142,7 +142,8 @@ TEST(CreateJob, ImportOnAFullDiskReportsTheErrorAndLeavesTheFileAsItWas)
             if (!LimitFileSize(old.size() + 5)) return 1;
             s.engine.StartCreateJob(); // the I/O error's question is answered Cancel
             if (s.view.Codes() != std::vector<EntryOutcome>{EntryOutcome::IOError}) return 2;
-            return s.State().Checksums.IOResult == EFBIG ? 0 : 3;
+            const std::optional<FileError>& error = s.State().Checksums.LastError;
+            return error && error->Kind == FileErrorKind::System && error->Errno == EFBIG ? 0 : 3;
         },
         false);
     EXPECT_TRUE(result.Exited);

@@ -18,7 +18,7 @@ TEST(RunState, FreshProgramStartsClean)
                  run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
     EXPECT_EQ(run.Counters.Good + run.Counters.Bad + run.Counters.TotalBytes + run.Counters.TotalFiles, 0);
     EXPECT_TRUE(run.Checksums.FileName.empty() && run.Checksums.Checksum.empty());
-    EXPECT_EQ(run.Checksums.IOResult, 0);
+    EXPECT_FALSE(run.Checksums.LastError);
     EXPECT_EQ(run.CurrentEntry, nullptr);
     EXPECT_FALSE(run.ReplaceDecision.Decided || run.DeleteDecision.Decided);
     EXPECT_EQ(run.LastFileFacts.DateText, "??.??.??");
