@@ -1,5 +1,6 @@
 #include "support/RecordingQtHost.h"
 #include "dialogs/InternalErrorDialog.h"
+#include "dialogs/JobEntryTableModel.h"
 #include "dialogs/ErrorDialog.h"
 #include "dialogs/MessageLogWindow.h"
 #include "dialogs/PermissionProblemsWindow.h"
@@ -7,6 +8,7 @@
 #include "settings/ConfigStore.h"
 #include "settings/Language.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,6 +181,26 @@ private slots:
         form.hide();
         form.show(); // a second showing does not add rows twice
         QCOMPARE(form.ProblemList->topLevelItemCount(), 3);
+    }
+
+    void debugTableHasARowPerNodeOfTheTreeShown()
+    {
+        JobEntryTableModel table;
+        QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        JobTree tree;
+        auto file = std::make_unique<JobEntry>();
+        file->Name = "a.txt";
+        file->ExpectedChecksum = "0123ABCD";
+        const std::size_t folder = tree.Append(JobTree::NoParent, "/data", nullptr);
+        tree.Append(folder, "a.txt", std::move(file));
+        table.Show(tree);
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.data(table.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("a.txt"));
+        QCOMPARE(table.data(table.index(1, 3), Qt::DisplayRole).toString(), QStringLiteral("0123ABCD"));
+        // A node without a record shows as an empty one.
+        QCOMPARE(table.data(table.index(0, 1), Qt::DisplayRole).toString(), QString());
+        table.Show(JobTree{});
+        QCOMPARE(table.rowCount(), 0);
     }
 
 private:
