@@ -112,10 +112,8 @@ int RunCreateCommand(Program& program, const CliLine& line)
     }
     rec.Layout = layout;
     rec.Digest = listType.Digest;
-    flags.SfvMode = layout == ChecksumLayout::Sfv;
-    flags.Md5Mode = !flags.SfvMode;
-    flags.CreateMode = true;
-    flags.VerifyMode = false;
+    flags.Family = layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
+    flags.Kind = JobKind::Create;
     flags.ImportMode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));

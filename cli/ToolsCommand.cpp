@@ -144,8 +144,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.Checksums.Layout = layout;
             run.Checksums.Digest = listType.Digest;
-            run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
-            run.Flags.Md5Mode = !run.Flags.SfvMode;
+            run.Flags.Family = layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
             if (md5v4) {
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
                 run.Flags.MD5V4DestinationFolder = destination;

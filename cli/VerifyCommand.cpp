@@ -51,7 +51,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     RunCounters counters = run.Counters;
     for (const std::string& file : files) {
         // The wizard's road: the tree lists the checksum file's entries below its folder.
-        run.Flags.VerifyMode = true;
+        run.Flags.Kind = JobKind::Verify;
         run.Checksums.ChecksumFileName = CliFullPath(file);
         // The reader's own note for a file it cannot open speaks of permissions only.
         if (!GetFileInfo(program.Config, run.Checksums.ChecksumFileName).Exists) {
@@ -78,7 +78,6 @@ int RunVerifyCommand(Program& program, const CliLine& line)
             empty = true;
             continue;
         }
-        run.Flags.CreateMode = false;
         run.Flags.QuickVerifyMode = quick;
         run.Counters.GoodSingle = 0;
         run.Counters.TotalBytes = 0;

@@ -59,8 +59,7 @@ void FileOverview::EnterFileNamePage()
         const ListType chosen = m_pages.ChecksumType->ListChosen();
         rec.Layout = chosen.Layout;
         rec.Digest = chosen.Digest;
-        flags.SfvMode = rec.Layout == ChecksumLayout::Sfv;
-        flags.Md5Mode = !flags.SfvMode;
+        flags.Family = rec.Layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
         ApplyFileNameChoice();
     }
     // The imported file's name shows on the first page, whatever its layout.

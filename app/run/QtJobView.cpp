@@ -122,12 +122,12 @@ void QtJobView::EnterProgressPage()
     m_window.ButtonNext->setEnabled(true);
     ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
     const JobFlags& flags = m_program.Run.Flags;
-    if (flags.VerifyMode) {
+    if (flags.Kind == JobKind::Verify) {
         for (QPushButton* button : {page.ButtonScanCancel, page.ButtonSkipFile}) {
             button->setEnabled(true);
             button->setVisible(true);
         }
-    } else if (flags.CreateMode) {
+    } else if (flags.Kind == JobKind::Create) {
         page.ButtonScanCancel->setEnabled(true);
         page.ButtonScanCancel->setVisible(true);
         page.ButtonSkipFile->setVisible(false);

@@ -112,8 +112,8 @@ JobResult JobEngine::RunSingleJob()
     const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
     m_view.ReportPhase(JobPhase::Checking);
-    if (flags.VerifyMode) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
-    if (flags.CreateMode) {
+    if (flags.Kind == JobKind::Verify) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
+    if (flags.Kind == JobKind::Create) {
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
@@ -184,12 +184,10 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     const auto task = static_cast<ToolsTask>(Choices.MultiSelectTask);
     flags.MissingFileMode = task == ToolsTask::MissingFiles;
     if (task == ToolsTask::Verify || task == ToolsTask::TimerVerify) {
-        flags.VerifyMode = true;
-        flags.CreateMode = false;
+        flags.Kind = JobKind::Verify;
         m_view.ReportPhase(JobPhase::Checking);
     } else if (task == ToolsTask::Create) {
-        flags.CreateMode = true;
-        flags.VerifyMode = false;
+        flags.Kind = JobKind::Create;
         m_view.ReportPhase(JobPhase::Checking);
     } else {
         m_view.ReportPhase(JobPhase::ScanningForMissingFiles);
@@ -278,9 +276,8 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
     if (!ChecksumFileLoaded) {
         // The entries still carry their expected checksums and what they are of.
         const HashKind kind = ExpectedKindOf(node);
-        run.Flags.SfvMode = kind == HashKind::Crc32;
-        run.Flags.Md5Mode = !run.Flags.SfvMode;
-        if (run.Flags.Md5Mode) rec.Digest = kind;
+        run.Flags.Family = kind == HashKind::Crc32 ? ListFamily::Sfv : ListFamily::Digest;
+        if (run.Flags.Family == ListFamily::Digest) rec.Digest = kind;
     }
     run.Counters.GoodSingle = 0;
     run.Counters.TotalBytes = 0;
@@ -374,8 +371,7 @@ void JobEngine::ShowSummary()
 {
     JobFlags& flags = m_program.Run.Flags;
     m_view.ShowSummary(m_program.Run.Counters);
-    flags.VerifyMode = false;
-    flags.CreateMode = false;
+    flags.Kind = JobKind::None;
     m_view.SetScanButtonsEnabled(false);
     m_view.ReportPhase(JobPhase::Finished);
 }

@@ -98,7 +98,7 @@ void PrepareMultiCreate(JobSetup& s)
     s.tree.Append(subNode, "s.txt", JobSetup::FileNode(top + "/sub", "s.txt"));
     s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
     s.State().Checksums.Layout = ChecksumLayout::Sfv;
-    s.State().Flags.SfvMode = true;
+    s.State().Flags.Family = ListFamily::Sfv;
     s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
     s.engine.Choices.SelectFilename = 1;
 }
@@ -149,8 +149,7 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep"); // unlink fails on it
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.SfvMode = false;
-    s.State().Flags.Md5Mode = true;
+    s.State().Flags.Family = ListFamily::Digest;
     s.State().Flags.MD5V4DestinationFolder = s.dir / "top/";
     s.engine.Choices.FileTypeBox = 4;
     s.engine.Choices.FileExistsOption = 1;
@@ -182,7 +181,7 @@ TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep");
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.Md5Mode = true;
+    s.State().Flags.Family = ListFamily::Digest;
     s.engine.Choices.FileExistsOption = 1;
     s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
     s.engine.Choices.MD5v4FileName = "md5sum.txt";
@@ -213,8 +212,7 @@ TEST(MultiJob, Md5V4WritesOneFileWithPaths)
     JobSetup s;
     PrepareMultiCreate(s);
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.SfvMode = false;
-    s.State().Flags.Md5Mode = true;
+    s.State().Flags.Family = ListFamily::Digest;
     s.engine.FilesTree = &s.tree;
     s.engine.Choices.MD5V4Name = "md5sum.txt";
     s.engine.Choices.CustomFileName = "md5sum.txt";
