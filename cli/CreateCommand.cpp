@@ -77,7 +77,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     if (name.empty())
         name = md5v4 ? std::string(kMd5TreeDefaultFileName)
-                     : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
+                     : DefaultChecksumFileName(FileNaming::AfterFolder, "", layout == ChecksumLayout::Sfv, folder);
     rec.ChecksumFileFolder = folder;
     rec.Layout = layout;
     rec.Digest = listType.Digest;
@@ -141,8 +141,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     job.View.ReplaceExisting = replace;
     job.Engine.FilesTree = &tree;
     job.Engine.Choices.CustomFileName = name;
-    job.Engine.Choices.MD5V4Name = name;
-    job.Engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
+    job.Engine.Choices.TreeFileName = name;
     const JobResult result = job.Engine.StartCreateJob();
     job.End();
     // Only a file that was there and kept is worth the hint; any other stop said its reason.

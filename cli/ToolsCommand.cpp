@@ -130,17 +130,17 @@ int RunToolsCommand(Program& program, const CliLine& line)
         }
         ApplySkipLists(program, tree, create);
         if (taskName == "verify") {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
+            job.Engine.Choices.Task = ToolsTask::Verify;
             unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
+            job.Engine.Choices.Task = ToolsTask::MissingFiles;
             unusable |= !ReportUnreadable(tree);
         } else {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
-            job.Engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
-            job.Engine.Choices.SelectFilename = name.empty() ? 1 : 2;
+            job.Engine.Choices.Task = ToolsTask::Create;
+            job.Engine.Choices.Layout = layout;
+            job.Engine.Choices.Naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
             job.Engine.Choices.CustomFileName = name;
-            job.Engine.Choices.FileExistsOption = replace ? 1 : 0;
+            job.Engine.Choices.IfExists = replace ? ExistingFile::Replace : ExistingFile::Ask;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             run.Checksums.Layout = layout;
             run.Checksums.Digest = listType.Digest;
@@ -148,9 +148,9 @@ int RunToolsCommand(Program& program, const CliLine& line)
             if (md5v4) {
                 const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
                 run.Flags.MD5V4DestinationFolder = destination;
-                job.Engine.Choices.MD5V4DestinationPath = destination;
-                job.Engine.Choices.MD5v4FileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
-                LeaveOutChecksumFile(run, tree, destination + job.Engine.Choices.MD5v4FileName);
+                job.Engine.Choices.TreeFileFolder = destination;
+                job.Engine.Choices.TreeFileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
+                LeaveOutChecksumFile(run, tree, destination + job.Engine.Choices.TreeFileName);
             }
         }
         result = job.Engine.RunMultiJob(tree);

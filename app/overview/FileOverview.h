@@ -13,6 +13,7 @@ class FileTreeMenu;
 class ImageList;
 class JobTreeModel;
 struct JobChoices;
+enum class FileNaming;
 struct Program;
 struct WizardPages;
 class QWidget;
@@ -110,7 +111,7 @@ private:
     void ShowItemCount(const QString& count);
     // The file name page.
     ChecksumLayout LayoutChosen() const;
-    int FileNameChoice() const;
+    FileNaming FileNameChoice() const;
     void ApplyFileNameChoice();
     void CustomFileNameChanged(const QString& name);
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-// The items of the file name choice, as the create job numbers them.
-enum class FileNameItem { AfterFirstFile = 0, AfterFolder = 1, Custom = 2 };
-
-// The name of DefaultChecksumFileName's modes.
-constexpr int kNameAfterFile = 1;
-constexpr int kNameAfterFolder = 2;
-
 // A name this short is no name for a checksum file yet.
 constexpr int kShortestCustomName = 4;
 
@@ -33,12 +26,12 @@ ChecksumLayout FileOverview::LayoutChosen() const
     return m_pages.ChecksumType->Layout();
 }
 
-int FileOverview::FileNameChoice() const
+FileNaming FileOverview::FileNameChoice() const
 {
     const Ui::FileNamePage& page = m_pages.FileName;
-    if (page.RadioGroupSelectFilename_Item1->isChecked()) return static_cast<int>(FileNameItem::AfterFolder);
-    if (page.RadioGroupSelectFilename_Item2->isChecked()) return static_cast<int>(FileNameItem::Custom);
-    return static_cast<int>(FileNameItem::AfterFirstFile);
+    if (page.RadioGroupSelectFilename_Item1->isChecked()) return FileNaming::AfterFolder;
+    if (page.RadioGroupSelectFilename_Item2->isChecked()) return FileNaming::Custom;
+    return FileNaming::AfterFirstFile;
 }
 
 void FileOverview::EnterFileNamePage()
@@ -72,9 +65,9 @@ void FileOverview::EnterFileNamePage()
 void FileOverview::ApplyFileNameChoice()
 {
     QLineEdit* edit = m_pages.FileName.CustomEditFileName;
-    const auto item = static_cast<FileNameItem>(FileNameChoice());
-    edit->setReadOnly(item != FileNameItem::Custom);
-    if (item == FileNameItem::Custom) {
+    const FileNaming naming = FileNameChoice();
+    edit->setReadOnly(naming != FileNaming::Custom);
+    if (naming == FileNaming::Custom) {
         edit->setFocus();
         CustomFileNameChanged(edit->text());
         return;
@@ -83,11 +76,10 @@ void FileOverview::ApplyFileNameChoice()
         return node.Data != nullptr && !node.Data->IsFolder;
     });
     if (firstFile == m_filesTree.end()) return;
-    const int mode = item == FileNameItem::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
     ChecksumList& rec = m_program.Run.Checksums;
     // The lists of the longer digests take their digest's extension, as the command line names them.
     const std::string name = ApplyChecksumExtension(
-        rec, DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
+        rec, DefaultChecksumFileName(naming, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
     edit->setText(QString::fromStdString(name));
     // Also when the text stayed the same: the folder may be another.
     CustomFileNameChanged(edit->text());
@@ -104,20 +96,19 @@ void FileOverview::FillCreateChoices(JobChoices& choices) const
 {
     const Ui::FileNamePage& page = m_pages.FileName;
     const RunState& run = m_program.Run;
-    choices.RadioSFV = SfvLayoutChosen();
-    choices.SelectFilename = FileNameChoice();
-    choices.FileTypeBox = LayoutChoiceIndex(run.Checksums.Layout);
+    choices.Naming = FileNameChoice();
+    choices.Layout = run.Checksums.Layout;
     choices.CustomFileName = page.CustomEditFileName->text().toStdString();
-    choices.MD5V4DestinationPath = page.EditMD5V4DestPath->text().toStdString();
+    choices.TreeFileFolder = page.EditMD5V4DestPath->text().toStdString();
     // An imported file of the fourth layout is continued under its own name.
-    choices.MD5V4Name =
+    choices.TreeFileName =
         run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.EditMD5V4Name->text().toStdString();
 }
 
 void FileOverview::LeaveOutNewChecksumFile(const JobChoices& choices)
 {
     if (m_program.Run.Checksums.Layout != ChecksumLayout::Md5Tree || m_filesTree.Empty()) return;
-    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + choices.MD5V4Name;
+    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + choices.TreeFileName;
     if (LeaveOutChecksumFile(m_program.Run, m_filesTree, file) == 0) return;
     MarkTreeNodes(m_program, m_filesTree);
     TreeChanged();

@@ -116,9 +116,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         next->setEnabled(!m_multiTree.Empty());
         previous->setEnabled(true);
         break;
-    case WizardPage::AfterMultiSelection:
-        m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
-        break;
+    case WizardPage::AfterMultiSelection: m_engine->Choices.Task = m_pages.ToolsTaskChosen(); break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;

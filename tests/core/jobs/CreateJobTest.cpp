@@ -27,7 +27,7 @@ void PrepareCreate(JobSetup& s, ChecksumLayout layout, const std::string& name,
     s.State().Flags.Kind = JobKind::Create;
     s.engine.FilesTree = &s.tree;
     s.engine.Choices.CustomFileName = name;
-    s.engine.Choices.MD5V4Name = name;
+    s.engine.Choices.TreeFileName = name;
 }
 
 TEST(CreateJob, EachLayoutWritesItsLines)

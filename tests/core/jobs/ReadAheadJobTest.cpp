@@ -105,7 +105,7 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick)
         }
     }
     s.State().Flags.QuickVerifyMode = quick;
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
+    s.engine.Choices.Task = ToolsTask::Verify;
     EXPECT_EQ(s.engine.RunMultiJob(s.tree).End, JobEnd::Completed);
     return SeenAfter(s);
 }
