@@ -22,8 +22,8 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 int RunCreateCommand(Program& program, const CliLine& line)
 {
@@ -91,7 +91,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     }
     // Continuing a file: the entries it holds are not written again. An empty one (a kill can
     // leave a new file so) holds none.
-    std::unordered_set<std::string> listed;
+    std::vector<std::string> listed;
     const FileFacts existingFacts = GetFileInfo(rec.ChecksumFileName, FileFactsSettings{});
     if (import && existingFacts.Exists && existingFacts.Size > 0) {
         CheckRecordInfo checkInfo;
@@ -102,10 +102,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
                       << LayoutName(layout, listType.Digest) << "\n";
             return 2;
         }
-        for (std::string entry : rec.FileName) {
-            while (entry.starts_with("./") || entry.starts_with("/")) entry.erase(0, entry.starts_with("/") ? 1 : 2);
-            listed.insert(IncludeTrailingDelimiter(folder) + entry);
-        }
+        listed = rec.FileName;
         ResetChecksumList(rec);
         rec.ChecksumFileFolder = folder;
         rec.ChecksumFileName = existing;
@@ -131,12 +128,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     // As in the window, the file skip list keeps its names out of a new checksum file.
     ApplySkipListIfEnabled(program, tree, SkipListKind::Files);
     LeaveOutChecksumFile(run, tree, rec.ChecksumFileName);
-    if (!listed.empty()) {
-        tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
-            const JobEntry* info = node.Data.get();
-            return info && !info->IsFolder && listed.count(info->FilePath + info->Name) > 0;
-        });
-    }
+    LeaveOutListedFiles(run, tree, folder, listed);
 
     job.View.ReplaceExisting = replace;
     job.Engine.FilesTree = &tree;
