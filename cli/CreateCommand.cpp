@@ -67,7 +67,6 @@ int RunCreateCommand(Program& program, const CliLine& line)
 
     RunState& run = program.Run;
     ChecksumList& rec = run.Checksums;
-    JobFlags& flags = run.Flags;
     CliJob job(program, threads);
     const std::string folder = CliFullPath(folderArg);
     if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !EnterFolder(program, folder)) {
@@ -75,6 +74,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
         return 2;
     }
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
+    const FileNaming naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
     if (name.empty())
         name = md5v4 ? std::string(kMd5TreeDefaultFileName)
                      : DefaultChecksumFileName(FileNaming::AfterFolder, "", layout == ChecksumLayout::Sfv, folder);
@@ -109,9 +109,6 @@ int RunCreateCommand(Program& program, const CliLine& line)
     }
     rec.Layout = layout;
     rec.Digest = listType.Digest;
-    flags.Family = layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
-    flags.Kind = JobKind::Create;
-    flags.ImportMode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));
         if (!in) return UsageError(line, "cannot read " + commentFile);
@@ -130,11 +127,16 @@ int RunCreateCommand(Program& program, const CliLine& line)
     LeaveOutChecksumFile(run, tree, rec.ChecksumFileName);
     LeaveOutListedFiles(run, tree, folder, listed);
 
+    // Replacing is the answer to the question on an existing file.
     job.View.ReplaceExisting = replace;
-    job.Engine.FilesTree = &tree;
-    job.Engine.Choices.CustomFileName = name;
-    job.Engine.Choices.TreeFileName = name;
-    const JobResult result = job.Engine.StartCreateJob();
+    CreateRequest request;
+    request.Files = &tree;
+    request.Layout = layout;
+    request.Naming = naming;
+    request.CustomFileName = name;
+    request.TreeFileName = name;
+    request.Continue = import;
+    const JobResult result = job.Engine.Run(request);
     job.End();
     // Only a file that was there and kept is worth the hint; any other stop said its reason.
     if (!job.View.KeptFiles.empty()) {

@@ -129,31 +129,31 @@ int RunToolsCommand(Program& program, const CliLine& line)
             return 1;
         }
         ApplySkipLists(program, tree, create);
+        ToolsRequest request;
+        request.Tree = &tree;
         if (taskName == "verify") {
-            job.Engine.Choices.Task = ToolsTask::Verify;
+            request.Task = ToolsTask::Verify;
             unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
-            job.Engine.Choices.Task = ToolsTask::MissingFiles;
+            request.Task = ToolsTask::MissingFiles;
             unusable |= !ReportUnreadable(tree);
         } else {
-            job.Engine.Choices.Task = ToolsTask::Create;
-            job.Engine.Choices.Layout = layout;
-            job.Engine.Choices.Naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
-            job.Engine.Choices.CustomFileName = name;
-            job.Engine.Choices.IfExists = replace ? ExistingFile::Replace : ExistingFile::Ask;
+            ToolsCreate created;
+            created.Layout = layout;
+            created.Digest = listType.Digest;
+            created.Naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
+            created.CustomFileName = name;
+            created.IfExists = replace ? ExistingFile::Replace : ExistingFile::Ask;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
-            run.Checksums.Layout = layout;
-            run.Checksums.Digest = listType.Digest;
-            run.Flags.Family = layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
             if (md5v4) {
-                const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
-                run.Flags.MD5V4DestinationFolder = destination;
-                job.Engine.Choices.TreeFileFolder = destination;
-                job.Engine.Choices.TreeFileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
-                LeaveOutChecksumFile(run, tree, destination + job.Engine.Choices.TreeFileName);
+                created.TreeFileFolder = IncludeTrailingDelimiter(runFolders[0]);
+                created.TreeFileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
+                LeaveOutChecksumFile(run, tree, created.TreeFileFolder + created.TreeFileName);
             }
+            request.Task = ToolsTask::Create;
+            request.Create = created;
         }
-        result = job.Engine.RunMultiJob(tree);
+        result = job.Engine.Run(request);
         if (result.End != JobEnd::Completed) unusable = true;
         run.CurrentEntry = nullptr;
     }

@@ -12,7 +12,7 @@ class CommentWindow;
 class FileTreeMenu;
 class ImageList;
 class JobTreeModel;
-struct JobChoices;
+struct CreateRequest;
 enum class FileNaming;
 struct Program;
 struct WizardPages;
@@ -71,10 +71,10 @@ public:
     void StoreComment();
     // The file name page of the create task.
     void EnterFileNamePage();
-    // The create job's choices from the layout and file name pages.
-    void FillCreateChoices(JobChoices& choices) const;
+    // The create job as the layout and file name pages ask for it.
+    CreateRequest CreateRequestChosen() const;
     // The fourth MD5 layout writes its file into the tree it lists: that file is left out.
-    void LeaveOutNewChecksumFile(const JobChoices& choices);
+    void LeaveOutNewChecksumFile(const CreateRequest& request);
 
     JobTreeModel* FilesModel() const { return m_filesModel; }
     CommentWindow* Comments() const { return m_comments; }

@@ -8,7 +8,7 @@
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/ChecksumFileNames.h"
-#include "jobs/JobChoices.h"
+#include "jobs/JobRequests.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/TreeMarks.h"
@@ -92,23 +92,27 @@ void FileOverview::CustomFileNameChanged(const QString& name)
     m_window.ButtonNext->setEnabled(name.size() >= kShortestCustomName);
 }
 
-void FileOverview::FillCreateChoices(JobChoices& choices) const
+CreateRequest FileOverview::CreateRequestChosen() const
 {
     const Ui::FileNamePage& page = m_pages.FileName;
     const RunState& run = m_program.Run;
-    choices.Naming = FileNameChoice();
-    choices.Layout = run.Checksums.Layout;
-    choices.CustomFileName = page.CustomEditFileName->text().toStdString();
-    choices.TreeFileFolder = page.EditMD5V4DestPath->text().toStdString();
+    CreateRequest request;
+    request.Files = &m_filesTree;
+    request.Layout = run.Checksums.Layout;
+    request.Naming = FileNameChoice();
+    request.CustomFileName = page.CustomEditFileName->text().toStdString();
+    request.TreeFileFolder = page.EditMD5V4DestPath->text().toStdString();
     // An imported file of the fourth layout is continued under its own name.
-    choices.TreeFileName =
+    request.TreeFileName =
         run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.EditMD5V4Name->text().toStdString();
+    request.Continue = run.Flags.ImportMode;
+    return request;
 }
 
-void FileOverview::LeaveOutNewChecksumFile(const JobChoices& choices)
+void FileOverview::LeaveOutNewChecksumFile(const CreateRequest& request)
 {
     if (m_program.Run.Checksums.Layout != ChecksumLayout::Md5Tree || m_filesTree.Empty()) return;
-    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + choices.TreeFileName;
+    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + request.TreeFileName;
     if (LeaveOutChecksumFile(m_program.Run, m_filesTree, file) == 0) return;
     MarkTreeNodes(m_program, m_filesTree);
     TreeChanged();

@@ -40,11 +40,12 @@ void MainWindow::PageChanged(int index)
     case RouteKind::Stay: break;
     case RouteKind::Go: ShowPage(route.Page); break;
     case RouteKind::RunFilesJob: RunJob([this] { m_engine->RunSingleJob(); }); break;
-    case RouteKind::RunCreateJob:
-        m_overview->FillCreateChoices(m_engine->Choices);
-        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
-        RunJob([this] { m_engine->StartCreateJob(); });
+    case RouteKind::RunCreateJob: {
+        const CreateRequest request = m_overview->CreateRequestChosen();
+        m_overview->LeaveOutNewChecksumFile(request);
+        RunJob([this, request] { m_engine->Run(request); });
         break;
+    }
     case RouteKind::RunToolsJob: RunToolsJob(); break;
     }
 }
@@ -116,7 +117,6 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         next->setEnabled(!m_multiTree.Empty());
         previous->setEnabled(true);
         break;
-    case WizardPage::AfterMultiSelection: m_engine->Choices.Task = m_pages.ToolsTaskChosen(); break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;
@@ -139,8 +139,10 @@ void MainWindow::RunToolsJob()
 {
     RunJob([this] {
         // A selection that is empty starts nothing: back to where it is made.
-        if (m_engine->RunMultiJob(m_multiTree).Reason == JobNotStartedReason::NothingSelected)
-            ShowPage(WizardPage::MultiSelection);
+        ToolsRequest request;
+        request.Tree = &m_multiTree;
+        request.Task = m_pages.ToolsTaskChosen();
+        if (m_engine->Run(request).Reason == JobNotStartedReason::NothingSelected) ShowPage(WizardPage::MultiSelection);
     });
 }
 
