@@ -22,8 +22,8 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 int RunCreateCommand(Program& program, const CliLine& line)
 {
@@ -67,7 +67,6 @@ int RunCreateCommand(Program& program, const CliLine& line)
 
     RunState& run = program.Run;
     ChecksumList& rec = run.Checksums;
-    JobFlags& flags = run.Flags;
     CliJob job(program, threads);
     const std::string folder = CliFullPath(folderArg);
     if (!GetFileInfo(folder, FileFactsSettings{}).IsDirectory || !EnterFolder(program, folder)) {
@@ -75,9 +74,10 @@ int RunCreateCommand(Program& program, const CliLine& line)
         return 2;
     }
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
+    const FileNaming naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
     if (name.empty())
         name = md5v4 ? std::string(kMd5TreeDefaultFileName)
-                     : DefaultChecksumFileName(2, "", layout == ChecksumLayout::Sfv, folder);
+                     : DefaultChecksumFileName(FileNaming::AfterFolder, "", layout == ChecksumLayout::Sfv, folder);
     rec.ChecksumFileFolder = folder;
     rec.Layout = layout;
     rec.Digest = listType.Digest;
@@ -91,7 +91,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     }
     // Continuing a file: the entries it holds are not written again. An empty one (a kill can
     // leave a new file so) holds none.
-    std::unordered_set<std::string> listed;
+    std::vector<std::string> listed;
     const FileFacts existingFacts = GetFileInfo(rec.ChecksumFileName, FileFactsSettings{});
     if (import && existingFacts.Exists && existingFacts.Size > 0) {
         CheckRecordInfo checkInfo;
@@ -102,21 +102,13 @@ int RunCreateCommand(Program& program, const CliLine& line)
                       << LayoutName(layout, listType.Digest) << "\n";
             return 2;
         }
-        for (std::string entry : rec.FileName) {
-            while (entry.starts_with("./") || entry.starts_with("/")) entry.erase(0, entry.starts_with("/") ? 1 : 2);
-            listed.insert(IncludeTrailingDelimiter(folder) + entry);
-        }
+        listed = rec.FileName;
         ResetChecksumList(rec);
         rec.ChecksumFileFolder = folder;
         rec.ChecksumFileName = existing;
     }
     rec.Layout = layout;
     rec.Digest = listType.Digest;
-    flags.SfvMode = layout == ChecksumLayout::Sfv;
-    flags.Md5Mode = !flags.SfvMode;
-    flags.CreateMode = true;
-    flags.VerifyMode = false;
-    flags.ImportMode = import;
     if (!commentFile.empty()) {
         std::ifstream in(CliFullPath(commentFile));
         if (!in) return UsageError(line, "cannot read " + commentFile);
@@ -133,19 +125,18 @@ int RunCreateCommand(Program& program, const CliLine& line)
     // As in the window, the file skip list keeps its names out of a new checksum file.
     ApplySkipListIfEnabled(program, tree, SkipListKind::Files);
     LeaveOutChecksumFile(run, tree, rec.ChecksumFileName);
-    if (!listed.empty()) {
-        tree.RemoveIf([&listed](std::size_t, const JobTree::Node& node) {
-            const JobEntry* info = node.Data.get();
-            return info && !info->IsFolder && listed.count(info->FilePath + info->Name) > 0;
-        });
-    }
+    LeaveOutListedFiles(run, tree, folder, listed);
 
+    // Replacing is the answer to the question on an existing file.
     job.View.ReplaceExisting = replace;
-    job.Engine.FilesTree = &tree;
-    job.Engine.Choices.CustomFileName = name;
-    job.Engine.Choices.MD5V4Name = name;
-    job.Engine.Choices.RadioSFV = layout == ChecksumLayout::Sfv;
-    const JobResult result = job.Engine.StartCreateJob();
+    CreateRequest request;
+    request.Files = &tree;
+    request.Layout = layout;
+    request.Naming = naming;
+    request.CustomFileName = name;
+    request.TreeFileName = name;
+    request.Continue = import;
+    const JobResult result = job.Engine.Run(request);
     job.End();
     // Only a file that was there and kept is worth the hint; any other stop said its reason.
     if (!job.View.KeptFiles.empty()) {

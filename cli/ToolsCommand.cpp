@@ -129,32 +129,31 @@ int RunToolsCommand(Program& program, const CliLine& line)
             return 1;
         }
         ApplySkipLists(program, tree, create);
+        ToolsRequest request;
+        request.Tree = &tree;
         if (taskName == "verify") {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
+            request.Task = ToolsTask::Verify;
             unusable |= !ReportUnreadable(tree);
         } else if (taskName == "missing") {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
+            request.Task = ToolsTask::MissingFiles;
             unusable |= !ReportUnreadable(tree);
         } else {
-            job.Engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
-            job.Engine.Choices.FileTypeBox = LayoutChoiceIndex(layout);
-            job.Engine.Choices.SelectFilename = name.empty() ? 1 : 2;
-            job.Engine.Choices.CustomFileName = name;
-            job.Engine.Choices.FileExistsOption = replace ? 1 : 0;
+            ToolsCreate created;
+            created.Layout = layout;
+            created.Digest = listType.Digest;
+            created.Naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
+            created.CustomFileName = name;
+            created.IfExists = replace ? ExistingFile::Replace : ExistingFile::Ask;
             if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
-            run.Checksums.Layout = layout;
-            run.Checksums.Digest = listType.Digest;
-            run.Flags.SfvMode = layout == ChecksumLayout::Sfv;
-            run.Flags.Md5Mode = !run.Flags.SfvMode;
             if (md5v4) {
-                const std::string destination = IncludeTrailingDelimiter(runFolders[0]);
-                run.Flags.MD5V4DestinationFolder = destination;
-                job.Engine.Choices.MD5V4DestinationPath = destination;
-                job.Engine.Choices.MD5v4FileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
-                LeaveOutChecksumFile(run, tree, destination + job.Engine.Choices.MD5v4FileName);
+                created.TreeFileFolder = IncludeTrailingDelimiter(runFolders[0]);
+                created.TreeFileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
+                LeaveOutChecksumFile(run, tree, created.TreeFileFolder + created.TreeFileName);
             }
+            request.Task = ToolsTask::Create;
+            request.Create = created;
         }
-        result = job.Engine.RunMultiJob(tree);
+        result = job.Engine.Run(request);
         if (result.End != JobEnd::Completed) unusable = true;
         run.CurrentEntry = nullptr;
     }

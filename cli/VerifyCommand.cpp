@@ -5,11 +5,8 @@
 #include "cli/CliJob.h"
 #include "cli/CommandLine.h"
 #include "cli/UsageError.h"
-#include "files/FileInfo.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
-#include "scanning/DirectoryTree.h"
-#include "scanning/MissingEntries.h"
 
 #include <iostream>
 #include <optional>
@@ -50,45 +47,31 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     // The jobs of one run state add up their counters.
     RunCounters counters = run.Counters;
     for (const std::string& file : files) {
-        // The wizard's road: the tree lists the checksum file's entries below its folder.
-        run.Flags.VerifyMode = true;
-        run.Checksums.ChecksumFileName = CliFullPath(file);
-        // The reader's own note for a file it cannot open speaks of permissions only.
-        if (!GetFileInfo(program.Config, run.Checksums.ChecksumFileName).Exists) {
+        const JobResult result = job.Engine.Run(
+            VerifyRequest{.ChecksumFile = CliFullPath(file), .Quick = quick, .IgnoreMissing = ignoreMissing});
+        switch (result.Reason) {
+        case JobNotStartedReason::ChecksumFileMissing:
             std::cerr << "quorvane-cli: " << file << ": no such file\n";
             unreadable = true;
             continue;
-        }
-        JobTree tree;
-        ListDirectoryIntoTree(program, tree, "");
-        if (tree.Empty()) {
+        case JobNotStartedReason::ChecksumFileUnreadable:
             std::cerr << "quorvane-cli: " << file << ": "
                       << ReplaceAll(FileErrorNote(run.Checksums.LastError), "\r\n", " ") << "\n";
             unreadable = true;
             continue;
-        }
-        if (run.Checksums.FileName.empty()) {
-            // Nothing was checked: no success to report.
+        case JobNotStartedReason::NoEntries:
             std::cerr << "quorvane-cli: " << file << ": the checksum file holds no entries\n";
             empty = true;
             continue;
-        }
-        if (ignoreMissing && LeaveOutMissingEntries(run, tree) > 0 && !HoldsFileEntries(tree)) {
+        case JobNotStartedReason::NothingToVerify:
             // As sha256sum --ignore-missing: a list none of whose files is here checked nothing.
             std::cerr << "quorvane-cli: " << file << ": no file was verified\n";
             empty = true;
             continue;
+        default: break;
         }
-        run.Flags.CreateMode = false;
-        run.Flags.QuickVerifyMode = quick;
-        run.Counters.GoodSingle = 0;
-        run.Counters.TotalBytes = 0;
-        job.Engine.FilesTree = &tree;
-        job.Engine.ChecksumFileLoaded = true;
-        const JobResult result = job.Engine.RunSingleJob();
         stopped |= result.End != JobEnd::Completed;
         counters = result.Counters;
-        run.CurrentEntry = nullptr;
     }
     job.End();
     std::cout << SummaryLine(counters) << std::endl;

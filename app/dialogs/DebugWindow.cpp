@@ -110,10 +110,10 @@ void DebugWindow::RefreshRecords()
     const JobFlags& flags = run.Flags;
     const std::pair<const char*, bool> flagRows[] = {
         {"Mode_Multi", flags.MultiMode},
-        {"Mode_SFV", flags.SfvMode},
-        {"Mode_MD5", flags.Md5Mode},
-        {"MODE_Verify", flags.VerifyMode},
-        {"Mode_Create", flags.CreateMode},
+        {"Mode_SFV", flags.Family == ListFamily::Sfv},
+        {"Mode_MD5", flags.Family == ListFamily::Digest},
+        {"MODE_Verify", flags.Kind == JobKind::Verify},
+        {"Mode_Create", flags.Kind == JobKind::Create},
         {"Message_Request_Cancel", flags.CancelRequested},
         {"Message_Request_Retry", flags.RetryRequested},
         {"Message_Request_Skip", flags.SkipRequested},

@@ -59,7 +59,7 @@ void CommentWindow::showEvent(QShowEvent* event)
     }
     ApplyTexts();
     // While verifying the window only shows the comments of the loaded checksum file.
-    const bool verifying = m_program.Run.Flags.VerifyMode;
+    const bool verifying = m_program.Run.Flags.Kind == JobKind::Verify;
     if (verifying) {
         QStringList lines;
         for (const std::string& line : m_program.Run.Checksums.Comments) lines.push_back(WindowText(line));

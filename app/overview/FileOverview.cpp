@@ -93,8 +93,7 @@ void FileOverview::Enter()
     const FirstPageTexts& texts = m_program.Messages.Page1;
     m_dropsAccepted = true;
     const bool verify = m_pages.VerifyTaskChosen();
-    flags.VerifyMode = verify;
-    flags.CreateMode = !verify;
+    flags.Kind = verify ? JobKind::Verify : JobKind::Create;
     if (verify) {
         page.LabelPage4_Caption->setText(WindowText(texts.LabelPage1_Caption_verify1));
         page.LabelPage4_Note->setText(WindowText(texts.LabelPage1_Note_Verify1));

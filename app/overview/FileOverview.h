@@ -14,7 +14,8 @@ class CommentWindow;
 class FileTreeMenu;
 class ImageList;
 class JobTreeModel;
-struct JobChoices;
+struct CreateRequest;
+enum class FileNaming;
 struct Program;
 struct WizardPages;
 namespace Ui {
@@ -72,10 +73,10 @@ public:
     void StoreComment();
     // The file name page of the create task.
     void EnterFileNamePage();
-    // The create job's choices from the layout and file name pages.
-    void FillCreateChoices(JobChoices& choices) const;
+    // The create job as the layout and file name pages ask for it.
+    CreateRequest CreateRequestChosen() const;
     // The fourth MD5 layout writes its file into the tree it lists: that file is left out.
-    void LeaveOutNewChecksumFile(const JobChoices& choices);
+    void LeaveOutNewChecksumFile(const CreateRequest& request);
 
     // What is listed can be worked on: files are there, and neither the load nor the folder
     // was refused.

@@ -17,6 +17,7 @@
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
 #include "scanning/JobEntryFactory.h"
 #include "scanning/SkipListStore.h"
@@ -26,21 +27,6 @@
 #include "ui_FileOverviewPage.h"
 
 #include <QFileDialog>
-
-#include <string_view>
-#include <unordered_set>
-
-namespace {
-
-// An entry's name as written, without the "./" or "/" that leads some names of the fourth
-// MD5 layout: the path below the checksum file's folder.
-std::string_view PathBelowFolder(std::string_view name)
-{
-    while (name.starts_with("./") || name.starts_with("/")) name.remove_prefix(name.starts_with("/") ? 1 : 2);
-    return name;
-}
-
-} // namespace
 
 void FileOverview::ChooseDirectory()
 {
@@ -132,16 +118,7 @@ void FileOverview::ImportChecksumFile()
         ShowOverviewStatus();
         return;
     } else {
-        std::unordered_set<std::string_view> below;
-        for (const std::string& name : rec.FileName) below.insert(PathBelowFolder(name));
-        const std::string folderPrefix = IncludeTrailingDelimiter(folder);
-        RemoveTreeNodes(run, m_filesTree, [&](std::size_t, const JobTree::Node& node) {
-            const JobEntry* entry = node.Data.get();
-            if (entry == nullptr || entry->IsFolder) return false;
-            const std::string path = entry->FilePath + entry->Name;
-            return path.starts_with(folderPrefix) &&
-                   below.count(std::string_view(path).substr(folderPrefix.size())) > 0;
-        });
+        LeaveOutListedFiles(run, m_filesTree, folder, rec.FileName);
         TreeNodesRemoved();
         page.ButtonImportChecksum->hide();
         SetStatusPage(OverviewStatus::ImportFinished);

@@ -8,29 +8,12 @@
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "jobs/ChecksumFileNames.h"
-#include "jobs/JobChoices.h"
+#include "jobs/JobRequests.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/TreeMarks.h"
 
-namespace {
-
-// The name of DefaultChecksumFileName's modes.
-constexpr int kNameAfterFile = 1;
-constexpr int kNameAfterFolder = 2;
-
-// The file name choice as the create job numbers it.
-int FileNameChoiceIndex(FileNameChoice choice)
-{
-    switch (choice) {
-    case FileNameChoice::AfterFirstFile: return 0;
-    case FileNameChoice::AfterFolder: return 1;
-    case FileNameChoice::Custom: return 2;
-    }
-    return 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 ChecksumLayout FileOverview::LayoutChosen() const
 {
@@ -54,8 +37,7 @@ void FileOverview::EnterFileNamePage()
         const ListType chosen = m_pages.ChecksumType->ListChosen();
         rec.Layout = chosen.Layout;
         rec.Digest = chosen.Digest;
-        flags.SfvMode = rec.Layout == ChecksumLayout::Sfv;
-        flags.Md5Mode = !flags.SfvMode;
+        flags.Family = rec.Layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
         ApplyFileNameChoice();
     }
     // The imported file's name shows on the first page, whatever its layout.
@@ -66,9 +48,9 @@ void FileOverview::EnterFileNamePage()
 void FileOverview::ApplyFileNameChoice()
 {
     FileNamePage& page = *m_pages.FileName;
-    const FileNameChoice choice = page.Choice();
-    page.SetNameEditable(choice == FileNameChoice::Custom);
-    if (choice == FileNameChoice::Custom) {
+    const FileNaming naming = page.Choice();
+    page.SetNameEditable(naming == FileNaming::Custom);
+    if (naming == FileNaming::Custom) {
         page.FocusName();
         CustomFileNameChanged(page.Name());
         return;
@@ -77,11 +59,10 @@ void FileOverview::ApplyFileNameChoice()
         return node.Data != nullptr && !node.Data->IsFolder;
     });
     if (firstFile == m_filesTree.end()) return;
-    const int mode = choice == FileNameChoice::AfterFirstFile ? kNameAfterFile : kNameAfterFolder;
     ChecksumList& rec = m_program.Run.Checksums;
     // The lists of the longer digests take their digest's extension, as the command line names them.
     const std::string name = ApplyChecksumExtension(
-        rec, DefaultChecksumFileName(mode, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
+        rec, DefaultChecksumFileName(naming, firstFile->Text, SfvLayoutChosen(), rec.ChecksumFileFolder));
     page.ShowName(QString::fromStdString(name));
     // Also when the text stayed the same: the folder may be another.
     CustomFileNameChanged(page.Name());
@@ -93,24 +74,27 @@ void FileOverview::CustomFileNameChanged(const QString& name)
     rec.ChecksumFileName = IncludeTrailingDelimiter(rec.ChecksumFileFolder) + name.toStdString();
 }
 
-void FileOverview::FillCreateChoices(JobChoices& choices) const
+CreateRequest FileOverview::CreateRequestChosen() const
 {
     const FileNamePage& page = *m_pages.FileName;
     const RunState& run = m_program.Run;
-    choices.RadioSFV = SfvLayoutChosen();
-    choices.SelectFilename = FileNameChoiceIndex(page.Choice());
-    choices.FileTypeBox = LayoutChoiceIndex(run.Checksums.Layout);
-    choices.CustomFileName = page.Name().toStdString();
-    choices.MD5V4DestinationPath = page.TreeFolder().toStdString();
+    CreateRequest request;
+    request.Files = &m_filesTree;
+    request.Layout = run.Checksums.Layout;
+    request.Naming = page.Choice();
+    request.CustomFileName = page.Name().toStdString();
+    request.TreeFileFolder = page.TreeFolder().toStdString();
     // An imported file of the fourth layout is continued under its own name.
-    choices.MD5V4Name =
+    request.TreeFileName =
         run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.TreeFileName().toStdString();
+    request.Continue = run.Flags.ImportMode;
+    return request;
 }
 
-void FileOverview::LeaveOutNewChecksumFile(const JobChoices& choices)
+void FileOverview::LeaveOutNewChecksumFile(const CreateRequest& request)
 {
     if (m_program.Run.Checksums.Layout != ChecksumLayout::Md5Tree || m_filesTree.Empty()) return;
-    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + choices.MD5V4Name;
+    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + request.TreeFileName;
     if (LeaveOutChecksumFile(m_program.Run, m_filesTree, file) == 0) return;
     MarkTreeNodes(m_program, m_filesTree);
     TreeChanged();

@@ -73,5 +73,5 @@ void FileTreeMenu::UpdateItems()
     m_remove->setEnabled(selected);
     m_properties->setEnabled(selected);
     // A verify lists what its checksum file names, hidden or not.
-    m_showHidden->setEnabled(!m_program.Run.Flags.VerifyMode);
+    m_showHidden->setEnabled(m_program.Run.Flags.Kind != JobKind::Verify);
 }

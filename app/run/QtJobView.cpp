@@ -105,7 +105,7 @@ void QtJobView::EnterProgressPage()
     m_nextOffered = true;
     ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
     const JobFlags& flags = m_program.Run.Flags;
-    if (flags.VerifyMode || flags.CreateMode) page.OfferRunButtons(flags.VerifyMode);
+    if (flags.Kind != JobKind::None) page.OfferRunButtons(flags.Kind == JobKind::Verify);
 }
 
 void QtJobView::EnterMissingFilesPage()

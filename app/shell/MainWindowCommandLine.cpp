@@ -38,8 +38,7 @@ void MainWindow::OpenCommandLineFile(const QString& name)
 {
     PrepareNewTask();
     JobFlags& flags = m_program.Run.Flags;
-    flags.VerifyMode = true;
-    flags.CreateMode = false;
+    flags.Kind = JobKind::Verify;
     flags.MultiMode = false;
     flags.ShowHiddenEntries = false;
     m_overview->UpdateItemCount();

@@ -41,11 +41,12 @@ void MainWindow::PageChanged(WizardPage page)
     case RouteKind::Stay: break;
     case RouteKind::Go: ShowPage(route.Page); break;
     case RouteKind::RunFilesJob: RunJob([this] { m_engine->RunSingleJob(); }); break;
-    case RouteKind::RunCreateJob:
-        m_overview->FillCreateChoices(m_engine->Choices);
-        m_overview->LeaveOutNewChecksumFile(m_engine->Choices);
-        RunJob([this] { m_engine->StartCreateJob(); });
+    case RouteKind::RunCreateJob: {
+        const CreateRequest request = m_overview->CreateRequestChosen();
+        m_overview->LeaveOutNewChecksumFile(request);
+        RunJob([this, request] { m_engine->Run(request); });
         break;
+    }
     case RouteKind::RunToolsJob: RunToolsJob(); break;
     }
 }
@@ -95,9 +96,6 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         ResetTaskState();
         break;
     case WizardPage::MultiSelection: flags.MultiMode = true; break;
-    case WizardPage::AfterMultiSelection:
-        m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
-        break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;
@@ -112,8 +110,10 @@ void MainWindow::RunToolsJob()
 {
     RunJob([this] {
         // A selection that is empty starts nothing: back to where it is made.
-        if (m_engine->RunMultiJob(m_multiTree).Reason == JobNotStartedReason::NothingSelected)
-            ShowPage(WizardPage::MultiSelection);
+        ToolsRequest request;
+        request.Tree = &m_multiTree;
+        request.Task = m_pages.ToolsTaskChosen();
+        if (m_engine->Run(request).Reason == JobNotStartedReason::NothingSelected) ShowPage(WizardPage::MultiSelection);
     });
 }
 

@@ -124,13 +124,9 @@ void SetModeFlags(Program& program)
 {
     JobFlags& flags = program.Run.Flags;
     const ChecksumLayout fileType = program.Run.Checksums.Layout;
-    if (fileType == ChecksumLayout::Sfv) {
-        flags.SfvMode = true;
-        flags.Md5Mode = false;
-    } else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::DigestTagged) {
-        flags.Md5Mode = true;
-        flags.SfvMode = false;
-    }
+    if (fileType == ChecksumLayout::Sfv) flags.Family = ListFamily::Sfv;
+    else if (fileType >= ChecksumLayout::Md5Plain && fileType <= ChecksumLayout::DigestTagged)
+        flags.Family = ListFamily::Digest;
 }
 
 } // namespace

@@ -84,8 +84,8 @@ std::string OpenErrorText(int error, int folder, const std::string& path)
 ChecksumLayout JobLayout(const Program& program)
 {
     const JobFlags& flags = program.Run.Flags;
-    if (flags.SfvMode) return ChecksumLayout::Sfv;
-    if (flags.Md5Mode) return program.Run.Checksums.Layout;
+    if (flags.Family == ListFamily::Sfv) return ChecksumLayout::Sfv;
+    if (flags.Family == ListFamily::Digest) return program.Run.Checksums.Layout;
     return ChecksumLayout::None;
 }
 

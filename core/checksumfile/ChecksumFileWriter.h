@@ -14,7 +14,7 @@ enum class ChecksumWriteResult {
 
 // Appends one entry to the checksum file ChecksumFileName of the checksum record (a
 // relative name lies in the record's folder, ChecksumFileFolder), in the layout of the job
-// (SfvMode / Md5Mode and Layout). The file is opened, written and closed for every
+// (its ListFamily and Layout). The file is opened, written and closed for every
 // entry, so it is complete on disk after each one: it only ever gains whole
 // lines (a write that fails part way is cut back), and a file this call creates appears with
 // its first entry, after the header and comment block for SFV, or not at all. A name the layout

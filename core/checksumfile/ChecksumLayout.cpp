@@ -254,11 +254,6 @@ std::string LayoutName(ChecksumLayout layout, HashKind digest)
     return LayoutName(layout);
 }
 
-int LayoutChoiceIndex(ChecksumLayout layout)
-{
-    return static_cast<int>(layout) - static_cast<int>(ChecksumLayout::Sfv);
-}
-
 ChecksumLayout RecognizeLayout(std::vector<std::string>& lines)
 {
     return RecognizeList(lines, {}).Layout;

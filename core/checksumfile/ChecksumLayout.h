@@ -15,9 +15,6 @@ std::string LayoutName(ChecksumLayout layout);
 // "SHA-256 tagged", "MD5 tagged".
 std::string LayoutName(ChecksumLayout layout, HashKind digest);
 
-// The item of the wizard's layout choice box: 0 SFV, 1 to 4 the MD5 layouts in their order.
-int LayoutChoiceIndex(ChecksumLayout layout);
-
 // Decides the layout of lines already converted to UTF-8. The tests run in a fixed order and
 // the first that holds wins; a file of the dashed layout has its dashes removed from every
 // line here, so that it reads like the plain layout from then on.

@@ -1,8 +1,6 @@
 #include "jobs/ChecksumFileNames.h"
 
-#include "checksumfile/ChecksumLayout.h"
 #include "files/PathHelpers.h"
-#include "jobs/JobChoices.h"
 #include "records/RunRecords.h"
 
 namespace {
@@ -23,26 +21,25 @@ std::string Stem(const std::string& name)
 
 } // namespace
 
-std::string DefaultChecksumFileName(int mode, const std::string& path, bool radioSFV,
+std::string DefaultChecksumFileName(FileNaming naming, const std::string& path, bool sfvChosen,
                                     const std::string& checksumFileFolder)
 {
-    const std::string extension = radioSFV ? ".sfv" : ".md5";
-    if (mode == 1) return Stem(LastName(path)) + extension;
-    if (mode == 2) return Stem(LastName(checksumFileFolder)) + extension;
+    const std::string extension = sfvChosen ? ".sfv" : ".md5";
+    if (naming == FileNaming::AfterFirstFile) return Stem(LastName(path)) + extension;
+    if (naming == FileNaming::AfterFolder) return Stem(LastName(checksumFileFolder)) + extension;
     return {};
 }
 
-std::string MultiChecksumFileName(int option, const JobChoices& choices, const JobEntry& node,
-                                  const std::string& digestExtension)
+std::string MultiChecksumFileName(const JobChoices& choices, const JobEntry& node, const std::string& digestExtension)
 {
-    if (choices.FileTypeBox == LayoutChoiceIndex(ChecksumLayout::Md5Tree))
-        return IncludeTrailingDelimiter(choices.MD5V4DestinationPath) + choices.MD5v4FileName;
-    // The layout choice names the list: SFV, one of the MD5 layouts, or a layout of the longer digests.
-    const int box = choices.FileTypeBox;
-    const std::string extension = box == LayoutChoiceIndex(ChecksumLayout::Sfv)          ? ".sfv"
-                                  : box < LayoutChoiceIndex(ChecksumLayout::DigestPlain) ? ".md5"
-                                                                                         : digestExtension;
-    if (option == 0) return Stem(LastName(node.Name)) + extension;
-    if (option == 2 && !choices.CustomFileName.empty()) return choices.CustomFileName;
+    const ChecksumLayout layout = choices.Layout;
+    if (layout == ChecksumLayout::Md5Tree)
+        return IncludeTrailingDelimiter(choices.TreeFileFolder) + choices.TreeFileName;
+    // The layout names the list: SFV, one of the MD5 layouts, or a layout of the longer digests.
+    const std::string extension = layout == ChecksumLayout::Sfv          ? ".sfv"
+                                  : layout < ChecksumLayout::DigestPlain ? ".md5"
+                                                                         : digestExtension;
+    if (choices.Naming == FileNaming::AfterFirstFile) return Stem(LastName(node.Name)) + extension;
+    if (choices.Naming == FileNaming::Custom && !choices.CustomFileName.empty()) return choices.CustomFileName;
     return LastName(node.FilePath) + extension;
 }

@@ -114,8 +114,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
         run.Counters.RemainingFiles -= 1;
         return !flags.CancelRequested;
     }
-    if (flags.VerifyMode && !flags.CreateMode && ShowUnjudgedEntry(index, fullPath, entry))
-        return !flags.CancelRequested;
+    if (flags.Kind == JobKind::Verify && ShowUnjudgedEntry(index, fullPath, entry)) return !flags.CancelRequested;
 
     while (true) {
         EntryRead result = EntryRead::None;
@@ -124,7 +123,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
         // renamed or deleted in its place.
         if (!HoldEntryFolder()) {
             result = EntryRead::IOError;
-        } else if (!flags.CreateMode && flags.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
+        } else if (flags.Kind != JobKind::Create && flags.QuickVerifyMode && m_checkRecord.IsVerified(node.Name)) {
             result = EntryRead::RecordedAsVerified;
         } else if (node.FileMissing) {
             result = EntryRead::Missing;
@@ -135,18 +134,19 @@ bool JobEngine::ProcessEntry(std::size_t index)
             const int folder = run.EntryFolder.Descriptor();
             std::optional<FileHashResult> hashedAhead;
             const HashKind kind = JobHashKind(flags, run.Checksums);
-            if (m_readAhead && firstAttempt && flags.Md5Mode != flags.SfvMode)
+            if (m_readAhead && firstAttempt && flags.Family != ListFamily::None)
                 hashedAhead = TakeHashedAhead(context, *m_readAhead, index, kind, entry.State, checksum);
             if (hashedAhead) {
                 result = ReadOf(*hashedAhead);
             } else {
-                if (flags.Md5Mode) result = ReadOf(GetFileDigest(context, kind, folder, node.Name, checksum));
-                if (flags.SfvMode) result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
+                if (flags.Family == ListFamily::Digest)
+                    result = ReadOf(GetFileDigest(context, kind, folder, node.Name, checksum));
+                if (flags.Family == ListFamily::Sfv)
+                    result = ReadOf(GetFileCRC32(context, folder, node.Name, checksum));
             }
         }
         // A file gone since the list was read, or a link that leads nowhere, is missing.
-        if (result == EntryRead::IOError && flags.VerifyMode && !flags.CreateMode &&
-            IsMissingFile(run.Checksums.LastError))
+        if (result == EntryRead::IOError && flags.Kind == JobKind::Verify && IsMissingFile(run.Checksums.LastError))
             result = EntryRead::Missing;
         // A retry looks at the file afresh and reads it itself.
         seenRegular = false;
@@ -157,7 +157,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
             flags.CheckingInProgress = false;
             return false;
         }
-        if (result == EntryRead::Computed && flags.CreateMode) {
+        if (result == EntryRead::Computed && flags.Kind == JobKind::Create) {
             const std::string& entryName = run.Checksums.Layout == ChecksumLayout::Md5Tree ? fullPath : node.Name;
             const ChecksumWriteResult written = WriteChecksumLine(m_program, node.ComputedChecksum, entryName);
             if (written == ChecksumWriteResult::Cancelled) return false;
@@ -184,7 +184,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
             run.OutcomeNote.clear();
             m_takenFromRecord = false;
         }
-        if (result == EntryRead::Computed && flags.VerifyMode)
+        if (result == EntryRead::Computed && flags.Kind == JobKind::Verify)
             ShowOutcome(node.ComputedChecksum == node.ExpectedChecksum ? EntryOutcome::Correct : EntryOutcome::Wrong,
                         index);
         if (result == EntryRead::Skipped) ShowOutcome(EntryOutcome::Skipped, index);
@@ -192,7 +192,7 @@ bool JobEngine::ProcessEntry(std::size_t index)
         break;
     }
 
-    if (flags.VerifyMode) MaybeCreateCompleteTag();
+    if (flags.Kind == JobKind::Verify) MaybeCreateCompleteTag();
     return !flags.CancelRequested;
 }
 

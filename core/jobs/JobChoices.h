@@ -1,18 +1,32 @@
 #pragma once
 
+#include "jobs/ToolsTask.h"
+#include "records/ChecksumLayoutKind.h"
+
 #include <string>
 
-// The wizard and tools choices a job reads, as the windows' controls hold them; the desktop
-// program fills them from its controls, the command line from its options.
+// What a create does when the checksum file it is to write exists already.
+enum class ExistingFile {
+    Ask,     // the user is asked whether it goes; keeping it leaves the folder (or the job) out
+    Replace, // it is deleted without a question and written anew
+};
+
+// How a create names a folder's new checksum file.
+enum class FileNaming {
+    AfterFirstFile, // after the folder's first file, without that file's extension
+    AfterFolder,    // after the folder
+    Custom,         // the name given; after the folder when none is given
+};
+
+// What a create or Tools job was asked to do, as the engine reads it while it runs.
 struct JobChoices {
-    int MultiSelectTask = 0;          // RadioGroupMultiSelectTask: a ToolsTask
-    int FileExistsOption = 0;         // RadioGroupFileExistsOptions: 0 confirm, 1 overwrite
-    int SelectFilename = 0;           // RadioGroupSelectFilename: 0 "Automatic 1", 1 "Automatic 2", 2 custom
-    int FileTypeBox = 0;              // ComboBox1: 0 SFV, 1 to 4 MD5 V1 to V4
-    bool RadioSFV = true;             // the wizard's layout choice is SFV
-    std::string CustomFileName;       // CustomEditFileName
-    std::string MD5V4DestinationPath; // EditMD5V4DestinationPath (and EditMD5V4DestPath)
-    std::string MD5V4Name;            // EditMD5V4Name, copied to EditMD5v4FileName
-    std::string MD5v4FileName;        // EditMD5v4FileName
-    bool DebugMode = false;           // the Debug menu is shown
+    ToolsTask Task = ToolsTask::Verify;
+    ExistingFile IfExists = ExistingFile::Ask;
+    FileNaming Naming = FileNaming::AfterFirstFile;
+    ChecksumLayout Layout = ChecksumLayout::Sfv; // of the files a Tools create writes
+    std::string CustomFileName;
+    // The one file of the fourth MD5 layout: its folder (ending with a delimiter) and name.
+    std::string TreeFileFolder;
+    std::string TreeFileName;
+    bool DebugMode = false; // the Debug menu is shown
 };

@@ -112,8 +112,8 @@ JobResult JobEngine::RunSingleJob()
     const EntryFolderForTheJob folder(m_program.Run.EntryFolder);
     PrepareQueue(*FilesTree);
     m_view.ReportPhase(JobPhase::Checking);
-    if (flags.VerifyMode) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
-    if (flags.CreateMode) {
+    if (flags.Kind == JobKind::Verify) m_program.Log.WriteLog(LogEvent::VerifyJobStarted);
+    if (flags.Kind == JobKind::Create) {
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
@@ -142,14 +142,13 @@ JobResult JobEngine::StartCreateJob()
     JobFlags& flags = m_program.Run.Flags;
     Choices.CustomFileName = ApplyChecksumExtension(rec, Choices.CustomFileName);
     if (rec.Layout == ChecksumLayout::Md5Tree) {
-        Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
-        Choices.FileExistsOption = 0;
-        Choices.FileTypeBox = LayoutChoiceIndex(ChecksumLayout::Md5Tree);
+        Choices.Task = ToolsTask::Create;
+        Choices.IfExists = ExistingFile::Ask;
+        Choices.Layout = ChecksumLayout::Md5Tree;
         const std::string destination =
             FilesTree->Empty() ? std::string() : IncludeTrailingDelimiter((*FilesTree)[0].Text);
-        Choices.MD5V4DestinationPath = destination;
+        Choices.TreeFileFolder = destination;
         flags.MD5V4DestinationFolder = destination;
-        Choices.MD5v4FileName = Choices.MD5V4Name;
         const JobResult result = RunMultiJob(*FilesTree);
         flags.MultiMode = false;
         return result;
@@ -181,25 +180,23 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
     flags.MultiMode = true;
     flags.CancelRequested = false;
 
-    const auto task = static_cast<ToolsTask>(Choices.MultiSelectTask);
+    const ToolsTask task = Choices.Task;
     flags.MissingFileMode = task == ToolsTask::MissingFiles;
     if (task == ToolsTask::Verify || task == ToolsTask::TimerVerify) {
-        flags.VerifyMode = true;
-        flags.CreateMode = false;
+        flags.Kind = JobKind::Verify;
         m_view.ReportPhase(JobPhase::Checking);
     } else if (task == ToolsTask::Create) {
-        flags.CreateMode = true;
-        flags.VerifyMode = false;
+        flags.Kind = JobKind::Create;
         m_view.ReportPhase(JobPhase::Checking);
     } else {
         m_view.ReportPhase(JobPhase::ScanningForMissingFiles);
     }
 
     const bool oneFile = rec.Layout == ChecksumLayout::Md5Tree && task == ToolsTask::Create;
-    if (oneFile) rec.ChecksumFileName = Choices.MD5V4DestinationPath + Choices.MD5v4FileName;
+    if (oneFile) rec.ChecksumFileName = Choices.TreeFileFolder + Choices.TreeFileName;
     // A file continued by import keeps what it holds.
     if (oneFile && !flags.ImportMode) {
-        if (Choices.FileExistsOption == 0) {
+        if (Choices.IfExists == ExistingFile::Ask) {
             const ReplaceAnswer answer = ConfirmReplace();
             if (answer != ReplaceAnswer::GoOn) {
                 m_view.ReportPhase(JobPhase::ToolsJobStopped);
@@ -278,9 +275,8 @@ bool JobEngine::VerifyFolderStart(std::size_t index)
     if (!ChecksumFileLoaded) {
         // The entries still carry their expected checksums and what they are of.
         const HashKind kind = ExpectedKindOf(node);
-        run.Flags.SfvMode = kind == HashKind::Crc32;
-        run.Flags.Md5Mode = !run.Flags.SfvMode;
-        if (run.Flags.Md5Mode) rec.Digest = kind;
+        run.Flags.Family = kind == HashKind::Crc32 ? ListFamily::Sfv : ListFamily::Digest;
+        if (run.Flags.Family == ListFamily::Digest) rec.Digest = kind;
     }
     run.Counters.GoodSingle = 0;
     run.Counters.TotalBytes = 0;
@@ -296,8 +292,7 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     if (!EnterFolder(m_program, node.FilePath)) return ReplaceAnswer::Cancel;
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.Layout == ChecksumLayout::Md5Tree) {
-        rec.ChecksumFileName =
-            MultiChecksumFileName(Choices.SelectFilename, Choices, node, DigestExtension(rec.Digest));
+        rec.ChecksumFileName = MultiChecksumFileName(Choices, node, DigestExtension(rec.Digest));
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
         return ReplaceAnswer::GoOn;
@@ -309,7 +304,7 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
         rec.ChecksumFileName = started->second;
         return ReplaceAnswer::GoOn;
     }
-    rec.ChecksumFileName = MultiChecksumFileName(Choices.SelectFilename, Choices, node, DigestExtension(rec.Digest));
+    rec.ChecksumFileName = MultiChecksumFileName(Choices, node, DigestExtension(rec.Digest));
     m_program.Log.WriteLog(LogEvent::CreateJobStarted);
     m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     const ReplaceAnswer answer = CheckExistingChecksumFile();
@@ -346,7 +341,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
     const std::string fileName =
         slash == std::string::npos ? rec.ChecksumFileName : rec.ChecksumFileName.substr(slash + 1);
     const std::string filePath =
-        rec.Layout == ChecksumLayout::Md5Tree ? Choices.MD5V4DestinationPath : rec.ChecksumFileFolder;
+        rec.Layout == ChecksumLayout::Md5Tree ? Choices.TreeFileFolder : rec.ChecksumFileFolder;
     m_view.ShowFileExists(fileName, filePath, stopVisible);
     m_program.Log.WriteLog(LogEvent::ChecksumFileExists);
     while (!run.ReplaceDecision.Decided) m_view.WaitForDecision(JobWait::Replace);
@@ -361,7 +356,7 @@ ReplaceAnswer JobEngine::ConfirmReplace()
 ReplaceAnswer JobEngine::CheckExistingChecksumFile()
 {
     ChecksumList& rec = m_program.Run.Checksums;
-    if (Choices.FileExistsOption == 0) {
+    if (Choices.IfExists == ExistingFile::Ask) {
         const ReplaceAnswer answer = ConfirmReplace();
         m_view.ReportPhase(JobPhase::Checking);
         return answer;
@@ -374,8 +369,7 @@ void JobEngine::ShowSummary()
 {
     JobFlags& flags = m_program.Run.Flags;
     m_view.ShowSummary(m_program.Run.Counters);
-    flags.VerifyMode = false;
-    flags.CreateMode = false;
+    flags.Kind = JobKind::None;
     m_view.SetScanButtonsEnabled(false);
     m_view.ReportPhase(JobPhase::Finished);
 }

@@ -6,6 +6,7 @@
 #include "records/JobAnswers.h"
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
+#include "jobs/JobRequests.h"
 #include "jobs/JobResult.h"
 #include "records/HashKind.h"
 #include "records/RunRecords.h"
@@ -49,6 +50,12 @@ public:
     // more, that many workers read the next entries ahead. One per core unless set.
     std::size_t ReadingThreads = DefaultReadingThreads();
     static std::size_t DefaultReadingThreads();
+
+    // A job as its caller asks for it: the request sets the engine and the run state up and the
+    // job runs in the caller's thread, showing its pages as it goes.
+    JobResult Run(const VerifyRequest& request);
+    JobResult Run(const CreateRequest& request);
+    JobResult Run(const ToolsRequest& request);
 
     // The driver. A job shows its pages as it goes and returns what happened. A multi-directory
     // job over an empty tree does not start (NothingSelected) and shows no page.

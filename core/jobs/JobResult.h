@@ -17,6 +17,14 @@ enum class JobNotStartedReason {
     ChecksumFileKept,
     // A multi-directory job was given an empty tree: nothing was chosen to work on.
     NothingSelected,
+    // A verify's checksum file is not there.
+    ChecksumFileMissing,
+    // A verify's checksum file could not be read; the checksum list's LastError says why.
+    ChecksumFileUnreadable,
+    // A verify's checksum file holds no entries: nothing would be checked.
+    NoEntries,
+    // Of a verify that leaves out the entries whose files are absent, none was left.
+    NothingToVerify,
 };
 
 // What a job did, for its caller to judge (the command line's exit code comes from it). The

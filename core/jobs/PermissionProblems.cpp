@@ -24,12 +24,12 @@ std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, co
     for (const auto& node : tree) {
         const JobEntry* record = node.Data.get();
         if (!record) continue;
-        if (flags.CreateMode && record->IsFolder) {
+        if (flags.Kind == JobKind::Create && record->IsFolder) {
             if (!record->Writable) rows.push_back({record->Name, texts.NotWritable});
             if (!record->Readable) rows.push_back({record->Name, texts.NotReadable});
             if (!record->Enterable) rows.push_back({record->Name, texts.NotAccessible});
         }
-        if (flags.VerifyMode) {
+        if (flags.Kind == JobKind::Verify) {
             if (record->IsFolder && !record->Readable) rows.push_back({record->Name, "(Not Readable)"});
             if (record->IsFolder && !record->Enterable) rows.push_back({record->Name, "(Not Accessable)"});
             if (!record->ChecksumFileReadable) rows.push_back({record->Name, texts.ChecksumFileNotReadable});

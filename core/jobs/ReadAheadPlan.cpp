@@ -32,7 +32,7 @@ void JobEngine::StartReadAhead()
     StopReadAhead();
     const JobFlags& flags = m_program.Run.Flags;
     const ReadBufferSize blocks = m_program.Config.Get<ReadBufferSize>(Setting::ReadBufferSize);
-    const bool hashes = flags.CreateMode || (flags.VerifyMode && !flags.MissingFileMode);
+    const bool hashes = flags.Kind == JobKind::Create || (flags.Kind == JobKind::Verify && !flags.MissingFileMode);
     // An impossible block size is left to the engines, which report it.
     if (ReadingThreads < 2 || !hashes || Crc32BlockSize(blocks) == 0) return;
     m_readAhead = std::make_unique<ReadAhead>(ReadingThreads, Crc32BlockSize(blocks), Md5BlockSize(blocks));
@@ -70,7 +70,7 @@ std::size_t JobEngine::EndOfKnownStretch(std::size_t index) const
 {
     const JobFlags& flags = m_program.Run.Flags;
     const std::size_t count = m_queue->Count();
-    if (!flags.CreateMode && !flags.QuickVerifyMode) return count;
+    if (flags.Kind != JobKind::Create && !flags.QuickVerifyMode) return count;
     const JobEntry* first = m_queue->Data(index);
     std::size_t end = index + 1;
     // The files that follow in the same folder; a folder node starts the next one.
@@ -86,8 +86,8 @@ std::optional<HashKind> JobEngine::ReadAheadKind(const JobEntry& node)
 {
     const JobFlags& flags = m_program.Run.Flags;
     if (node.IsFolder || node.FileMissing || !node.ChecksumFileReadable) return std::nullopt;
-    if (flags.CreateMode) {
-        if (flags.SfvMode == flags.Md5Mode) return std::nullopt;
+    if (flags.Kind == JobKind::Create) {
+        if (flags.Family == ListFamily::None) return std::nullopt;
         return JobHashKind(flags, m_program.Run.Checksums);
     }
     // A verify reads each entry for the checksum its list gives, unless it will not judge it.

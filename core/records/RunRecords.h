@@ -3,6 +3,7 @@
 #include "records/ChecksumLayoutKind.h"
 #include "records/FileError.h"
 #include "records/HashKind.h"
+#include "records/JobKind.h"
 #include "records/NodeTree.h"
 
 #include <cstdint>
@@ -16,10 +17,8 @@
 
 // What kind of task runs and which user requests are pending.
 struct JobFlags {
-    bool SfvMode = false;
-    bool Md5Mode = false;
-    bool VerifyMode = false;
-    bool CreateMode = false;
+    ListFamily Family = ListFamily::None;
+    JobKind Kind = JobKind::None;
     bool MultiMode = false;
     bool CancelRequested = false;
     bool SkipRequested = false;
@@ -93,7 +92,7 @@ inline HashKind ListHashKind(const ChecksumList& checksums)
 // The checksum a job reads its files for.
 inline HashKind JobHashKind(const JobFlags& flags, const ChecksumList& checksums)
 {
-    return flags.SfvMode ? HashKind::Crc32 : ListHashKind(checksums);
+    return flags.Family == ListFamily::Sfv ? HashKind::Crc32 : ListHashKind(checksums);
 }
 
 // The record every node of a job tree carries.

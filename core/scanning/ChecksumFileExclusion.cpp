@@ -7,12 +7,22 @@
 
 #include <sys/stat.h>
 
+#include <unordered_set>
+
 namespace {
 
 std::string LastName(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// An entry's name as written, without the "./" or "/" that leads some names of the fourth
+// MD5 layout: the path below the checksum file's folder.
+std::string_view PathBelowFolder(std::string_view name)
+{
+    while (name.starts_with("./") || name.starts_with("/")) name.remove_prefix(name.starts_with("/") ? 1 : 2);
+    return name;
 }
 
 } // namespace
@@ -51,5 +61,19 @@ std::size_t LeaveOutChecksumFileInEveryFolder(RunState& run, JobTree& tree, cons
     return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
         const JobEntry* record = node.Data.get();
         return record != nullptr && !record->IsFolder && record->Name == name;
+    });
+}
+
+std::size_t LeaveOutListedFiles(RunState& run, JobTree& tree, const std::string& folder,
+                                const std::vector<std::string>& listedNames)
+{
+    std::unordered_set<std::string_view> below;
+    for (const std::string& name : listedNames) below.insert(PathBelowFolder(name));
+    const std::string folderPrefix = IncludeTrailingDelimiter(folder);
+    return RemoveTreeNodes(run, tree, [&](std::size_t, const JobTree::Node& node) {
+        const JobEntry* entry = node.Data.get();
+        if (entry == nullptr || entry->IsFolder) return false;
+        const std::string path = entry->FilePath + entry->Name;
+        return path.starts_with(folderPrefix) && below.count(std::string_view(path).substr(folderPrefix.size())) > 0;
     });
 }

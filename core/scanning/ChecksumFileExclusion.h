@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct RunState;
 
@@ -20,6 +21,12 @@ std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string
 
 // The same for a name used in every folder (a custom file name of a multi-directory create).
 std::size_t LeaveOutChecksumFileInEveryFolder(RunState& run, JobTree& tree, const std::string& name);
+
+// A checksum file that is continued keeps its entries: the files it lists (`listedNames` as
+// written, below `folder`; the "./" or "/" that leads some names of the fourth MD5 layout
+// dropped) are not hashed again. Removes their file nodes; returns how many.
+std::size_t LeaveOutListedFiles(RunState& run, JobTree& tree, const std::string& folder,
+                                const std::vector<std::string>& listedNames);
 
 // Whether a file of a tree is a checksum file that a tree verify reads: by its extension
 // (".sfv", ".md5", ".sha1", ".sha256", ".sha512", ".b2", ".blake2b") or by the names the release lists

@@ -187,7 +187,7 @@ void ListDirectoryIntoTree(Program& program, JobTree& tree, const std::string& f
 {
     ClearTree(program.Run, tree);
     program.Host.ProcessEvents();
-    if (program.Run.Flags.VerifyMode) ListChecksumEntriesIntoTree(program, tree, checkInfo);
+    if (program.Run.Flags.Kind == JobKind::Verify) ListChecksumEntriesIntoTree(program, tree, checkInfo);
     else ListFolderFilesIntoTree(program, tree, folder);
     MarkTreeNodes(program, tree);
 }

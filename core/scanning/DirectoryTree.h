@@ -27,7 +27,7 @@ std::size_t BuildDirectoryTree(Program& program, JobTree& tree, const std::strin
                                bool listChecksumEntries);
 
 // Clears the tree and fills it with one root and one level of children. Create task
-// (VerifyMode clear): the files of `folder` (no folders; special files included; hidden ones
+// (no verify job): the files of `folder` (no folders; special files included; hidden ones
 // only with ShowHiddenEntries; never checksum files (IsChecksumFileName) or marker files) below a root named
 // ChecksumFileFolder, which the caller has made name the same folder; an empty folder gives
 // an empty tree. Verify task: the entries of the checksum file ChecksumFileName, read into

@@ -60,7 +60,7 @@ struct VerifyWindow {
     // The checksum file "s.sfv" with these lines, listed into the File Overview's tree.
     void Load(const std::string& lines)
     {
-        program.Run.Flags.VerifyMode = true;
+        program.Run.Flags.Kind = JobKind::Verify;
         program.Run.Checksums.ChecksumFileName = dir.Write("s.sfv", lines);
         ListDirectoryIntoTree(program, form.FilesTree(), dir.Path());
     }
@@ -194,7 +194,7 @@ private slots:
             QTRY_VERIFY(w.started);
             w.program.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Ignore);
             if (c.answer != Answer::NotAsked) {
-                w.program.Run.Flags.VerifyMode = true;
+                w.program.Run.Flags.Kind = JobKind::Verify;
                 w.program.Run.Checksums.ChecksumFileName = list;
                 ListDirectoryIntoTree(w.program, w.form.FilesTree(), data.Path());
             }
@@ -364,8 +364,7 @@ private slots:
         VerifyWindow w;
         QTRY_VERIFY(w.started);
         for (const bool verify : {true, false}) {
-            w.program.Run.Flags.VerifyMode = verify;
-            w.program.Run.Flags.CreateMode = !verify;
+            w.program.Run.Flags.Kind = verify ? JobKind::Verify : JobKind::Create;
             w.form.ShowPage(WizardPage::Progress);
             QVERIFY(!w.Find<QPushButton>("ButtonScanCancel")->isHidden());
             QVERIFY(w.Find<QPushButton>("ButtonScanCancel")->isEnabled());

@@ -167,7 +167,7 @@ private slots:
         fine->Name = "a.bin";
         fine->Readable = fine->Writable = true;
         tree.Append(folder, "a.bin", std::move(fine));
-        program.Run.Flags.CreateMode = true;
+        program.Run.Flags.Kind = JobKind::Create;
 
         PermissionProblemsWindow form(program);
         form.SourceTree = &tree;

@@ -35,11 +35,11 @@ void FileNamePage::Reset()
     m_ui->RadioGroupSelectFilename_Item0->setChecked(true);
 }
 
-FileNameChoice FileNamePage::Choice() const
+FileNaming FileNamePage::Choice() const
 {
-    if (m_ui->RadioGroupSelectFilename_Item1->isChecked()) return FileNameChoice::AfterFolder;
-    if (m_ui->RadioGroupSelectFilename_Item2->isChecked()) return FileNameChoice::Custom;
-    return FileNameChoice::AfterFirstFile;
+    if (m_ui->RadioGroupSelectFilename_Item1->isChecked()) return FileNaming::AfterFolder;
+    if (m_ui->RadioGroupSelectFilename_Item2->isChecked()) return FileNaming::Custom;
+    return FileNaming::AfterFirstFile;
 }
 
 void FileNamePage::SetImport(bool import)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/JobChoices.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -8,9 +10,6 @@
 namespace Ui {
 class FileNamePage;
 }
-
-// How the new checksum file is named: after the first file listed, after its folder, or as typed.
-enum class FileNameChoice { AfterFirstFile, AfterFolder, Custom };
 
 // The file name page of the create task: the name of the new checksum file, or for the fourth
 // MD5 layout the folder and name of the file that lists the whole tree.
@@ -22,7 +21,7 @@ public:
 
     // Back to naming after the first file, for a new task.
     void Reset();
-    FileNameChoice Choice() const;
+    FileNaming Choice() const;
     // An import continues its file under that file's name: the name cannot be chosen.
     void SetImport(bool import);
     QString Name() const;

@@ -132,8 +132,8 @@ TEST_F(ReaderTest, EveryLayoutWithEveryLineEndWithAndWithoutByteOrderMark)
                 EXPECT_EQ(Rec().MissingFiles, !c.missing.empty());
                 EXPECT_EQ(Rec().ChecksumFileName, path);
                 EXPECT_EQ(Rec().ChecksumFileFolder, dir.Path());
-                EXPECT_EQ(app.Prog.Run.Flags.SfvMode, c.type == ChecksumLayout::Sfv);
-                EXPECT_EQ(app.Prog.Run.Flags.Md5Mode, c.type != ChecksumLayout::Sfv);
+                EXPECT_EQ(app.Prog.Run.Flags.Family,
+                          c.type == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest);
                 EXPECT_EQ(std::filesystem::current_path(), start);
             }
         }

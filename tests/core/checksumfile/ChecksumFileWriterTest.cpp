@@ -30,8 +30,7 @@ protected:
     void UseLayout(ChecksumLayout fileType, const std::string& fileName)
     {
         Rec().Layout = fileType;
-        Job().SfvMode = fileType == ChecksumLayout::Sfv;
-        Job().Md5Mode = fileType != ChecksumLayout::Sfv;
+        Job().Family = fileType == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
         Job().MD5V4DestinationFolder = dir.Path() + "/";
         Rec().ChecksumFileName = dir / fileName;
     }

@@ -9,19 +9,22 @@ namespace {
 TEST(ChecksumFileNames, DefaultNameFromAFileOrTheFolder)
 {
     struct Case {
-        int mode;
+        FileNaming naming;
         const char* path;
         bool sfv;
         const char* folder;
         const char* expected;
     };
     const Case cases[] = {
-        {1, "/data/disc.iso", true, "", "disc.sfv"}, {1, "/data/archive.tar.gz", false, "", "archive.tar.md5"},
-        {2, "", true, "/data/Album", "Album.sfv"},   {2, "", false, "/data/Album.2020/", "Album.md5"},
-        {3, "/data/disc.iso", true, "/data", ""},
+        {FileNaming::AfterFirstFile, "/data/disc.iso", true, "", "disc.sfv"},
+        {FileNaming::AfterFirstFile, "/data/archive.tar.gz", false, "", "archive.tar.md5"},
+        {FileNaming::AfterFolder, "", true, "/data/Album", "Album.sfv"},
+        {FileNaming::AfterFolder, "", false, "/data/Album.2020/", "Album.md5"},
+        {FileNaming::Custom, "/data/disc.iso", true, "/data", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DefaultChecksumFileName(c.mode, c.path, c.sfv, c.folder), c.expected) << c.mode << " " << c.path;
+        EXPECT_EQ(DefaultChecksumFileName(c.naming, c.path, c.sfv, c.folder), c.expected)
+            << static_cast<int>(c.naming) << " " << c.path;
 }
 
 TEST(ChecksumFileNames, MultiNameByOptionAndLayout)
@@ -30,23 +33,33 @@ TEST(ChecksumFileNames, MultiNameByOptionAndLayout)
     node.Name = "track01.flac";
     node.FilePath = "/music/Album/";
     struct Case {
-        int option;
-        int box;
+        FileNaming naming;
+        ChecksumLayout layout;
         const char* custom;
         const char* expected;
     };
+    constexpr FileNaming kFile = FileNaming::AfterFirstFile;
+    constexpr FileNaming kFolder = FileNaming::AfterFolder;
+    constexpr FileNaming kCustom = FileNaming::Custom;
     const Case cases[] = {
-        {0, 0, "", "track01.sfv"},      {0, 2, "", "track01.md5"},        {1, 0, "", "Album.sfv"},
-        {1, 3, "", "Album.md5"},        {2, 0, "check.sfv", "check.sfv"}, {2, 1, "", "Album.md5"},
-        {0, 4, "", "/dest/md5sum.txt"}, {1, 4, "", "/dest/md5sum.txt"},
+        {kFile, ChecksumLayout::Sfv, "", "track01.sfv"},
+        {kFile, ChecksumLayout::Md5Binary, "", "track01.md5"},
+        {kFolder, ChecksumLayout::Sfv, "", "Album.sfv"},
+        {kFolder, ChecksumLayout::Md5Dashed, "", "Album.md5"},
+        {kCustom, ChecksumLayout::Sfv, "check.sfv", "check.sfv"},
+        {kCustom, ChecksumLayout::Md5Plain, "", "Album.md5"},
+        {kFile, ChecksumLayout::Md5Tree, "", "/dest/md5sum.txt"},
+        {kFolder, ChecksumLayout::Md5Tree, "", "/dest/md5sum.txt"},
     };
     for (const Case& c : cases) {
         JobChoices choices;
-        choices.FileTypeBox = c.box;
+        choices.Naming = c.naming;
+        choices.Layout = c.layout;
         choices.CustomFileName = c.custom;
-        choices.MD5V4DestinationPath = "/dest";
-        choices.MD5v4FileName = "md5sum.txt";
-        EXPECT_EQ(MultiChecksumFileName(c.option, choices, node), c.expected) << c.option << " " << c.box;
+        choices.TreeFileFolder = "/dest";
+        choices.TreeFileName = "md5sum.txt";
+        EXPECT_EQ(MultiChecksumFileName(choices, node), c.expected)
+            << static_cast<int>(c.naming) << " " << static_cast<int>(c.layout);
     }
 }
 
@@ -56,13 +69,15 @@ TEST(ChecksumFileNames, MultiNamesOfTheLongerDigestsTakeTheirExtension)
     node.Name = "track01.flac";
     node.FilePath = "/music/Album/";
     JobChoices choices;
-    choices.FileTypeBox = 5; // the plain layout of the longer digests
-    EXPECT_EQ(MultiChecksumFileName(0, choices, node, ".sha256"), "track01.sha256");
-    choices.FileTypeBox = 6; // their tagged layout
-    EXPECT_EQ(MultiChecksumFileName(1, choices, node, ".b2"), "Album.b2");
+    choices.Layout = ChecksumLayout::DigestPlain;
+    choices.Naming = FileNaming::AfterFirstFile;
+    EXPECT_EQ(MultiChecksumFileName(choices, node, ".sha256"), "track01.sha256");
+    choices.Layout = ChecksumLayout::DigestTagged;
+    choices.Naming = FileNaming::AfterFolder;
+    EXPECT_EQ(MultiChecksumFileName(choices, node, ".b2"), "Album.b2");
     // An MD5 layout stays ".md5", whatever digest an earlier list left behind.
-    choices.FileTypeBox = 1;
-    EXPECT_EQ(MultiChecksumFileName(1, choices, node, ".sha256"), "Album.md5");
+    choices.Layout = ChecksumLayout::Md5Plain;
+    EXPECT_EQ(MultiChecksumFileName(choices, node, ".sha256"), "Album.md5");
 }
 
 } // namespace

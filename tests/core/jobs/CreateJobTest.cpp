@@ -23,12 +23,11 @@ void PrepareCreate(JobSetup& s, ChecksumLayout layout, const std::string& name,
     rec.Layout = layout;
     rec.ChecksumFileFolder = s.dir.Path();
     rec.ChecksumFileName = s.dir / name;
-    s.State().Flags.SfvMode = layout == ChecksumLayout::Sfv;
-    s.State().Flags.Md5Mode = layout != ChecksumLayout::Sfv;
-    s.State().Flags.CreateMode = true;
+    s.State().Flags.Family = layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
+    s.State().Flags.Kind = JobKind::Create;
     s.engine.FilesTree = &s.tree;
     s.engine.Choices.CustomFileName = name;
-    s.engine.Choices.MD5V4Name = name;
+    s.engine.Choices.TreeFileName = name;
 }
 
 TEST(CreateJob, EachLayoutWritesItsLines)

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum { TaskVerify = 0 };
-
 std::string DigestOf(HashKind kind, const std::string& content)
 {
     DigestHasher hasher(kind);
@@ -45,7 +43,7 @@ std::vector<EntryOutcome> VerifyThreeLists(std::size_t threads)
         s.dir.Write(std::string(folder.name) + "/" + folder.list, list);
     }
     BuildDirectoryTree(s.app.Prog, s.tree, s.dir.Path(), true);
-    s.engine.Choices.MultiSelectTask = TaskVerify;
+    s.engine.Choices.Task = ToolsTask::Verify;
     EXPECT_EQ(s.engine.RunMultiJob(s.tree).End, JobEnd::Completed);
     return s.view.Codes();
 }

@@ -170,7 +170,7 @@ public:
     void Verify(const std::string& checksumFile, bool quick = false)
     {
         ASSERT_TRUE(Load(checksumFile, tree));
-        State().Flags.VerifyMode = true;
+        State().Flags.Kind = JobKind::Verify;
         State().Flags.QuickVerifyMode = quick;
         engine.FilesTree = &tree;
         engine.RunSingleJob();

@@ -47,7 +47,7 @@ TEST(MultiJob, VerifyCountsPerFolderAndSurvivesAnUnreadableChecksumFile)
     s.dir.Write("three/set.md5", "no entries here either\n");
     AddVerifyFolder(s, three, "set.md5", {{"gone.txt", kMd5Hello}});
     s.app.Prog.Config.Set<BadFileAction>(Setting::BadFileAction, BadFileAction::Delete);
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
+    s.engine.Choices.Task = ToolsTask::Verify;
     s.engine.RunMultiJob(s.tree);
 
     EXPECT_EQ(s.view.Codes(), (std::vector<EntryOutcome>{EntryOutcome::Correct, EntryOutcome::Correct,
@@ -98,18 +98,18 @@ void PrepareMultiCreate(JobSetup& s)
     s.tree.Append(subNode, "s.txt", JobSetup::FileNode(top + "/sub", "s.txt"));
     s.tree.Append(topNode, "z.txt", JobSetup::FileNode(top, "z.txt"));
     s.State().Checksums.Layout = ChecksumLayout::Sfv;
-    s.State().Flags.SfvMode = true;
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Create);
-    s.engine.Choices.SelectFilename = 1;
+    s.State().Flags.Family = ListFamily::Sfv;
+    s.engine.Choices.Task = ToolsTask::Create;
+    s.engine.Choices.Naming = FileNaming::AfterFolder;
 }
 
 TEST(MultiJob, CreateGoesOnWithAFolderStartedInThisRun)
 {
-    for (const char* option : {"0", "1"}) {
-        SCOPED_TRACE(option);
+    for (const ExistingFile ifExists : {ExistingFile::Ask, ExistingFile::Replace}) {
+        SCOPED_TRACE(static_cast<int>(ifExists));
         JobSetup s;
         PrepareMultiCreate(s);
-        s.engine.Choices.FileExistsOption = option[0] - '0';
+        s.engine.Choices.IfExists = ifExists;
         s.engine.RunMultiJob(s.tree);
         EXPECT_TRUE(ReadFileText(s.dir / "top/top.sfv")
                         .ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
@@ -149,13 +149,12 @@ TEST(MultiJob, Md5V4OverwriteStopsWhenTheOldFileCannotGo)
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep"); // unlink fails on it
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.SfvMode = false;
-    s.State().Flags.Md5Mode = true;
+    s.State().Flags.Family = ListFamily::Digest;
     s.State().Flags.MD5V4DestinationFolder = s.dir / "top/";
-    s.engine.Choices.FileTypeBox = 4;
-    s.engine.Choices.FileExistsOption = 1;
-    s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
-    s.engine.Choices.MD5v4FileName = "md5sum.txt";
+    s.engine.Choices.Layout = ChecksumLayout::Md5Tree;
+    s.engine.Choices.IfExists = ExistingFile::Replace;
+    s.engine.Choices.TreeFileFolder = s.dir / "top/";
+    s.engine.Choices.TreeFileName = "md5sum.txt";
     s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(s.view.Phases.back(), JobPhase::ToolsJobStopped);
     EXPECT_TRUE(s.view.Outcomes.empty());
@@ -182,10 +181,10 @@ TEST(MultiJob, ResultTellsWhetherTheJobRanToItsEnd)
     PrepareMultiCreate(s);
     std::filesystem::create_directories(s.dir / "top/md5sum.txt/keep");
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.Md5Mode = true;
-    s.engine.Choices.FileExistsOption = 1;
-    s.engine.Choices.MD5V4DestinationPath = s.dir / "top/";
-    s.engine.Choices.MD5v4FileName = "md5sum.txt";
+    s.State().Flags.Family = ListFamily::Digest;
+    s.engine.Choices.IfExists = ExistingFile::Replace;
+    s.engine.Choices.TreeFileFolder = s.dir / "top/";
+    s.engine.Choices.TreeFileName = "md5sum.txt";
     const JobResult result = s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(result.End, JobEnd::NotStarted);
     EXPECT_EQ(result.Reason, JobNotStartedReason::ChecksumFileKept);
@@ -198,7 +197,7 @@ TEST(MultiJob, AnEmptyTreeStartsNothing)
          {ToolsTask::Verify, ToolsTask::Create, ToolsTask::TimerVerify, ToolsTask::MissingFiles}) {
         SCOPED_TRACE(static_cast<int>(task));
         JobSetup s;
-        s.engine.Choices.MultiSelectTask = static_cast<int>(task);
+        s.engine.Choices.Task = task;
         const JobResult result = s.engine.RunMultiJob(s.tree);
         EXPECT_EQ(result.End, JobEnd::NotStarted);
         EXPECT_EQ(result.Reason, JobNotStartedReason::NothingSelected);
@@ -213,10 +212,9 @@ TEST(MultiJob, Md5V4WritesOneFileWithPaths)
     JobSetup s;
     PrepareMultiCreate(s);
     s.State().Checksums.Layout = ChecksumLayout::Md5Tree;
-    s.State().Flags.SfvMode = false;
-    s.State().Flags.Md5Mode = true;
+    s.State().Flags.Family = ListFamily::Digest;
     s.engine.FilesTree = &s.tree;
-    s.engine.Choices.MD5V4Name = "md5sum.txt";
+    s.engine.Choices.TreeFileName = "md5sum.txt";
     s.engine.Choices.CustomFileName = "md5sum.txt";
     s.engine.StartCreateJob();
     EXPECT_EQ(ReadFileText(s.dir / "top/md5sum.txt"),
@@ -230,7 +228,7 @@ TEST(MultiJob, MissingFileScanListsEachChecksumFileOnce)
     s.dir.Write("a.txt", "hello\n");
     s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " gone.txt\n");
     AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"a.txt", kMd5Hello}, {"gone.txt", kMd5World}});
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::MissingFiles);
+    s.engine.Choices.Task = ToolsTask::MissingFiles;
     s.engine.RunMultiJob(s.tree);
     EXPECT_EQ(s.view.Missing, (std::vector<std::string>{s.dir / "gone.txt"}));
     EXPECT_EQ(s.view.Phases.back(), JobPhase::MissingFilesListed);
@@ -245,7 +243,7 @@ TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
     s.dir.Write("b.txt", "bad\n");
     s.dir.Write("set.md5", std::string(kMd5World) + " b.txt\n");
     AddVerifyFolder(s, s.dir.Path(), "set.md5", {{"b.txt", kMd5World}});
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::TimerVerify);
+    s.engine.Choices.Task = ToolsTask::TimerVerify;
     s.engine.RunMultiJob(s.tree);
     EXPECT_TRUE(JobSetup::Has(s.dir / "b.txt.BAD"));
     EXPECT_TRUE(s.view.Waits.empty());

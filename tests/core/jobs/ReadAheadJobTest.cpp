@@ -105,7 +105,7 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick)
         }
     }
     s.State().Flags.QuickVerifyMode = quick;
-    s.engine.Choices.MultiSelectTask = static_cast<int>(ToolsTask::Verify);
+    s.engine.Choices.Task = ToolsTask::Verify;
     EXPECT_EQ(s.engine.RunMultiJob(s.tree).End, JobEnd::Completed);
     return SeenAfter(s);
 }
@@ -171,7 +171,7 @@ TEST(ReadAheadJob, CancelAndSkipWithWorkersRunning)
             if (cancel) PressScanCancel(s.State());
             else PressSkipFile(s.State());
         };
-        s.State().Flags.VerifyMode = true;
+        s.State().Flags.Kind = JobKind::Verify;
         s.engine.FilesTree = &s.tree;
         const JobResult result = s.engine.RunSingleJob();
         using enum EntryOutcome;
@@ -210,7 +210,7 @@ TEST(ReadAheadJob, AnIOErrorOfAWorkerIsReadAgainAndRetried)
         std::filesystem::remove(s.dir / "a.bin");
         s.dir.Write("a.bin", a);
     };
-    s.State().Flags.VerifyMode = true;
+    s.State().Flags.Kind = JobKind::Verify;
     s.engine.FilesTree = &s.tree;
     s.engine.RunSingleJob();
     using enum EntryOutcome;
@@ -262,7 +262,7 @@ TEST(ReadAheadJob, AVerifyOpensEachFileOnce)
         const std::string checksumFile = s.dir.Write("set.md5", list);
         OpenWatch watch(s.dir.Path());
         ASSERT_TRUE(watch.Watching());
-        s.State().Flags.VerifyMode = true;
+        s.State().Flags.Kind = JobKind::Verify;
         s.State().Checksums.ChecksumFileName = checksumFile;
         ListDirectoryIntoTree(s.app.Prog, s.tree, "");
         ASSERT_EQ(s.tree.Count(), 7u);

@@ -14,8 +14,8 @@ TEST(RunState, FreshProgramStartsClean)
     TestHost host;
     Program program(host);
     const RunState& run = program.Run;
-    EXPECT_FALSE(run.Flags.VerifyMode || run.Flags.CreateMode || run.Flags.CancelRequested ||
-                 run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
+    EXPECT_EQ(run.Flags.Kind, JobKind::None);
+    EXPECT_FALSE(run.Flags.CancelRequested || run.Flags.CheckingInProgress || run.Flags.ShowHiddenEntries);
     EXPECT_EQ(run.Counters.Good + run.Counters.Bad + run.Counters.TotalBytes + run.Counters.TotalFiles, 0);
     EXPECT_TRUE(run.Checksums.FileName.empty() && run.Checksums.Checksum.empty());
     EXPECT_FALSE(run.Checksums.LastError);
@@ -53,7 +53,7 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
 
     PermissionStatusTexts texts;
     JobFlags create;
-    create.CreateMode = true;
+    create.Kind = JobKind::Create;
     const auto created = ListPermissionProblems(tree, create, texts);
     ASSERT_EQ(created.size(), 4u);
     EXPECT_EQ(created[0].Name, "/top/closed");
@@ -64,7 +64,7 @@ TEST(PermissionProblems, RowsPerTaskInNodeOrder)
     EXPECT_EQ(created[3].Status, "Not writeable");
 
     JobFlags verify;
-    verify.VerifyMode = true;
+    verify.Kind = JobKind::Verify;
     texts.ChecksumFileNotReadable = "cannot read the list";
     const auto verified = ListPermissionProblems(tree, verify, texts);
     ASSERT_EQ(verified.size(), 3u);

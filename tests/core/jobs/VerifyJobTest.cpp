@@ -183,7 +183,7 @@ TEST_F(VerifyJob, NamesLeadingOutOfTheFolderAreNeverAltered)
 TEST_F(VerifyJob, EmptyQueueGivesAZeroSummaryAfterTheEndSound)
 {
     engine.FilesTree = &tree;
-    State().Flags.VerifyMode = true;
+    State().Flags.Kind = JobKind::Verify;
     engine.RunSingleJob();
     ASSERT_EQ(view.Summaries.size(), 1u);
     EXPECT_EQ(view.Summaries[0].Good + view.Summaries[0].Bad + view.Summaries[0].MissingFiles, 0);

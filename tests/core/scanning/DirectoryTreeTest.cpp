@@ -339,7 +339,7 @@ TEST_F(DirectoryTreeTest, FlatVerifyListingTakesTheChecksumFileEntries)
     dir.Write("a.bin", "a");
     dir.Write("sub/b.bin", "b");
     dir.Write("list.md5", kMd5 + "  a.bin\r\n" + kMd5 + "  gone.bin\r\n");
-    Run().Flags.VerifyMode = true;
+    Run().Flags.Kind = JobKind::Verify;
     Run().Checksums.ChecksumFileName = dir / "list.md5";
 
     ListDirectoryIntoTree(app.Prog, tree, "");

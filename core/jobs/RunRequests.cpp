@@ -1,0 +1,78 @@
+#include "jobs/JobEngine.h"
+
+#include "files/FileInfo.h"
+#include "program/Program.h"
+#include "scanning/DirectoryTree.h"
+#include "scanning/MissingEntries.h"
+
+namespace {
+
+ListFamily FamilyOf(ChecksumLayout layout)
+{
+    return layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
+}
+
+} // namespace
+
+JobResult JobEngine::Run(const VerifyRequest& request)
+{
+    RunState& run = m_program.Run;
+    // The wizard's road: the tree lists the checksum file's entries below its folder.
+    run.Flags.Kind = JobKind::Verify;
+    run.Checksums.ChecksumFileName = request.ChecksumFile;
+    // The reader's own note for a file it cannot open speaks of permissions only.
+    if (!GetFileInfo(m_program.Config, request.ChecksumFile).Exists)
+        return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileMissing);
+    JobTree tree;
+    ListDirectoryIntoTree(m_program, tree, "");
+    if (tree.Empty()) return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileUnreadable);
+    // Nothing would be checked: no success to report.
+    if (run.Checksums.FileName.empty()) return Ended(JobEnd::NotStarted, JobNotStartedReason::NoEntries);
+    if (request.IgnoreMissing && LeaveOutMissingEntries(run, tree) > 0 && !HoldsFileEntries(tree))
+        return Ended(JobEnd::NotStarted, JobNotStartedReason::NothingToVerify);
+    run.Flags.QuickVerifyMode = request.Quick;
+    run.Counters.GoodSingle = 0;
+    run.Counters.TotalBytes = 0;
+    FilesTree = &tree;
+    ChecksumFileLoaded = true;
+    const JobResult result = RunSingleJob();
+    // The tree goes with this call.
+    FilesTree = nullptr;
+    run.CurrentEntry = nullptr;
+    return result;
+}
+
+JobResult JobEngine::Run(const CreateRequest& request)
+{
+    JobFlags& flags = m_program.Run.Flags;
+    flags.Kind = JobKind::Create;
+    flags.Family = FamilyOf(request.Layout);
+    flags.ImportMode = request.Continue;
+    Choices.Layout = request.Layout;
+    Choices.Naming = request.Naming;
+    Choices.CustomFileName = request.CustomFileName;
+    Choices.TreeFileFolder = request.TreeFileFolder;
+    Choices.TreeFileName = request.TreeFileName;
+    FilesTree = request.Files;
+    return StartCreateJob();
+}
+
+JobResult JobEngine::Run(const ToolsRequest& request)
+{
+    RunState& run = m_program.Run;
+    Choices.Task = request.Task;
+    if (request.Task == ToolsTask::Create && request.Create) {
+        const ToolsCreate& create = *request.Create;
+        Choices.Layout = create.Layout;
+        Choices.Naming = create.Naming;
+        Choices.CustomFileName = create.CustomFileName;
+        Choices.IfExists = create.IfExists;
+        Choices.TreeFileFolder = create.TreeFileFolder;
+        Choices.TreeFileName = create.TreeFileName;
+        run.Checksums.Layout = create.Layout;
+        run.Checksums.Digest = create.Digest;
+        run.Flags.Family = FamilyOf(create.Layout);
+        if (create.Layout == ChecksumLayout::Md5Tree) run.Flags.MD5V4DestinationFolder = create.TreeFileFolder;
+    }
+    return RunMultiJob(*request.Tree);
+}
