@@ -14,6 +14,7 @@
 #include "program/Program.h"
 #include "scanning/ChecksumFileSearch.h"
 #include "scanning/DirectoryTree.h"
+#include "scanning/MissingEntries.h"
 #include "scanning/NodePermissionNote.h"
 #include "scanning/TreeMarks.h"
 #include "scanning/TreeRemoval.h"
@@ -274,7 +275,18 @@ void FileOverview::ShowOverviewStatus()
 
 MissingFilesAnswer FileOverview::ShowMissingFiles(bool withQuit)
 {
-    return m_missingFiles->ShowMissingFiles(withQuit);
+    const MissingFilesAnswer answer = m_missingFiles->ShowMissingFiles(withQuit);
+    if (answer == MissingFilesAnswer::Ok && m_missingFiles->PresentFilesOnly()) LeaveOutMissingFiles();
+    return answer;
+}
+
+void FileOverview::LeaveOutMissingFiles()
+{
+    LeaveOutMissingEntries(m_program.Run, m_filesTree);
+    ShowOverviewStatus();
+    TreeNodesRemoved();
+    // A list none of whose files is here leaves nothing to verify.
+    if (!HoldsFileEntries(m_filesTree)) SetCanGoOn(false);
 }
 
 void FileOverview::ShowComments()

@@ -95,6 +95,8 @@ private:
     void ChooseChecksumFile();
     void DropNamesForVerify(const QString& name);
     void ShowComments();
+    // Takes the files the checksum file names but the folder lacks out of the verify.
+    void LeaveOutMissingFiles();
     // The record of the selected node (the one with the focus of several), none when nothing is selected.
     const JobEntry* SelectedEntry() const;
     void ShowSelectedNodePermission();

@@ -37,9 +37,15 @@ void MissingFilesWindow::SetImages(const ImageList* images)
     if (images) m_ui->BitBtnQuit->setIcon(images->Icon(kQuitPicture));
 }
 
+bool MissingFilesWindow::PresentFilesOnly() const
+{
+    return m_ui->CheckBoxPresentFilesOnly->isChecked();
+}
+
 MissingFilesAnswer MissingFilesWindow::ShowMissingFiles(bool withQuit)
 {
     m_ui->BitBtnQuit->setVisible(withQuit);
+    m_ui->CheckBoxPresentFilesOnly->setChecked(false);
     switch (exec()) {
     case ResultOk: return MissingFilesAnswer::Ok;
     case ResultQuit: return MissingFilesAnswer::Quit;
@@ -55,6 +61,8 @@ void MissingFilesWindow::showEvent(QShowEvent* event)
         setWindowTitle(WindowText(language.LangText("MissingFileForm", "Caption")));
         m_ui->Label1->setText(WindowText(language.LangText("MissingFileForm", "Label1")));
         m_ui->BitBtnQuit->setText(WindowText(language.LangText("MissingFileForm", "BtnQuit")));
+        m_ui->CheckBoxPresentFilesOnly->setText(
+            WindowText(language.LangText("MissingFileForm", "CheckBoxPresentFilesOnly")));
         static constexpr const char* kNamed[] = {"Image1", "TreeView1"};
         ApplyAccessibleNames(*this, language, "MissingFileForm.", kNamed);
     }

@@ -29,6 +29,9 @@ public:
     void SetImages(const ImageList* images);
     // Shows the window modally; the Quit button only when `withQuit`.
     MissingFilesAnswer ShowMissingFiles(bool withQuit);
+    // The missing files are to be left out, so that the verify checks the files that are there
+    // (one file downloaded of a list that names ten).
+    bool PresentFilesOnly() const;
 
     void done(int result) override;
 

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -180,6 +181,44 @@ private slots:
         QCOMPARE(w.Text("LabelSumaryPassed"), QStringLiteral("1"));
         QCOMPARE(w.Text("LabelSumaryFailed"), QStringLiteral("1"));
         QCOMPARE(w.Text("LabelSumaryMissingFiles"), QStringLiteral("1"));
+    }
+
+    // One file downloaded of a list that names several: the missing-files window can leave the
+    // absent ones out, and the verify checks the files that are there.
+    void theMissingFilesCanBeLeftOutOfTheVerify_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("one of the files is there") << true;
+        QTest::newRow("none of the files is there") << false;
+    }
+
+    void theMissingFilesCanBeLeftOutOfTheVerify()
+    {
+        QFETCH(bool, present);
+        if (!present) QFile::remove(Q(m_files->Path() + "/a.bin"));
+        const std::string sums =
+            m_files->Write("SHA256SUMS", std::string(kSha256OfA) + "  a.bin\n" + kSha256OfA + "  gone.bin\n");
+        Window w;
+        QCOMPARE(w.Start(), std::nullopt);
+        w.GoToOverview();
+        w.Form.Overview()->LoadChecksumFileForVerify(Q(sums));
+        AnswerModal([&](QWidget* modal) {
+            modal->findChild<QCheckBox*>(QStringLiteral("CheckBoxPresentFilesOnly"))->setChecked(true);
+            ClickInModal(modal, "BitBtnOk");
+        });
+        w.Click("ButtonDisplayMissingFiles");
+        QVERIFY(!w.Shown("ButtonDisplayMissingFiles"));
+        if (!present) {
+            // Nothing is left to verify.
+            QVERIFY(!w.NextEnabled());
+            return;
+        }
+        QCOMPARE(w.Entries(), 1);
+        w.Click("ButtonNext");
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::Summary);
+        QCOMPARE(w.Text("LabelSumaryPassed"), QStringLiteral("1"));
+        QCOMPARE(w.Text("LabelSumaryMissingFiles"), QStringLiteral("0"));
     }
 
     void aFileThatCannotBeLoadedShowsTheReadersNote_data()
