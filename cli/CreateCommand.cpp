@@ -131,10 +131,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     job.View.ReplaceExisting = replace;
     CreateRequest request;
     request.Files = &tree;
-    request.Layout = layout;
-    request.Naming = naming;
-    request.CustomFileName = name;
-    request.TreeFileName = name;
+    request.File = {.Layout = layout, .Naming = naming, .CustomFileName = name, .TreeFileName = name};
     request.Continue = import;
     const JobResult result = job.Engine.Run(request);
     job.End();

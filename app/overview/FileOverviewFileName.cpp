@@ -80,12 +80,12 @@ CreateRequest FileOverview::CreateRequestChosen() const
     const RunState& run = m_program.Run;
     CreateRequest request;
     request.Files = &m_filesTree;
-    request.Layout = run.Checksums.Layout;
-    request.Naming = page.Choice();
-    request.CustomFileName = page.Name().toStdString();
-    request.TreeFileFolder = page.TreeFolder().toStdString();
+    request.File.Layout = run.Checksums.Layout;
+    request.File.Naming = page.Choice();
+    request.File.CustomFileName = page.Name().toStdString();
+    request.File.TreeFileFolder = page.TreeFolder().toStdString();
     // An imported file of the fourth layout is continued under its own name.
-    request.TreeFileName =
+    request.File.TreeFileName =
         run.Flags.ImportMode ? FileNameOf(run.Checksums.ChecksumFileName) : page.TreeFileName().toStdString();
     request.Continue = run.Flags.ImportMode;
     return request;
@@ -94,7 +94,7 @@ CreateRequest FileOverview::CreateRequestChosen() const
 void FileOverview::LeaveOutNewChecksumFile(const CreateRequest& request)
 {
     if (m_program.Run.Checksums.Layout != ChecksumLayout::Md5Tree || m_filesTree.Empty()) return;
-    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + request.TreeFileName;
+    const std::string file = IncludeTrailingDelimiter(m_filesTree[0].Text) + request.File.TreeFileName;
     if (LeaveOutChecksumFile(m_program.Run, m_filesTree, file) == 0) return;
     MarkTreeNodes(m_program, m_filesTree);
     TreeChanged();

@@ -81,6 +81,8 @@ public:
     bool WaitForReadAhead(std::size_t index);
 
 private:
+    // The choices of the checksum file a create writes.
+    void TakeNewChecksumFile(const NewChecksumFile& file);
     void BeginJob();
     JobResult Ended(JobEnd end, JobNotStartedReason reason = JobNotStartedReason::None) const;
     JobEntry& CurrentNode() const;

@@ -21,29 +21,29 @@ struct VerifyRequest {
     bool IgnoreMissing = false;
 };
 
+// The checksum file a create writes: its layout and how it is named.
+struct NewChecksumFile {
+    ChecksumLayout Layout = ChecksumLayout::Sfv;
+    FileNaming Naming = FileNaming::AfterFirstFile; // how the name was come to
+    std::string CustomFileName{};                   // the name, without the extension it may still need
+    // The one file of the fourth MD5 layout, for the whole tree: its folder is the tree's top.
+    std::string TreeFileFolder{}; // ending with a delimiter
+    std::string TreeFileName{};
+};
+
 // A create of one checksum file over the files of a tree below one folder. The checksum list
 // names the file (ChecksumFileName in ChecksumFileFolder) and holds the comment of a new one.
 struct CreateRequest {
     JobTree* Files = nullptr;
-    ChecksumLayout Layout = ChecksumLayout::Sfv;
-    FileNaming Naming = FileNaming::AfterFirstFile; // how the name was come to
-    std::string CustomFileName;                     // the name, without the extension it may still need
-    // The one file of the fourth MD5 layout: its folder is the tree's top folder.
-    std::string TreeFileFolder;
-    std::string TreeFileName;
+    NewChecksumFile File;
     bool Continue = false; // the file exists and gains the files it does not list yet (an import)
 };
 
 // What a Tools create writes in the folders of its trees.
 struct ToolsCreate {
-    ChecksumLayout Layout = ChecksumLayout::Sfv;
+    NewChecksumFile File{.Naming = FileNaming::AfterFolder};
     HashKind Digest = HashKind::Md5; // of the layouts of the longer digests
-    FileNaming Naming = FileNaming::AfterFolder;
-    std::string CustomFileName;
     ExistingFile IfExists = ExistingFile::Ask;
-    // The one file of the fourth MD5 layout, for the whole tree.
-    std::string TreeFileFolder; // ending with a delimiter
-    std::string TreeFileName;
 };
 
 // A Tools task over trees of folders.

@@ -42,17 +42,22 @@ JobResult JobEngine::Run(const VerifyRequest& request)
     return result;
 }
 
+void JobEngine::TakeNewChecksumFile(const NewChecksumFile& file)
+{
+    m_program.Run.Flags.Family = FamilyOf(file.Layout);
+    Choices.Layout = file.Layout;
+    Choices.Naming = file.Naming;
+    Choices.CustomFileName = file.CustomFileName;
+    Choices.TreeFileFolder = file.TreeFileFolder;
+    Choices.TreeFileName = file.TreeFileName;
+}
+
 JobResult JobEngine::Run(const CreateRequest& request)
 {
     JobFlags& flags = m_program.Run.Flags;
     flags.Kind = JobKind::Create;
-    flags.Family = FamilyOf(request.Layout);
     flags.ImportMode = request.Continue;
-    Choices.Layout = request.Layout;
-    Choices.Naming = request.Naming;
-    Choices.CustomFileName = request.CustomFileName;
-    Choices.TreeFileFolder = request.TreeFileFolder;
-    Choices.TreeFileName = request.TreeFileName;
+    TakeNewChecksumFile(request.File);
     FilesTree = request.Files;
     return StartCreateJob();
 }
@@ -63,16 +68,12 @@ JobResult JobEngine::Run(const ToolsRequest& request)
     Choices.Task = request.Task;
     if (request.Task == ToolsTask::Create && request.Create) {
         const ToolsCreate& create = *request.Create;
-        Choices.Layout = create.Layout;
-        Choices.Naming = create.Naming;
-        Choices.CustomFileName = create.CustomFileName;
+        TakeNewChecksumFile(create.File);
         Choices.IfExists = create.IfExists;
-        Choices.TreeFileFolder = create.TreeFileFolder;
-        Choices.TreeFileName = create.TreeFileName;
-        run.Checksums.Layout = create.Layout;
+        run.Checksums.Layout = create.File.Layout;
         run.Checksums.Digest = create.Digest;
-        run.Flags.Family = FamilyOf(create.Layout);
-        if (create.Layout == ChecksumLayout::Md5Tree) run.Flags.MD5V4DestinationFolder = create.TreeFileFolder;
+        if (create.File.Layout == ChecksumLayout::Md5Tree)
+            run.Flags.MD5V4DestinationFolder = create.File.TreeFileFolder;
     }
     return RunMultiJob(*request.Tree);
 }

@@ -23,13 +23,13 @@ TEST(JobRequests, AToolsCreateSetsUpWhatItWrites)
         SCOPED_TRACE(static_cast<int>(c.layout));
         JobSetup s;
         ToolsCreate create;
-        create.Layout = c.layout;
+        create.File = {.Layout = c.layout,
+                       .Naming = FileNaming::Custom,
+                       .CustomFileName = "list",
+                       .TreeFileFolder = c.treeFolder,
+                       .TreeFileName = "md5sum.txt"};
         create.Digest = c.digest;
-        create.Naming = FileNaming::Custom;
-        create.CustomFileName = "list";
         create.IfExists = ExistingFile::Replace;
-        create.TreeFileFolder = c.treeFolder;
-        create.TreeFileName = "md5sum.txt";
         ToolsRequest request;
         request.Tree = &s.tree;
         request.Task = ToolsTask::Create;
