@@ -3,6 +3,7 @@
 #include "files/PathHelpers.h"
 #include "jobs/JobButtons.h"
 #include "program/Program.h"
+#include "reports/RunReport.h"
 
 #include <iostream>
 
@@ -29,7 +30,9 @@ std::string VisibleName(const std::string& name)
 
 } // namespace
 
-CliJobView::CliJobView(Program& program) : m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1) {}
+CliJobView::CliJobView(Program& program)
+    : Lines(&std::cout), m_program(program), m_terminal(::isatty(STDERR_FILENO) == 1)
+{}
 
 void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const JobEntry& node)
 {
@@ -50,15 +53,17 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
     default: return;
     }
     if (!m_program.Run.OutcomeNote.empty()) result += " (" + m_program.Run.OutcomeNote + ")";
+    if (Report) Report->Rows.push_back(ReportRowOf(node, outcome, m_program.Run));
+    if (Quiet && (outcome == EntryOutcome::Correct || outcome == EntryOutcome::Written)) return;
     EndProgress();
     const std::string& entryName = node.InvalidLine.empty() ? node.Name : node.InvalidLine;
     const std::string name = PrintFolders ? IncludeTrailingDelimiter(node.FilePath) + entryName : entryName;
-    std::cout << VisibleName(name) << ": " << result << "\n";
+    *Lines << VisibleName(name) << ": " << result << "\n";
 }
 
 void CliJobView::ShowProgress(const JobProgressText& text)
 {
-    if (!m_terminal) return;
+    if (!m_terminal || Quiet) return;
     std::cerr << "\r\033[K[" << text.QueuePercent << "%] " << text.FileName << std::flush;
     m_progressShown = true;
 }
@@ -73,8 +78,10 @@ void CliJobView::EndProgress()
 void CliJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)
 {
     EndProgress();
-    for (const std::string& name : names)
-        std::cout << VisibleName(IncludeTrailingDelimiter(folder) + name) << ": MISSING\n";
+    for (const std::string& name : names) {
+        if (Report) Report->Rows.push_back(MissingReportRow(folder, name));
+        *Lines << VisibleName(IncludeTrailingDelimiter(folder) + name) << ": MISSING\n";
+    }
     m_program.Run.Counters.MissingFiles += static_cast<std::int64_t>(names.size());
 }
 

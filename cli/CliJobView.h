@@ -2,10 +2,12 @@
 
 #include "jobs/JobView.h"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
 struct Program;
+struct RunReport;
 
 // The job view of the command line: one line per finished entry on standard output, the
 // progress on standard error when that is a terminal, and the questions answered by the
@@ -20,6 +22,12 @@ public:
     bool PrintFolders = false;
     // The existing checksum files the job was told to keep.
     std::vector<std::string> KeptFiles;
+    // Only entries that are not OK are printed, and no progress line.
+    bool Quiet = false;
+    // Where the entry lines go.
+    std::ostream* Lines;
+    // Takes a row per finished entry, when a report was asked for.
+    RunReport* Report = nullptr;
 
     void SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node) override;
     void ShowProgress(const JobProgressText& text) override;

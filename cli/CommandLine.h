@@ -35,6 +35,8 @@ enum class OptionId {
     Blake2b,
     Tag,
     IgnoreMissing,
+    Report,
+    Quiet,
 };
 
 // One option of the command line. The options' table (CliOptions in cli/Commands.h) is where the

@@ -40,6 +40,8 @@ const std::vector<CliOption>& CliOptions()
         {Command, "create", OptionId::Jobs, "jobs", 'j', "N",
          "files read at once: 1 reads one file after the other; more read the\n"
          "next files ahead on that many threads (default: one per core)"},
+        {Command, "create", OptionId::Quiet, "quiet", 'q', nullptr,
+         "only names that were not written are printed, then the summary"},
         {Command, "create", OptionId::Help, "help", 'h', nullptr, nullptr},
 
         {Command, "tools", OptionId::Type, "type", 0, "TYPE", nullptr},
@@ -47,6 +49,8 @@ const std::vector<CliOption>& CliOptions()
         {Command, "tools", OptionId::Name, "name", 0, "FILE", nullptr},
         {Command, "tools", OptionId::Replace, "replace", 0, nullptr, nullptr},
         {Command, "tools", OptionId::Jobs, "jobs", 'j', "N", nullptr},
+        {Command, "tools", OptionId::Report, "report", 0, "FILE", nullptr},
+        {Command, "tools", OptionId::Quiet, "quiet", 'q', nullptr, nullptr},
         {Command, "tools", OptionId::Help, "help", 'h', nullptr, nullptr},
 
         {Command, "verify", OptionId::Quick, "quick", 0, nullptr,
@@ -58,6 +62,13 @@ const std::vector<CliOption>& CliOptions()
         {Command, "verify", OptionId::Jobs, "jobs", 'j', "N",
          "files read at once: 1 reads one file after the other; more read the\n"
          "next files ahead on that many threads (default: one per core)"},
+        {Command, "verify", OptionId::Report, "report", 0, "FILE",
+         "the results are also saved as a report: CSV or JSON by the name's\n"
+         "extension; - writes JSON to standard output (the entry lines and the\n"
+         "summary then go to standard error)"},
+        {Command, "verify", OptionId::Quiet, "quiet", 'q', nullptr,
+         "only entries that are not OK are printed, then the summary; no\n"
+         "progress line"},
         {Command, "verify", OptionId::Help, "help", 'h', nullptr, nullptr},
     };
     return options;
@@ -74,10 +85,10 @@ const std::vector<CliCommand>& CliCommands()
          "Usage: quorvane-cli info PATH...\n", "", RunInfoCommand},
         {"create",
          "create --type sfv|md5v1|md5v2|md5v3|md5v4|sha1|sha256|sha512|blake2b [--tag] [--name FILE] "
-         "[--replace|--import] [--comment-file FILE] DIR",
+         "[--replace|--import] [--comment-file FILE] [--quiet] DIR",
          "Usage: quorvane-cli create --type sfv|md5v1|md5v2|md5v3|md5v4|sha1|sha256|sha512|blake2b\n"
          "                           [--tag] [--name FILE] [--replace | --import]\n"
-         "                           [--comment-file FILE] DIR\n"
+         "                           [--comment-file FILE] [--quiet] DIR\n"
          "Writes a checksum file for the files of DIR (md5v4: of the whole tree, with paths);\n"
          "hidden files, marker files and checksum files are left out.\n",
          "Without --replace or --import an existing checksum file is kept and nothing is written.\n"
@@ -89,11 +100,11 @@ const std::vector<CliCommand>& CliCommands()
         {"show", "show FILE      (the layout, entries, comments and missing files of a checksum file)",
          "Usage: quorvane-cli show FILE\n", "", RunShowCommand},
         {"tools", "tools verify|create|missing ... DIR...   (the Tools tasks over whole trees; tools --help)",
-         "Usage: quorvane-cli tools verify [--jobs N] DIR...\n"
+         "Usage: quorvane-cli tools verify [--jobs N] [--report FILE] [--quiet] DIR...\n"
          "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4|sha1|sha256|sha512|blake2b\n"
          "                                 [--tag] [--name FILE] [--replace]\n"
-         "                                 [--jobs N] DIR...\n"
-         "       quorvane-cli tools missing DIR...\n"
+         "                                 [--jobs N] [--quiet] DIR...\n"
+         "       quorvane-cli tools missing [--report FILE] [--quiet] DIR...\n"
          "verify:  every checksum file found in the trees (SFV, MD5, md5sum.txt, SHA-1, SHA-256,\n"
          "         SHA-512, BLAKE2b: by extension, or named SHA256SUMS and the like) is verified,\n"
          "         folder by folder; one line per entry (<path>: OK | FAILED | MISSING | SKIPPED |\n"
@@ -104,15 +115,19 @@ const std::vector<CliCommand>& CliCommands()
          "         An existing checksum file is kept (and reported) unless --replace.\n"
          "missing: lists the files that the checksum files of the trees name but that are gone.\n"
          "--jobs N: files read at once (default: one per core; 1 reads one file after the other).\n"
+         "--report FILE: verify and missing also save the results as CSV or JSON (by the name's\n"
+         "         extension; - writes JSON to standard output). --quiet: only entries that are not\n"
+         "         OK are printed.\n"
          "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
          "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
          "(NOT WRITTEN (<reason>): the layout cannot hold it), or no checksum file found by verify\n"
          "or missing, 2 a checksum file or folder could not be used or the arguments are wrong.\n",
          "", RunToolsCommand},
         {"verify",
-         "verify [--quick|--full] [--ignore-missing] [--jobs N] FILE...   (exit 0 all correct, 1 "
+         "verify [--quick|--full] [--ignore-missing] [--jobs N] [--report FILE] [--quiet] FILE...   (exit 0 all correct, 1 "
          "wrong/missing/unreadable, 2 unusable)",
-         "Usage: quorvane-cli verify [--quick | --full] [--ignore-missing] [--jobs N] FILE...\n"
+         "Usage: quorvane-cli verify [--quick | --full] [--ignore-missing] [--jobs N]\n"
+         "                           [--report FILE] [--quiet] FILE...\n"
          "Verifies every file each checksum file (SFV, MD5, SHA-1, SHA-256, SHA-512, BLAKE2b)\n"
          "lists and prints one line per entry:\n"
          "  <name>: OK | FAILED | MISSING | SKIPPED | I/O ERROR (<reason>) | INVALID (<reason>)\n"

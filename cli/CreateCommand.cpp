@@ -34,6 +34,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
     std::string folderArg;
     bool replace = false;
     bool import = false;
+    bool quiet = false;
     std::optional<std::size_t> threads;
     for (const CliItem& item : line.Items) {
         if (!item.Option) {
@@ -49,6 +50,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
         case OptionId::CommentFile: commentFile = item.Value; break;
         case OptionId::Replace: replace = true; break;
         case OptionId::Import: import = true; break;
+        case OptionId::Quiet: quiet = true; break;
         case OptionId::Jobs:
             if (!ReadJobsOption(line, item, threads)) return 2;
             break;
@@ -129,6 +131,7 @@ int RunCreateCommand(Program& program, const CliLine& line)
 
     // Replacing is the answer to the question on an existing file.
     job.View.ReplaceExisting = replace;
+    job.View.Quiet = quiet;
     CreateRequest request;
     request.Files = &tree;
     request.File = {.Layout = layout, .Naming = naming, .CustomFileName = name, .TreeFileName = name};

@@ -4,6 +4,7 @@
 #include "checksumfile/ChecksumLayout.h"
 #include "cli/CliFullPath.h"
 #include "cli/CliJob.h"
+#include "cli/CliReport.h"
 #include "cli/CommandLine.h"
 #include "cli/CreateCommand.h"
 #include "cli/UsageError.h"
@@ -61,6 +62,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
     std::string name;
     bool replace = false;
     std::optional<std::size_t> threads;
+    CliOutput output;
     std::vector<std::string> folders;
     for (auto item = line.Items.begin(); item != line.Items.end(); ++item) {
         if (item == task) continue;
@@ -76,12 +78,21 @@ int RunToolsCommand(Program& program, const CliLine& line)
             if (!ReadJobsOption(line, *item, threads)) return 2;
             continue;
         }
+        if (item->Option->Id == OptionId::Quiet) {
+            output.Quiet = true;
+            continue;
+        }
+        if (item->Option->Id == OptionId::Report && taskName != "create") {
+            if (!output.ReadReportOption(line, *item)) return 2;
+            continue;
+        }
         if (taskName != "create") return UsageError(line, "unexpected argument " + item->Spelled);
         switch (item->Option->Id) {
         case OptionId::Type: type = item->Value; break;
         case OptionId::Tag: tagged = true; break;
         case OptionId::Name: name = item->Value; break;
         case OptionId::Replace: replace = true; break;
+        case OptionId::Report: return UsageError(line, "--report goes with tools verify and tools missing");
         default: break;
         }
     }
@@ -106,6 +117,7 @@ int RunToolsCommand(Program& program, const CliLine& line)
     CliJob job(program, threads);
     job.View.PrintFolders = true;
     job.View.ReplaceExisting = replace;
+    output.SetUp(job.View, folders);
     bool unusable = false;
     const bool md5v4 = layout == ChecksumLayout::Md5Tree;
     // One run over all trees; the fourth MD5 layout writes one file per tree, so one run each.
@@ -163,9 +175,8 @@ int RunToolsCommand(Program& program, const CliLine& line)
         unusable = true;
     }
     const RunCounters& counters = result.Counters;
-    std::cout << SummaryLine(counters) << std::endl;
-    if (unusable) return 2;
-    return counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0
-               ? 1
-               : 0;
+    output.Lines() << SummaryLine(counters) << std::endl;
+    const bool failed =
+        counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0;
+    return output.Finish(counters, unusable ? 2 : failed ? 1 : 0);
 }

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "cli/CliFullPath.h"
 #include "cli/CliJob.h"
+#include "cli/CliReport.h"
 #include "cli/CommandLine.h"
 #include "cli/UsageError.h"
 #include "jobs/JobEngine.h"
@@ -16,6 +17,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     bool quick = program.Config.Get<bool>(Setting::QuickVerify);
     bool ignoreMissing = false;
     std::optional<std::size_t> threads;
+    CliOutput output;
     std::vector<std::string> files;
     for (const CliItem& item : line.Items) {
         if (!item.Option) {
@@ -27,6 +29,10 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         case OptionId::Quick: quick = true; break;
         case OptionId::Full: quick = false; break;
         case OptionId::IgnoreMissing: ignoreMissing = true; break;
+        case OptionId::Quiet: output.Quiet = true; break;
+        case OptionId::Report:
+            if (!output.ReadReportOption(line, item)) return 2;
+            break;
         case OptionId::Jobs:
             if (!ReadJobsOption(line, item, threads)) return 2;
             break;
@@ -41,6 +47,9 @@ int RunVerifyCommand(Program& program, const CliLine& line)
 
     RunState& run = program.Run;
     CliJob job(program, threads);
+    std::vector<std::string> sources;
+    for (const std::string& file : files) sources.push_back(CliFullPath(file));
+    output.SetUp(job.View, sources);
     bool unreadable = false;
     bool empty = false;
     bool stopped = false;
@@ -74,7 +83,7 @@ int RunVerifyCommand(Program& program, const CliLine& line)
         counters = result.Counters;
     }
     job.End();
-    std::cout << SummaryLine(counters) << std::endl;
-    if (unreadable || stopped) return 2;
-    return empty || counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0 ? 1 : 0;
+    output.Lines() << SummaryLine(counters) << std::endl;
+    const bool failed = empty || counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0;
+    return output.Finish(counters, unreadable || stopped ? 2 : failed ? 1 : 0);
 }

@@ -111,6 +111,38 @@ TEST_F(JobCommands, VerifyReportsEveryOutcomeAndExitCode)
     EXPECT_EQ(Cli("verify --help").ExitCode, 0);
 }
 
+// --quiet leaves out the entries that are OK; --report keeps every entry with the run's facts,
+// in a file or as JSON on standard output while the lines go to standard error.
+TEST_F(JobCommands, QuietAndReportOutputs)
+{
+    ASSERT_EQ(Cli("create --type md5v1 --quiet data").ExitCode, 0);
+    EXPECT_EQ(Cli("create --type sfv --quiet data").Output, "Passed 2, Failed 0, Skipped 0, Missing 0, I/O errors 0\n");
+    Dir().Write("data/a.txt", "changed\n");
+    const CliRun quiet = Cli("verify --full --quiet --report run.csv data/data.md5");
+    EXPECT_EQ(quiet.ExitCode, 1);
+    EXPECT_EQ(quiet.Output, "a.txt: FAILED\nPassed 1, Failed 1, Skipped 0, Missing 0, I/O errors 0\n");
+    const CliRun csv = Shell("cat run.csv");
+    EXPECT_NE(csv.Output.find("exit_code,1,,,,,\r\n"), std::string::npos) << csv.Output;
+    EXPECT_NE(csv.Output.find("\r\n" + Dir().Path() + "/data/a.txt,failed,"), std::string::npos) << csv.Output;
+    EXPECT_NE(csv.Output.find("\r\n" + Dir().Path() + "/data/with space.bin,ok,"), std::string::npos) << csv.Output;
+
+    // The wrong file went to "a.txt.BAD": the scan for missing files finds it gone.
+    const CliRun tools = Cli("tools missing --report missing.json data");
+    EXPECT_EQ(tools.ExitCode, 1) << tools.Output;
+    EXPECT_NE(Shell("cat missing.json").Output.find("/data/a.txt\", \"outcome\": \"missing\""), std::string::npos);
+
+    Dir().Write("data/a.txt", "changed again\n");
+    const CliRun json = Cli("verify --full --report - data/data.md5 2>lines.txt");
+    EXPECT_EQ(json.ExitCode, 1);
+    EXPECT_EQ(json.Output.rfind("{\n  \"program\": \"Quorvane ", 0), 0u) << json.Output;
+    EXPECT_NE(json.Output.find("\"exit_code\": 1"), std::string::npos) << json.Output;
+    EXPECT_NE(Shell("cat lines.txt").Output.find("a.txt: FAILED\n"), std::string::npos);
+
+    EXPECT_EQ(Cli("verify --report run.txt data/data.md5").ExitCode, 2);
+    EXPECT_EQ(Cli("tools create --type sfv --report run.csv data").ExitCode, 2);
+    EXPECT_EQ(Cli("verify --report no-such-folder/run.csv data/data.md5").ExitCode, 2);
+}
+
 TEST_F(JobCommands, VerifyNamesEntriesItCannotJudge)
 {
     ASSERT_EQ(Shell("cd data && md5sum * > all.md5 2>/dev/null; md5sum * > all.md5 2>/dev/null; "
