@@ -38,6 +38,7 @@ int CliOutput::Finish(const RunCounters& counters, int exitCode)
     if (!ReportFile) return exitCode;
     Report.Counters = counters;
     Report.ExitCode = exitCode;
+    TakeFileFacts(Report);
     if (*ReportFile == "-") {
         std::cout << ReportJson(Report) << std::flush;
         return exitCode;

@@ -13,6 +13,7 @@
 #include "files/FileKind.h"
 #include "jobs/SummaryNote.h"
 #include "program/Program.h"
+#include "reports/ReportText.h"
 #include "scanning/TreeMarks.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,9 @@ void QtJobView::BeginQueue()
     m_list->Clear();
     m_rowOfNode.clear();
     m_preparationPercent = -1;
+    m_report = {};
+    m_report.ProgramVersion = std::string("Quorvane ") + QUORVANE_VERSION;
+    m_report.Started = ReportTimeNow();
 }
 
 void QtJobView::AddQueueRow(const JobEntry& node, int stateIcon)
@@ -172,6 +176,14 @@ void QtJobView::EndQueue(const JobTree& tree)
     for (std::size_t node = 0; node < tree.Count(); ++node)
         if (tree.Data(node)) m_rowOfNode[node] = row++;
     m_list->Publish();
+    // A Tools job works over the trees chosen; the others over one checksum file or folder.
+    const RunState& run = m_program.Run;
+    if (run.Flags.MultiMode) {
+        for (const JobTree::Node& node : tree)
+            if (node.Parent == JobTree::NoParent) m_report.Sources.push_back(node.Text);
+    } else {
+        m_report.Sources.push_back(run.Checksums.ChecksumFileName);
+    }
 
     m_resultTree.Clear();
     for (const JobTree::Node& node : tree) {
@@ -187,8 +199,9 @@ int QtJobView::RowOf(std::size_t index) const
     return index < m_rowOfNode.size() ? m_rowOfNode[index] : -1;
 }
 
-void QtJobView::SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& /*node*/)
+void QtJobView::SetOutcome(std::size_t index, EntryOutcome outcome, const JobEntry& node)
 {
+    m_report.Rows.push_back(ReportRowOf(node, outcome, m_program.Run));
     const int picture = OutcomePictureSlot(outcome);
     m_list->SetOutcomePicture(RowOf(index), picture);
     // Where no checksum was computed, the note says why ("checked before": taken from the record).
@@ -296,10 +309,24 @@ void QtJobView::SetScanButtonsEnabled(bool enabled)
     m_pages.Progress->SetRunButtonsEnabled(enabled);
 }
 
+std::optional<std::string> QtJobView::SaveReport(const QString& path)
+{
+    const RunCounters& counters = m_program.Run.Counters;
+    m_report.Counters = counters;
+    // As the command line would have ended.
+    m_report.ExitCode =
+        counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0;
+    TakeFileFacts(m_report);
+    return WriteReport(m_report, path.toStdString());
+}
+
 void QtJobView::AddMissingFiles(const std::string& folder, const std::vector<std::string>& names)
 {
     const std::size_t top = m_missingTree.Append(JobTree::NoParent, folder, nullptr, kImageClosedFolder);
-    for (const std::string& name : names) m_missingTree.Append(top, name, nullptr, FileKind(name));
+    for (const std::string& name : names) {
+        m_missingTree.Append(top, name, nullptr, FileKind(name));
+        m_report.Rows.push_back(MissingReportRow(folder, name));
+    }
     if (!m_missingRedraw->isActive()) m_missingRedraw->start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "jobs/JobView.h"
 #include "records/RunRecords.h"
+#include "reports/RunReport.h"
 
 #include <QObject>
 
@@ -45,6 +46,9 @@ public:
     // The running job still offers Next: it has not begun its entries.
     bool NextOffered() const { return m_nextOffered; }
 
+    // The results of the last job as a report, CSV or JSON by the name's extension; the
+    // system's text of what failed when it could not be written.
+    std::optional<std::string> SaveReport(const QString& path);
     // The missing-files tree as a text file (see IndentedTreeText); false when it cannot be
     // written.
     bool SaveMissingFilesList(const QString& path) const;
@@ -94,6 +98,7 @@ private:
     void ConnectButtons();
     void ScanCancelClicked();
     void SaveMissingFilesWithDialog();
+    void SaveReportWithDialog();
     // Shows the results as a tree or as a list and keeps the current entry in sight.
     void ShowResultsAsTree(bool tree);
     QTreeView* ShownResultView() const;
@@ -128,6 +133,7 @@ private:
     QtFileProgress* m_fileBar;
     std::int64_t m_preparationPercent = -1;
     bool m_nextOffered = true;
+    RunReport m_report; // of the job that ran last
     std::vector<std::string> m_badFiles;
     QString m_summaryNote; // the Task Complete page's note as its texts give it
 };

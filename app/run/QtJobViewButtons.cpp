@@ -7,6 +7,7 @@
 #include "wizard/WizardPages.h"
 #include "jobs/JobButtons.h"
 #include "program/Program.h"
+#include "reports/ReportText.h"
 
 #include <QFileDialog>
 
@@ -38,6 +39,8 @@ void QtJobView::ConnectButtons()
     connect(m_pages.Summary, &SummaryPage::Done, this, &QtJobView::TaskCompleteOk);
     connect(m_pages.MissingFiles, &MissingFilesPage::OkPressed, this, &QtJobView::MissingFilesOk);
     connect(m_pages.MissingFiles, &MissingFilesPage::SavePressed, this, [this] { SaveMissingFilesWithDialog(); });
+    connect(m_pages.Summary, &SummaryPage::SaveReportPressed, this, &QtJobView::SaveReportWithDialog);
+    connect(m_pages.MissingFiles, &MissingFilesPage::SaveReportPressed, this, &QtJobView::SaveReportWithDialog);
 }
 
 void QtJobView::ScanCancelClicked()
@@ -63,4 +66,24 @@ void QtJobView::SaveMissingFilesWithDialog()
     const QString path = dialog.selectedFiles().constFirst();
     if (!SaveMissingFilesList(path))
         m_program.Host.ShowError(m_program.Messages.Text(Msg::Errors_Error) + " : " + path.toStdString());
+}
+
+void QtJobView::SaveReportWithDialog()
+{
+    QFileDialog dialog(Window());
+    dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("CSV (*.csv)"), QStringLiteral("JSON (*.json)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QLatin1String("json")) ? QStringLiteral("json")
+                                                                       : QStringLiteral("csv"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
+    // A name of another kind gets the extension of the chosen format.
+    if (!ReportFormatOf(path.toStdString())) path += QLatin1Char('.') + dialog.defaultSuffix();
+    if (const std::optional<std::string> error = SaveReport(path))
+        m_program.Host.ShowError(m_program.Messages.Text(Msg::Errors_Error) + " : " + path.toStdString() + "\r\n" +
+                                 *error);
 }

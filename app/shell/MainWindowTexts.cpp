@@ -172,10 +172,12 @@ constexpr TextRow kWindowTexts[] = {
     Caption("Notebook-Page#10", "LabelSkiped", "Skiped"),
     Caption("Notebook-Page#10", "LabelIOError", "IOError"),
     Caption("Notebook-Page#10", "LabelMissing", "MissingFiles"),
+    Caption("Notebook-Page#10", "ButtonSaveReport"),
 
     Caption("Notebook-Page#12", "LabelPage12_Caption"),
     Caption("Notebook-Page#12", "LabelPage12_Note"),
     Caption("Notebook-Page#12", "GroupBoxMssingFiles"),
+    Caption("Notebook-Page#12", "ButtonSaveReport", "ButtonSaveReportMissing"),
 
     Caption("Notebook-Page#15", "LabelPage15_Caption"),
     Caption("Notebook-Page#15", "LabelPage15_Note"),
@@ -440,6 +442,8 @@ constexpr IconRow kWindowIcons[] = {
     {10, "BitBtnStoreComment"},
     {11, "BitBtnReplaceFile"},
     {11, "BitBtnMissingFileDisplaySave"},
+    {11, "ButtonSaveReport"},
+    {11, "ButtonSaveReportMissing"},
     {14, "Image_icon_OK"},
     {14, "Timer_Image_icon_OK"},
     {15, "Image_Icon_Bad"},

@@ -15,11 +15,6 @@ ReportRow RowOfPath(std::string path, EntryOutcome outcome)
     ReportRow row;
     row.Path = std::move(path);
     row.Outcome = outcome;
-    struct stat facts {};
-    if (outcome != EntryOutcome::Missing && ::stat(row.Path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode)) {
-        row.Size = static_cast<std::int64_t>(facts.st_size);
-        row.ModifiedTime = static_cast<std::int64_t>(facts.st_mtim.tv_sec);
-    }
     return row;
 }
 
@@ -53,6 +48,17 @@ ReportRow ReportRowOf(const JobEntry& entry, EntryOutcome outcome, const RunStat
 ReportRow MissingReportRow(const std::string& folder, const std::string& name)
 {
     return RowOfPath(IncludeTrailingDelimiter(folder) + name, EntryOutcome::Missing);
+}
+
+void TakeFileFacts(RunReport& report)
+{
+    for (ReportRow& row : report.Rows) {
+        struct stat facts {};
+        if (row.Outcome == EntryOutcome::Missing || ::stat(row.Path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+            continue;
+        row.Size = static_cast<std::int64_t>(facts.st_size);
+        row.ModifiedTime = static_cast<std::int64_t>(facts.st_mtim.tv_sec);
+    }
 }
 
 const char* ReportOutcomeName(EntryOutcome outcome)

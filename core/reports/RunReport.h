@@ -35,12 +35,14 @@ struct RunReport {
 // "2026-12-14T23:10:05+0100" for the current moment.
 std::string ReportTimeNow();
 
-// The row of a finished entry: its path, outcome and checksums from the entry, the size and
-// modification time from the file where it is there, the reason from the run's last error or
-// note.
+// The row of a finished entry: its path, outcome and checksums from the entry, the reason from
+// the run's last error or note.
 ReportRow ReportRowOf(const JobEntry& entry, EntryOutcome outcome, const RunState& run);
 // The row of a file a checksum file names but its folder lacks.
 ReportRow MissingReportRow(const std::string& folder, const std::string& name);
+// The size and modification time of each file of the report that is there, looked up once
+// the run is over, so that the run itself pays nothing for a report.
+void TakeFileFacts(RunReport& report);
 
 // The word a report gives an outcome: "ok", "failed", "missing", …
 const char* ReportOutcomeName(EntryOutcome outcome);

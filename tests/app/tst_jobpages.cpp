@@ -13,6 +13,11 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -131,6 +136,37 @@ private slots:
         QCOMPARE(list.index(1, ResultListModel::Computed).data().toString(), QString::fromStdString(kCrcHello));
         QCOMPARE(list.index(2, ResultListModel::Expected).data().toString(), QString::fromStdString(kCrcHello));
         QCOMPARE(w.View().BadFiles(), std::vector<std::string>{w.dir / "bad.bin"});
+    }
+
+    // Task Complete offers the results as a report; JSON reads back with every entry's outcome.
+    void theResultsAreSavedAsAReport()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.dir.Write("good.bin", "hello\n");
+        w.dir.Write("bad.bin", "world\n");
+        w.Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\ngone.bin " + kCrcHello + "\n");
+        w.Verify();
+        QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+        QVERIFY(w.Find<QPushButton>("ButtonSaveReport")->isVisible());
+
+        const QString path = QString::fromStdString(w.dir / "run.json");
+        QCOMPARE(w.View().SaveReport(path), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(report["sources"].toArray().at(0).toString(), QString::fromStdString(w.dir / "s.sfv"));
+        QCOMPARE(report["counts"].toObject()["failed"].toInt(), 1);
+        QCOMPARE(report["exit_code"].toInt(), 1);
+        QStringList outcomes;
+        for (const QJsonValue entry : report["entries"].toArray()) {
+            const QJsonObject row = entry.toObject();
+            outcomes << QFileInfo(row["path"].toString()).fileName() + " " + row["outcome"].toString();
+        }
+        QCOMPARE(outcomes, (QStringList{"good.bin ok", "bad.bin failed", "gone.bin missing"}));
+
+        const QString unwritable = QString::fromStdString(w.dir / "no-such-folder/run.csv");
+        QCOMPARE(w.View().SaveReport(unwritable), std::optional<std::string>("No such file or directory"));
     }
 
     void cancelAsksWhenSetUpAndOnlyYesStops()

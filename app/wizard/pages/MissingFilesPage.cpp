@@ -7,6 +7,7 @@ MissingFilesPage::MissingFilesPage(QWidget* parent) : QWidget(parent), m_ui(std:
     m_ui->setupUi(this);
     connect(m_ui->BitBtnMissingFileDisplayOk, &QPushButton::clicked, this, &MissingFilesPage::OkPressed);
     connect(m_ui->BitBtnMissingFileDisplaySave, &QPushButton::clicked, this, &MissingFilesPage::SavePressed);
+    connect(m_ui->ButtonSaveReportMissing, &QPushButton::clicked, this, &MissingFilesPage::SaveReportPressed);
 }
 
 MissingFilesPage::~MissingFilesPage() = default;

@@ -24,6 +24,7 @@ public:
 signals:
     void OkPressed();
     void SavePressed();
+    void SaveReportPressed();
 
 private:
     std::unique_ptr<Ui::MissingFilesPage> m_ui;

@@ -7,6 +7,7 @@ SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
 {
     m_ui->setupUi(this);
     connect(m_ui->ButtonTaskCompleteOk, &QPushButton::clicked, this, &SummaryPage::Done);
+    connect(m_ui->ButtonSaveReport, &QPushButton::clicked, this, &SummaryPage::SaveReportPressed);
 }
 
 SummaryPage::~SummaryPage() = default;

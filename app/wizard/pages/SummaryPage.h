@@ -24,6 +24,8 @@ public:
 signals:
     // The Ok below the counts was pressed.
     void Done();
+    // The results are to be kept as a report.
+    void SaveReportPressed();
 
 private:
     std::unique_ptr<Ui::SummaryPage> m_ui;
