@@ -75,6 +75,14 @@ struct VerifyWindow {
         form.ShowPage(WizardPage::VerifyOptions);
         Find<QPushButton>("ButtonNext")->click();
     }
+    // A verify of a right, a wrong and a missing file.
+    void VerifyGoodBadAndGone()
+    {
+        dir.Write("good.bin", "hello\n");
+        dir.Write("bad.bin", "world\n");
+        Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\ngone.bin " + kCrcHello + "\n");
+        Verify();
+    }
     bool Visited(WizardPage page) const { return std::find(pages.begin(), pages.end(), page) != pages.end(); }
     // Calls `react` once, the first time the page of the stack is shown.
     void OnFirstShow(const char* stack, int page, std::function<void()> react)
@@ -113,10 +121,7 @@ private slots:
     {
         VerifyWindow w;
         QTRY_VERIFY(w.started);
-        w.dir.Write("good.bin", "hello\n");
-        w.dir.Write("bad.bin", "world\n");
-        w.Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\ngone.bin " + kCrcHello + "\n");
-        w.Verify();
+        w.VerifyGoodBadAndGone();
 
         QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
         QCOMPARE(w.Text("LabelSumaryPassed"), QStringLiteral("1"));
@@ -143,10 +148,7 @@ private slots:
     {
         VerifyWindow w;
         QTRY_VERIFY(w.started);
-        w.dir.Write("good.bin", "hello\n");
-        w.dir.Write("bad.bin", "world\n");
-        w.Load("good.bin " + kCrcHello + "\nbad.bin " + kCrcHello + "\ngone.bin " + kCrcHello + "\n");
-        w.Verify();
+        w.VerifyGoodBadAndGone();
         QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
         QVERIFY(w.Find<QPushButton>("ButtonSaveReport")->isVisible());
 
