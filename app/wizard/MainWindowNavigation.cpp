@@ -13,6 +13,8 @@
 #include "wizard/WizardPages.h"
 #include "wizard/WizardRoutes.h"
 #include "checksumfile/ChecksumFileReader.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "program/TaskReset.h"
@@ -94,7 +96,15 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         PrepareNewTask();
         ResetTaskState();
         break;
-    case WizardPage::MultiSelection: flags.MultiMode = true; break;
+    case WizardPage::MultiSelection:
+        flags.MultiMode = true;
+        m_pages.MultiSelection->Enter(m_pages.ToolsTaskChosen());
+        break;
+    case WizardPage::MultiCreate:
+        if (!stays) break;
+        m_pages.MultiCreate->Enter(m_pages.MultiSelection->RootFolders().value(0),
+                                   static_cast<int>(m_pages.MultiSelection->RootFolders().size()));
+        break;
     case WizardPage::AfterMultiSelection:
         m_engine->Choices.MultiSelectTask = static_cast<int>(m_pages.ToolsTaskChosen());
         break;
@@ -108,8 +118,33 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
     }
 }
 
+void MainWindow::FillToolsCreateChoices()
+{
+    const ToolsCreateChoices chosen = m_pages.MultiCreate->Choices();
+    JobChoices& choices = m_engine->Choices;
+    RunState& run = m_program.Run;
+    choices.FileTypeBox = LayoutChoiceIndex(chosen.Layout);
+    choices.SelectFilename = chosen.Naming;
+    choices.CustomFileName = chosen.CustomName;
+    choices.FileExistsOption = chosen.ConfirmOverwrite ? 0 : 1;
+    run.Checksums.Layout = chosen.Layout;
+    run.Checksums.Digest = chosen.Layout == ChecksumLayout::Sfv ? HashKind::Crc32 : HashKind::Md5;
+    run.Flags.SfvMode = chosen.Layout == ChecksumLayout::Sfv;
+    run.Flags.Md5Mode = !run.Flags.SfvMode;
+    // A file of the name chosen, already there, is no file to hash into itself.
+    if (chosen.Layout != ChecksumLayout::Md5Tree && chosen.Naming == 2 && !chosen.CustomName.empty())
+        LeaveOutChecksumFileInEveryFolder(run, m_multiTree, chosen.CustomName);
+    if (chosen.Layout == ChecksumLayout::Md5Tree) {
+        run.Flags.MD5V4DestinationFolder = chosen.Md5TreeFolder;
+        choices.MD5V4DestinationPath = chosen.Md5TreeFolder;
+        choices.MD5v4FileName = chosen.Md5TreeFileName;
+        LeaveOutChecksumFile(run, m_multiTree, chosen.Md5TreeFolder + chosen.Md5TreeFileName);
+    }
+}
+
 void MainWindow::RunToolsJob()
 {
+    if (m_pages.ToolsTaskChosen() == ToolsTask::Create) FillToolsCreateChoices();
     RunJob([this] {
         // A selection that is empty starts nothing: back to where it is made.
         if (m_engine->RunMultiJob(m_multiTree).Reason == JobNotStartedReason::NothingSelected)
@@ -125,12 +160,13 @@ void MainWindow::PrepareNewTask()
     m_ui->SubMenuItemTools->setEnabled(true);
     m_overview->Clear();
     m_jobView->Clear();
-    m_multiTree.Clear();
+    m_pages.MultiSelection->Clear();
     ResetChecksumList(run.Checksums);
     run.Flags.ShowHiddenEntries = m_program.Config.Get<bool>(Setting::ShowHiddenFiles);
     if (Icons) {
         m_overview->SetImages(&Icons->CurrentIconList());
         m_jobView->SetImages(&Icons->CurrentIconList());
+        m_pages.MultiSelection->SetImages(&Icons->CurrentIconList());
     }
     m_engine->ProcessedChecksumFiles.clear();
     m_wizard->SetNavigationVisible(true);

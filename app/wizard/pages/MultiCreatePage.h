@@ -1,20 +1,53 @@
 #pragma once
 
+#include "records/ChecksumLayoutKind.h"
+
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
+class MessageTexts;
 namespace Ui {
 class MultiCreatePage;
 }
+
+// What the Tools create takes from its page.
+struct ToolsCreateChoices {
+    ChecksumLayout Layout = ChecksumLayout::Sfv; // SFV or one of the four MD5 layouts
+    int Naming = 0;                              // 0 the first file's name, 1 the folder's name, 2 custom
+    std::string CustomName;
+    bool ConfirmOverwrite = false;
+    std::string Md5TreeFolder; // the fourth MD5 layout's destination, with its delimiter
+    std::string Md5TreeFileName;
+};
 
 // The Tools page that asks for the type of the checksum files to create and how they are named.
 class MultiCreatePage : public QWidget {
     Q_OBJECT
 public:
-    explicit MultiCreatePage(QWidget* parent = nullptr);
+    explicit MultiCreatePage(const MessageTexts& messages, QWidget* parent = nullptr);
     ~MultiCreatePage() override;
 
+    // The page's entry: SFV chosen, and the fourth MD5 layout's destination set to the first
+    // chosen tree. `trees`: how many trees are chosen.
+    void Enter(const QString& firstTree, int trees);
+    ToolsCreateChoices Choices() const;
+    // The fourth MD5 layout writes one file for one tree: over several trees it is refused,
+    // with a note, since the paths of the others would lead nowhere from it.
+    bool CanGoOn() const;
+
+signals:
+    void CanGoOnChanged();
+    void ShowProtocolChosen();
+
 private:
+    void LayoutChanged();
+    void NamingChanged();
+    void ShowLayoutInfo();
+
     std::unique_ptr<Ui::MultiCreatePage> m_ui;
+    const MessageTexts& m_messages;
+    QString m_note; // the page's note as laid out
+    int m_trees = 0;
 };
