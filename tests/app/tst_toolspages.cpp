@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "dialogs/PermissionProblemsWindow.h"
 #include "run/JobTreeModel.h"
+#include "dialogs/MessageLogWindow.h"
 #include "shell/MainWindow.h"
 #include "wizard/WizardPages.h"
 #include "program/Program.h"
@@ -13,10 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -296,6 +300,18 @@ private slots:
         QVERIFY(w.Text("LabelPage19_Note").startsWith(QStringLiteral("The MD-5 File Type 4 writes one file")));
         w.Find<QComboBox>("ComboBox1")->setCurrentIndex(1);
         QVERIFY(w.NextEnabled());
+        // Info describes the MD5 types; Show Protocol opens the log.
+        QString info;
+        AnswerModal([&info](QWidget* dialog) {
+            info = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+            dialog->close();
+        });
+        w.Click("BitBtnMD5Info2");
+        QVERIFY(info.startsWith(QStringLiteral("MD5 Type 1 :")));
+        QVERIFY(info.contains(QStringLiteral("MD5 Type 4")));
+        w.Click("ButtonShowProtocol_MultiCreate");
+        QVERIFY(w.form.LogWindow->isVisible());
+        w.form.LogWindow->close();
         w.Click("ButtonPrev");
         QCOMPARE(w.Page(), WizardPage::MultiSelection);
 
@@ -362,6 +378,60 @@ private slots:
         // Built again (after Show Hidden, or at a timer's tick), the tree is filtered alike.
         w.Selection()->Rescan();
         QCOMPARE(w.Nodes().mid(1), nodes);
+    }
+
+    // Directory Filterlist opens the folder list, and the tree follows it; the tree's pop-up
+    // menu removes (a chosen tree removed stays out when the tree is built again) and shows
+    // the properties of the selected node.
+    void directoryFilterAndTreeMenuActOnTheSelection()
+    {
+        ToolsWindow w;
+        QVERIFY(w.GoToSelection(1));
+        w.Add("one");
+        w.Add("two");
+        QCOMPARE(w.Count(), QStringLiteral("4 Files"));
+        auto* filter = w.Find<QPushButton>("ButtonFilterDirectory");
+        QCOMPARE(filter->text(), QStringLiteral("Directory Filterlist (off)"));
+        AnswerModal([](QWidget* dialog) {
+            dialog->findChild<QCheckBox*>("CheckBoxSkiplistEnabled")->setChecked(true);
+            AnswerModal([](QWidget* input) {
+                auto* box = qobject_cast<QInputDialog*>(input);
+                box->setTextValue(QStringLiteral("sub"));
+                box->accept();
+            });
+            dialog->findChild<QPushButton*>("ButtonAdd")->click();
+            dialog->findChild<QPushButton*>("ButtonOk")->click();
+        });
+        w.Click("ButtonFilterDirectory");
+        QCOMPARE(filter->text(), QStringLiteral("Directory Filterlist (active)"));
+        QCOMPARE(w.Count(), QStringLiteral("3 Files"));
+        QVERIFY(!w.Nodes().contains(QStringLiteral("sub")));
+
+        auto* tree = w.Find<QTreeView>("TreeView1");
+        const auto action = [tree](const char* name) {
+            for (QAction* item : tree->actions())
+                if (item->objectName() == QLatin1String(name)) return item;
+            return static_cast<QAction*>(nullptr);
+        };
+        const QModelIndex two = tree->model()->index(1, 0);
+        QCOMPARE(two.data().toString(), Q(fs::canonical(w.files / "two").string()));
+        tree->selectionModel()->setCurrentIndex(two, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(action("PopUpMenuItemRemove")->isEnabled());
+        action("PopUpMenuItemRemove")->trigger();
+        QCOMPARE(w.Count(), QStringLiteral("2 Files"));
+        QCOMPARE(w.Selection()->RootFolders().size(), 1);
+        w.Selection()->Rescan();
+        QCOMPARE(w.Count(), QStringLiteral("2 Files"));
+
+        const QModelIndex file = tree->model()->index(0, 0, tree->model()->index(0, 0));
+        tree->selectionModel()->setCurrentIndex(file, QItemSelectionModel::ClearAndSelect);
+        QString shownName;
+        AnswerModal([&shownName](QWidget* dialog) {
+            shownName = dialog->findChild<QLineEdit*>("EditName")->text();
+            dialog->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        action("PopUpMenuItemProperties")->trigger();
+        QCOMPARE(shownName, file.data().toString());
     }
 
     // Entering the selection runs the permission check again: a problem that stands keeps Next

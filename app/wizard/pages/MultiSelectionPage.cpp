@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ MultiSelectionPage::MultiSelectionPage(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MultiSelectionPage>())
 {
     m_ui->setupUi(this);
+    m_ui->ImagePermissionWarning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
 }
 
 MultiSelectionPage::~MultiSelectionPage() = default;
