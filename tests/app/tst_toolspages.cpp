@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(w.Count(), QStringLiteral("4 Files"));
         w.Click("ButtonNext");
         QCOMPARE(w.Page(), WizardPage::VerifyOptions);
-        w.Click(quick ? "RadioGroupVerifyOption_Item1" : "RadioGroupVerifyOption_Item0");
+        w.Click(quick ? "RadioGroupVerifyOption_Item0" : "RadioGroupVerifyOption_Item1");
         w.Click("ButtonNext");
         QCOMPARE(w.Page(), WizardPage::Summary);
         QCOMPARE(w.program.Run.Counters.Good, 2);
