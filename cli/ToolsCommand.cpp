@@ -156,11 +156,9 @@ int RunToolsCommand(Program& program, const CliLine& line)
             created.File.Naming = name.empty() ? FileNaming::AfterFolder : FileNaming::Custom;
             created.File.CustomFileName = name;
             created.IfExists = replace ? ExistingFile::Replace : ExistingFile::Ask;
-            if (!name.empty()) LeaveOutChecksumFileInEveryFolder(run, tree, name);
             if (md5v4) {
                 created.File.TreeFileFolder = IncludeTrailingDelimiter(runFolders[0]);
                 created.File.TreeFileName = name.empty() ? std::string(kMd5TreeDefaultFileName) : name;
-                LeaveOutChecksumFile(run, tree, created.File.TreeFileFolder + created.File.TreeFileName);
             }
             request.Task = ToolsTask::Create;
             request.Create = created;

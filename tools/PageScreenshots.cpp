@@ -4,7 +4,9 @@
 // is made in a temporary folder, or in QUORVANE_SCREENSHOT_SAMPLES when that names a folder, so
 // that the pictures can show a path that says nothing about the machine they were made on.
 
+#include "run/JobTreeModel.h"
 #include "shell/MainWindow.h"
+#include "wizard/pages/MultiSelectionPage.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "engine/Crc32.h"
@@ -25,6 +27,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -57,6 +60,23 @@ QString MakeSampleFolder(const QString& root)
     // Changed after the list was made.
     WriteFile(folder + QStringLiteral("/route.gpx"), QByteArray(9000, 'R'));
     return folder + QStringLiteral("/photos.sfv");
+}
+
+// A second folder for the Tools pages: an album with its list, and a folder of live recordings.
+void MakeSecondSampleFolder(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/Music");
+    QDir().mkpath(folder + QStringLiteral("/Live recordings"));
+    QByteArray sfv;
+    for (const char* name : {"01 Overture.flac", "02 Harbour lights.flac", "03 Night ferry.flac"}) {
+        const QByteArray content(30000 + static_cast<int>(std::strlen(name)) * 100, name[1]);
+        WriteFile(folder + QLatin1Char('/') + QString::fromLatin1(name), content);
+        const std::uint32_t crc = Crc32Update(0, content.constData(), static_cast<std::size_t>(content.size()));
+        sfv += QByteArray(name) + ' ' + QByteArray::fromStdString(CRC32ToHex(crc)) + "\r\n";
+    }
+    WriteFile(folder + QStringLiteral("/album.sfv"), sfv);
+    WriteFile(folder + QStringLiteral("/Live recordings/encore.flac"), QByteArray(20000, 'e'));
+    WriteFile(folder + QStringLiteral("/Live recordings/live.sfv"), "encore.flac 00000000\r\n");
 }
 
 bool SaveAs(QWidget& window, const QString& folder, const QString& name)
@@ -156,6 +176,40 @@ int main(int argc, char** argv)
                      });
     next->click();
     ok &= existsShown;
+
+    // The Tools road over the samples' folder tree: the menu, the selection with a permission
+    // note, the problems' window and the create options.
+    MakeSecondSampleFolder(samplesRoot);
+    window.findChild<QAction*>(QStringLiteral("SubMenuItemTools"))->trigger();
+    ok &= Save(window, outFolder, 15);
+    next->click();
+    window.findChild<MultiSelectionPage*>()->AddFolder(samplesRoot);
+    auto* toolsTree = window.findChild<QTreeView*>(QStringLiteral("TreeView1"));
+    // The pictures are drawn by a user who may read everything: a folder that this user could
+    // not read is shown by marking it so.
+    JobTree& selection = qobject_cast<JobTreeModel*>(toolsTree->model())->Tree();
+    for (std::size_t node = 0; node < selection.Count(); ++node) {
+        if (selection[node].Text != "Live recordings") continue;
+        selection.Data(node)->Readable = false;
+        selection.Data(node)->Enterable = false;
+    }
+    const QModelIndexList marked =
+        toolsTree->model()->match(toolsTree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Live recordings"),
+                                  1, Qt::MatchRecursive | Qt::MatchExactly);
+    if (!marked.isEmpty()) toolsTree->setCurrentIndex(marked.first());
+    ok &= Save(window, outFolder, 16);
+    // Entered again, the page checks the selection and finds the problem.
+    window.ShowPage(WizardPage::MultiSelection);
+    ok &= Save(window, outFolder, 16, QStringLiteral("-problem"));
+    SaveNextDialog(outFolder, QStringLiteral("permissions"), ok);
+    window.findChild<QPushButton*>(QStringLiteral("ButtonViewPermDeniedDirectorys"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("ButtonRemovePermDeniedDirectorys"))->click();
+    window.findChild<QAction*>(QStringLiteral("SubMenuItemTools"))->trigger();
+    window.findChild<QRadioButton*>(QStringLiteral("RadioGroupMultiSelectTask_Item1"))->click();
+    next->click();
+    window.findChild<MultiSelectionPage*>()->AddFolder(samplesRoot);
+    next->click();
+    ok &= Save(window, outFolder, 19);
     window.close();
     return ok ? 0 : 1;
 }

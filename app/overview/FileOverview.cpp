@@ -204,7 +204,6 @@ QString FileOverview::NoItemsText() const
 void FileOverview::ShowItemCount(const QString& count)
 {
     m_ui->StaticTextAmountItems_SingleMode->setText(count);
-    m_pages.MultiSelection->ShowItemCount(count);
 }
 
 void FileOverview::ChooseChecksumFile()

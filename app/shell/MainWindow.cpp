@@ -51,10 +51,22 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     connect(m_wizard, &Wizard::PageEntered, this, &MainWindow::PageChanged);
     m_wizard->SetGoOnCondition(WizardPage::FileOverview, [this] { return m_overview->CanGoOn(); });
     m_wizard->SetGoOnCondition(WizardPage::FileName, [this] { return m_pages.FileName->CanGoOn(); });
-    m_wizard->SetGoOnCondition(WizardPage::MultiSelection, [this] { return !m_multiTree.Empty(); });
+    m_pages.MultiSelection->Attach(program, m_multiTree, *this);
+    m_wizard->SetGoOnCondition(WizardPage::MultiSelection, [this] { return m_pages.MultiSelection->CanGoOn(); });
+    m_wizard->SetGoOnCondition(WizardPage::MultiCreate, [this] { return m_pages.MultiCreate->CanGoOn(); });
     m_wizard->SetGoOnCondition(WizardPage::Progress, [this] { return m_jobView->NextOffered(); });
     connect(m_overview, &FileOverview::CanGoOnChanged, m_wizard, &Wizard::Update);
     connect(m_pages.FileName, &FileNamePage::CanGoOnChanged, m_wizard, &Wizard::Update);
+    connect(m_pages.MultiSelection, &MultiSelectionPage::CanGoOnChanged, m_wizard, &Wizard::Update);
+    connect(m_pages.MultiSelection, &MultiSelectionPage::ScanningChanged, this, [this](bool scanning) {
+        // A scan is closed like a job: it stops first, and the window closes when it has.
+        m_wizard->SetBusy(scanning);
+        m_jobRunning = scanning;
+        m_ui->SubMenuItemTools->setEnabled(!scanning);
+        if (!scanning && m_closeAfterJob) QTimer::singleShot(0, this, &QWidget::close);
+    });
+    connect(m_pages.MultiCreate, &MultiCreatePage::CanGoOnChanged, m_wizard, &Wizard::Update);
+    connect(m_pages.MultiCreate, &MultiCreatePage::ShowProtocolChosen, this, [this] { LogWindow->show(); });
     connect(m_jobView, &QtJobView::TaskCompleteOk, this, &MainWindow::TaskComplete);
     connect(m_jobView, &QtJobView::MissingFilesOk, this, [this] {
         ShowPage(WizardPage::ToolsMenu);

@@ -79,6 +79,7 @@ private:
     void RunJob(const std::function<void()>& job);
     // Runs the Tools task over the selection of folder trees.
     void RunToolsJob();
+    // The create choices of the Tools create page, in the engine's choices and the run state.
     void StopJobForClose();
     // "Ok" of the Task Complete page: the next task, or the end of a command-line run.
     void TaskComplete();

@@ -13,6 +13,8 @@
 #include "wizard/WizardPages.h"
 #include "wizard/WizardRoutes.h"
 #include "checksumfile/ChecksumFileReader.h"
+#include "checksumfile/ChecksumLayout.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "jobs/JobEngine.h"
 #include "program/Program.h"
 #include "program/TaskReset.h"
@@ -95,7 +97,15 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         PrepareNewTask();
         ResetTaskState();
         break;
-    case WizardPage::MultiSelection: flags.MultiMode = true; break;
+    case WizardPage::MultiSelection:
+        flags.MultiMode = true;
+        m_pages.MultiSelection->Enter(m_pages.ToolsTaskChosen());
+        break;
+    case WizardPage::MultiCreate:
+        if (!stays) break;
+        m_pages.MultiCreate->Enter(m_pages.MultiSelection->RootFolders().value(0),
+                                   static_cast<int>(m_pages.MultiSelection->RootFolders().size()));
+        break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
         flags.TimerMenuActive = false;
@@ -108,11 +118,12 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
 
 void MainWindow::RunToolsJob()
 {
-    RunJob([this] {
+    ToolsRequest request;
+    request.Tree = &m_multiTree;
+    request.Task = m_pages.ToolsTaskChosen();
+    if (request.Task == ToolsTask::Create) request.Create = m_pages.MultiCreate->Choices();
+    RunJob([this, request] {
         // A selection that is empty starts nothing: back to where it is made.
-        ToolsRequest request;
-        request.Tree = &m_multiTree;
-        request.Task = m_pages.ToolsTaskChosen();
         if (m_engine->Run(request).Reason == JobNotStartedReason::NothingSelected) ShowPage(WizardPage::MultiSelection);
     });
 }
@@ -125,12 +136,13 @@ void MainWindow::PrepareNewTask()
     m_ui->SubMenuItemTools->setEnabled(true);
     m_overview->Clear();
     m_jobView->Clear();
-    m_multiTree.Clear();
+    m_pages.MultiSelection->Clear();
     ResetChecksumList(run.Checksums);
     run.Flags.ShowHiddenEntries = m_program.Config.Get<bool>(Setting::ShowHiddenFiles);
     if (Icons) {
         m_overview->SetImages(&Icons->CurrentIconList());
         m_jobView->SetImages(&Icons->CurrentIconList());
+        m_pages.MultiSelection->SetImages(&Icons->CurrentIconList());
     }
     m_engine->ProcessedChecksumFiles.clear();
     m_wizard->SetNavigationVisible(true);

@@ -33,10 +33,18 @@ void Wizard::Update()
 {
     const WizardPage page = Current();
     const std::function<bool()>& condition = m_conditions.at(static_cast<std::size_t>(page));
-    const NavigationButtons buttons =
-        ButtonsOn({.Page = page, .PageComplete = !condition || condition(), .CommandLineRun = m_commandLineRun});
+    const NavigationButtons buttons = ButtonsOn({.Page = page,
+                                                 .PageComplete = !condition || condition(),
+                                                 .CommandLineRun = m_commandLineRun,
+                                                 .PageBusy = m_busy});
     m_next.setEnabled(buttons.Next);
     m_previous.setEnabled(buttons.Previous);
+}
+
+void Wizard::SetBusy(bool busy)
+{
+    m_busy = busy;
+    Update();
 }
 
 void Wizard::SetNavigationVisible(bool visible)

@@ -32,6 +32,8 @@ public:
     // A run started with a checksum file on the command line has no start page to go back to.
     void SetCommandLineRun(bool commandLineRun);
     bool CommandLineRun() const { return m_commandLineRun; }
+    // While a page is at work on what it shows, neither Next nor Previous can be pressed.
+    void SetBusy(bool busy);
     // Presses Next when it can be pressed; false when it cannot.
     bool GoOn();
 
@@ -45,4 +47,5 @@ private:
     QPushButton& m_previous;
     std::array<std::function<bool()>, kWizardPageCount> m_conditions;
     bool m_commandLineRun = false;
+    bool m_busy = false;
 };

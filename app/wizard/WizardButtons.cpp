@@ -3,11 +3,13 @@
 NavigationButtons ButtonsOn(const NavigationState& state)
 {
     const bool complete = state.PageComplete;
+    if (state.PageBusy) return {.Next = false, .Previous = false};
     switch (state.Page) {
     case WizardPage::Start: return {.Next = true, .Previous = false};
     case WizardPage::FileOverview:
     case WizardPage::FileName:
-    case WizardPage::MultiSelection: return {.Next = complete, .Previous = true};
+    case WizardPage::MultiSelection:
+    case WizardPage::MultiCreate: return {.Next = complete, .Previous = true};
     case WizardPage::VerifyOptions: return {.Next = true, .Previous = !state.CommandLineRun};
     // A job offers Next only until it begins its entries; there is no way back into its set-up.
     case WizardPage::Progress: return {.Next = complete, .Previous = false};

@@ -11,6 +11,8 @@ struct NavigationState {
     // The run was started with a checksum file on the command line: there is no start page to
     // go back to.
     bool CommandLineRun = false;
+    // The page is at work on what it shows (a folder scan): the page stays until it is done.
+    bool PageBusy = false;
 };
 
 struct NavigationButtons {

@@ -29,7 +29,7 @@ void WizardPages::SetUp(QStackedWidget& notebook, const MessageTexts& messages)
         case WizardPage::MissingFiles: widget = MissingFiles = new MissingFilesPage(&notebook); break;
         case WizardPage::ToolsMenu: widget = ToolsMenu = new ToolsMenuPage(&notebook); break;
         case WizardPage::MultiSelection: widget = MultiSelection = new MultiSelectionPage(&notebook); break;
-        case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(&notebook); break;
+        case WizardPage::MultiCreate: widget = MultiCreate = new MultiCreatePage(messages, &notebook); break;
         case WizardPage::Preparations: widget = Preparations = new PreparationsPage(&notebook); break;
         case WizardPage::VerifyOptions: widget = VerifyOptions = new VerifyOptionsPage(&notebook); break;
         case WizardPage::TimerResults: widget = TimerResults = new TimerResultsPage(&notebook); break;

@@ -1,10 +1,14 @@
 // The desktop program's window under load, offscreen, release build: how long a checksum file
 // of 100,000 entries takes to load onto the File Overview, how a verify of 20,000 small files
-// through the window compares with the command line on the same files, and the longest time the
-// window goes without handling its events while a 2 GiB file is verified. Prints the figures
+// through the window compares with the command line on the same files, the longest time the
+// window goes without handling its events while a 2 GiB file is verified, and the same for the
+// Tools pages: a selection of 100,000 files in 2,000 folders, and a Tools verify of 20,000 files
+// against `quorvane-cli tools verify`. Prints the figures
 // with their targets; bench/window.sh builds and runs it.
 
+#include "run/JobTreeModel.h"
 #include "shell/MainWindow.h"
+#include "wizard/pages/MultiSelectionPage.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "engine/Crc32.h"
@@ -20,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +50,19 @@ QString MakeSmallFiles(const QString& folder, int count)
     QFile list(path);
     if (!list.open(QIODevice::WriteOnly) || list.write(sfv) != sfv.size()) return {};
     return path;
+}
+
+// `folders` folders of `files` small files each, every folder with its SFV file.
+bool MakeTree(const QString& root, int folders, int files)
+{
+    for (int folder = 0; folder < folders; ++folder) {
+        const QString path = root + QStringLiteral("/folder%1").arg(folder);
+        const QString list = MakeSmallFiles(path, files);
+        if (list.isEmpty()) return false;
+        // Each folder's list is named after its folder, as a create names it.
+        if (!QFile::rename(list, path + QStringLiteral("/folder%1.sfv").arg(folder))) return false;
+    }
+    return true;
 }
 
 // A 2 GiB file of real blocks (a sparse file reads at another pace) and an SFV file that lists it.
@@ -84,6 +102,17 @@ struct Window {
         return Main.CurrentPage() == WizardPage::FileOverview;
     }
     QPushButton* Button(const QString& name) { return Main.findChild<QPushButton*>(name); }
+    // From the start to the Tools selection page of the verify task.
+    bool StartTools()
+    {
+        Host.SetParentWindow(&Main);
+        Main.show();
+        if (!QTest::qWaitFor([&] { return Main.StartupDone() && Main.Icons; }, 10000)) return false;
+        Main.ShowPage(WizardPage::ToolsMenu);
+        Button(QStringLiteral("ButtonNext"))->click();
+        return Main.CurrentPage() == WizardPage::MultiSelection;
+    }
+    MultiSelectionPage* Selection() { return Main.findChild<MultiSelectionPage*>(); }
     // From the File Overview with a loaded file: a full verify to the Task Complete page.
     bool Verify()
     {
@@ -111,7 +140,10 @@ int main(int argc, char** argv)
     const QString bigList = MakeSmallFiles(work.path() + QStringLiteral("/many"), 100000);
     const QString smallList = MakeSmallFiles(work.path() + QStringLiteral("/some"), 20000);
     const QString hugeList = MakeBigFile(work.path() + QStringLiteral("/huge"));
-    if (bigList.isEmpty() || smallList.isEmpty() || hugeList.isEmpty()) {
+    const QString treeRoot = work.path() + QStringLiteral("/tree");
+    const QString smallTreeRoot = work.path() + QStringLiteral("/smalltree");
+    const bool trees = MakeTree(treeRoot, 2000, 50) && MakeTree(smallTreeRoot, 200, 100);
+    if (bigList.isEmpty() || smallList.isEmpty() || hugeList.isEmpty() || !trees) {
         std::cerr << "could not make the data sets\n";
         return 1;
     }
@@ -170,11 +202,78 @@ int main(int argc, char** argv)
         if (!window.Verify()) return 1;
     }
 
+    // 4. A Tools selection of 100,000 files in 2,000 folders: the scan, the longest pause in the
+    // window's event handling during it, and the removal of problems from a tree where every
+    // other folder is flagged.
+    double scan = 0;
+    double scanGap = 0;
+    double removal = 0;
+    {
+        Window window;
+        if (!window.StartTools()) return 1;
+        QElapsedTimer sinceLast;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            if (window.Selection()->Scanning()) scanGap = std::max(scanGap, Seconds(sinceLast));
+            sinceLast.start();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        sinceLast.start();
+        beat.start();
+        window.Selection()->AddFolder(treeRoot);
+        scan = Seconds(timer);
+        beat.stop();
+        auto* model =
+            qobject_cast<JobTreeModel*>(window.Main.findChild<QTreeView*>(QStringLiteral("TreeView1"))->model());
+        bool flag = false;
+        for (auto& node : model->Tree())
+            if (node.Data && node.Data->IsFolder && node.Parent != JobTree::NoParent) {
+                node.Data->Readable = !flag;
+                flag = !flag;
+            }
+        window.Main.ShowPage(WizardPage::MultiSelection);
+        timer.start();
+        window.Button(QStringLiteral("ButtonRemovePermDeniedDirectorys"))->click();
+        removal = Seconds(timer);
+    }
+
+    // 5. A Tools verify of 20,000 files in 200 folders: the window against quorvane-cli tools.
+    double toolsWindow = 1e9;
+    double toolsCli = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        {
+            Window window;
+            if (!window.StartTools()) return 1;
+            window.Selection()->AddFolder(smallTreeRoot);
+            QElapsedTimer timer;
+            timer.start();
+            if (!window.Verify()) {
+                std::cerr << "the window's Tools verify did not reach the Task Complete page\n";
+                return 1;
+            }
+            toolsWindow = std::min(toolsWindow, Seconds(timer));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot});
+        process.waitForFinished(-1);
+        toolsCli = std::min(toolsCli, Seconds(timer));
+    }
+
     std::printf("%-62s %8.2f s   (target <= 3 s)\n", "Load 100,000 entries onto the File Overview", load);
     std::printf("%-62s %8.2f s\n", "Verify 20,000 small files through the window", windowVerify);
     std::printf("%-62s %8.2f s\n", "Verify the same with quorvane-cli", cliVerify);
     std::printf("%-62s %8.2f     (target <= 1.3)\n", "  ratio window / command line", windowVerify / cliVerify);
     std::printf("%-62s %8.1f ms  (target < 100 ms)\n", "Longest gap between handled events, 2 GiB verify",
                 longestGap * 1000);
+    std::printf("%-62s %8.2f s\n", "Tools selection: scan 100,000 files in 2,000 folders", scan);
+    std::printf("%-62s %8.1f ms  (target <= 50 ms)\n", "  longest gap between handled events", scanGap * 1000);
+    std::printf("%-62s %8.1f ms\n", "  Remove the problems of 1,000 folders", removal * 1000);
+    std::printf("%-62s %8.2f s\n", "Tools verify of 20,000 files in 200 folders, window", toolsWindow);
+    std::printf("%-62s %8.2f s\n", "The same with quorvane-cli tools verify", toolsCli);
+    std::printf("%-62s %8.2f     (target <= 1.15)\n", "  ratio window / command line", toolsWindow / toolsCli);
     return 0;
 }

@@ -25,6 +25,15 @@ bool ChecksumFileExists(RunState& run)
     return GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor()).Exists;
 }
 
+// Whether the checksum file is there as a file that a new one written aside can replace; what
+// else stands under its name is deleted first, with the error dialog when it cannot be.
+bool ChecksumFileReplaceable(RunState& run)
+{
+    const FileFacts facts =
+        GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor());
+    return facts.Exists && !facts.IsDirectory;
+}
+
 // A job opens the folders it works in afresh, and lets the last one go when it ends, so that
 // no folder stays busy after the job (a medium it lies on could not be unmounted).
 class EntryFolderForTheJob {
@@ -49,6 +58,9 @@ public:
 private:
     Action m_action;
 };
+
+// The key of the one file of the fourth MD5 layout among the files written aside.
+const std::string kWholeTreeFile;
 
 } // namespace
 
@@ -205,11 +217,14 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
                            : Ended(JobEnd::Stopped);
             }
             m_view.ReportPhase(JobPhase::Checking);
+        } else if (ChecksumFileReplaceable(run)) {
+            // Appending to the old file would mix old entries into the new one: the new one is
+            // written aside and replaces it at the end.
+            rec.ChecksumFileName = m_aside.Begin(kWholeTreeFile, std::string(), rec.ChecksumFileName);
         } else if (ChecksumFileExists(run)) {
             const FileActionResult deleted =
                 DeleteFileWithDialog(m_program, rec.ChecksumFileName, !flags.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
-            // Appending to the old file would mix old entries into the new one.
             if (deleted != FileActionResult::Done) {
                 m_view.ReportPhase(JobPhase::ToolsJobStopped);
                 return deleted == FileActionResult::Aborted
@@ -218,6 +233,13 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             }
         }
     }
+    // Whatever is still aside when the job ends early is dropped; the old files stay.
+    const AtScopeEnd dropUnfinished([this] { m_aside.DiscardAll(); });
+    m_lastEntryOfFolder.clear();
+    if (task == ToolsTask::Create)
+        for (std::size_t index = 0; index < tree.Count(); ++index)
+            if (const JobEntry* entry = tree.Data(index); entry && !entry->IsFolder)
+                m_lastEntryOfFolder[entry->FilePath] = index;
 
     StartReadAhead();
     const AtScopeEnd stopReadingAhead([this] { StopReadAhead(); });
@@ -255,7 +277,12 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             if (!flags.TimerMenuActive) m_view.ReportPhase(JobPhase::ToolsJobStopped);
             return Ended(JobEnd::Stopped);
         }
+        const std::string& entryFolder = tree.Data(index)->FilePath;
+        if (const auto last = m_lastEntryOfFolder.find(entryFolder);
+            last != m_lastEntryOfFolder.end() && last->second == index)
+            m_aside.PutInPlace(entryFolder);
     }
+    m_aside.PutAllInPlace();
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
     if (flags.MissingFileMode) m_view.ReportPhase(JobPhase::MissingFilesListed);
@@ -293,6 +320,7 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.Layout == ChecksumLayout::Md5Tree) {
         rec.ChecksumFileName = MultiChecksumFileName(Choices, node, DigestExtension(rec.Digest));
+        if (const std::string aside = m_aside.WrittenName(kWholeTreeFile); !aside.empty()) rec.ChecksumFileName = aside;
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
         return ReplaceAnswer::GoOn;
@@ -307,7 +335,10 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     rec.ChecksumFileName = MultiChecksumFileName(Choices, node, DigestExtension(rec.Digest));
     m_program.Log.WriteLog(LogEvent::CreateJobStarted);
     m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
-    const ReplaceAnswer answer = CheckExistingChecksumFile();
+    ReplaceAnswer answer = ReplaceAnswer::GoOn;
+    if (Choices.IfExists == ExistingFile::Replace && ChecksumFileReplaceable(run))
+        rec.ChecksumFileName = m_aside.Begin(node.FilePath, node.FilePath, rec.ChecksumFileName);
+    else answer = CheckExistingChecksumFile();
     m_createdFolders[node.FilePath] = answer == ReplaceAnswer::GoOn ? rec.ChecksumFileName : std::string();
     return answer;
 }

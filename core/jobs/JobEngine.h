@@ -4,6 +4,7 @@
 #include "files/CheckRecordCache.h"
 #include "jobs/EntryOutcome.h"
 #include "records/JobAnswers.h"
+#include "jobs/ChecksumFilesAside.h"
 #include "jobs/JobChoices.h"
 #include "jobs/JobFileSet.h"
 #include "jobs/JobRequests.h"
@@ -125,6 +126,10 @@ private:
     // Folders a multi-directory create started in this run: the checksum file each writes to,
     // empty when the folder was left out.
     std::unordered_map<std::string, std::string> m_createdFolders;
+    // Checksum files that replace old ones, written aside until their folder is complete, and
+    // the last entry of each folder of a multi-directory create.
+    ChecksumFilesAside m_aside;
+    std::unordered_map<std::string, std::size_t> m_lastEntryOfFolder;
     std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
     // The entry step's look found the current entry to be a file of its folder itself (a bare
     // name, no link), so that recording it needs no second look.

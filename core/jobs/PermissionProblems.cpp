@@ -17,6 +17,31 @@ void LoadPermissionStatusTexts(Language& language, PermissionStatusTexts& texts)
     texts.NotWritable = defaults.NotWritable;
 }
 
+PermissionProblem NodePermissionProblem(const JobEntry& record, const JobFlags& flags)
+{
+    if (flags.Kind == JobKind::Create && record.IsFolder) {
+        if (!record.Writable) return PermissionProblem::NotWritable;
+        if (!record.Readable) return PermissionProblem::NotReadable;
+        if (!record.Enterable) return PermissionProblem::NotAccessible;
+    }
+    if (flags.Kind == JobKind::Verify) {
+        if (record.IsFolder && !record.Readable) return PermissionProblem::NotReadable;
+        if (record.IsFolder && !record.Enterable) return PermissionProblem::NotAccessible;
+        if (!record.ChecksumFileReadable) return PermissionProblem::ChecksumFileNotReadable;
+    }
+    return PermissionProblem::None;
+}
+
+PermissionProblem FirstPermissionProblem(const JobTree& tree, const JobFlags& flags)
+{
+    for (const auto& node : tree) {
+        if (!node.Data) continue;
+        const PermissionProblem problem = NodePermissionProblem(*node.Data, flags);
+        if (problem != PermissionProblem::None) return problem;
+    }
+    return PermissionProblem::None;
+}
+
 std::vector<PermissionProblemRow> ListPermissionProblems(const JobTree& tree, const JobFlags& flags,
                                                          const PermissionStatusTexts& texts)
 {

@@ -2,6 +2,7 @@
 
 #include "files/FileInfo.h"
 #include "program/Program.h"
+#include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
 #include "scanning/MissingEntries.h"
 
@@ -10,6 +11,16 @@ namespace {
 ListFamily FamilyOf(ChecksumLayout layout)
 {
     return layout == ChecksumLayout::Sfv ? ListFamily::Sfv : ListFamily::Digest;
+}
+
+// A file of the name chosen, already there, is no file to hash into itself.
+void LeaveOutNewChecksumFiles(RunState& run, JobTree& tree, const NewChecksumFile& file)
+{
+    if (file.Layout == ChecksumLayout::Md5Tree) {
+        LeaveOutChecksumFile(run, tree, file.TreeFileFolder + file.TreeFileName);
+    } else if (file.Naming == FileNaming::Custom && !file.CustomFileName.empty()) {
+        LeaveOutChecksumFileInEveryFolder(run, tree, file.CustomFileName);
+    }
 }
 
 } // namespace
@@ -74,6 +85,7 @@ JobResult JobEngine::Run(const ToolsRequest& request)
         run.Checksums.Digest = create.Digest;
         if (create.File.Layout == ChecksumLayout::Md5Tree)
             run.Flags.MD5V4DestinationFolder = create.File.TreeFileFolder;
+        LeaveOutNewChecksumFiles(run, *request.Tree, create.File);
     }
     return RunMultiJob(*request.Tree);
 }

@@ -144,6 +144,11 @@ int ReplaceThroughNamed(const std::string& path, std::string_view content, mode_
 
 } // namespace
 
+std::string TemporaryNameBeside(const std::string& path)
+{
+    return TemporaryName(path);
+}
+
 int ReplaceFile(const std::string& path, std::string_view content, mode_t mode, TemporaryNaming naming,
                 ContentFlush flush)
 {

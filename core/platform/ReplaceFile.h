@@ -29,6 +29,10 @@ enum class ContentFlush {
 // was cut off (a kill, a crash, a power loss): the next write of the same file removes it.
 inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 
+// `path` with the infix and six letters or digits: a name beside it for content that takes its
+// place later.
+std::string TemporaryNameBeside(const std::string& path);
+
 // Makes `content` the file at `path`, with the permission bits `mode`. The content is written
 // into a new file beside it (flushed to disk as `flush` says), and the new file is then renamed
 // over the old one: for every other process the path holds the old file or the whole new one

@@ -120,6 +120,9 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Results", "NotWritten_One", false, "file not written"},
         {"Results", "NotWritten_More", false, "files not written"},
         {"Numbers", "DecimalSeparator", false, "."},
+        {"Message", "FolderAlreadySelected", false, "This directory is already part of the selection :"},
+        {"Message", "Md5TreeOneFolderOnly", false,
+         "The MD-5 File Type 4 writes one file for one directory tree : select one directory tree only, or another file type."},
     }};
     return table;
 }

@@ -97,6 +97,8 @@ enum class Msg {
     ResultNotWritten_One,
     ResultNotWritten_More,
     DecimalSeparator,
+    FolderAlreadySelected,
+    Md5TreeOneFolderOnly,
     Count
 };
 

@@ -10,8 +10,10 @@
 class RecordingQtHost : public QtUiHost {
 public:
     void ShowError(const std::string& text) override { Errors.push_back(text); }
+    void ShowInfo(const std::string& text) override { Infos.push_back(text); }
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     void EndProgram(int exitCode) override { throw exitCode; }
     std::vector<std::string> Errors;
+    std::vector<std::string> Infos;
     std::vector<std::string> Messages;
 };

@@ -1,10 +1,98 @@
 #include "wizard/pages/MultiCreatePage.h"
 
+#include "overview/FilterHelpDialog.h"
+#include "shell/WindowText.h"
+#include "files/PathHelpers.h"
+#include "settings/MessageTexts.h"
 #include "ui_MultiCreatePage.h"
 
-MultiCreatePage::MultiCreatePage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::MultiCreatePage>())
+#include <iterator>
+
+namespace {
+
+// The items of the type box, in their order.
+constexpr ChecksumLayout kLayouts[] = {ChecksumLayout::Sfv, ChecksumLayout::Md5Plain, ChecksumLayout::Md5Binary,
+                                       ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree};
+
+enum class NamePage { PerFolder = 0, OneFileForTheTree = 1 };
+
+} // namespace
+
+MultiCreatePage::MultiCreatePage(const MessageTexts& messages, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MultiCreatePage>()), m_messages(messages)
 {
     m_ui->setupUi(this);
+    Ui::MultiCreatePage& page = *m_ui;
+    connect(page.ComboBox1, &QComboBox::currentIndexChanged, this, &MultiCreatePage::LayoutChanged);
+    for (QRadioButton* radio : {page.RadioGroupSelectMultiFilename_Item0, page.RadioGroupSelectMultiFilename_Item1,
+                                page.RadioGroupSelectMultiFilename_Item2})
+        connect(radio, &QRadioButton::clicked, this, &MultiCreatePage::NamingChanged);
+    connect(page.BitBtnMD5Info2, &QPushButton::clicked, this, &MultiCreatePage::ShowLayoutInfo);
+    connect(page.ButtonShowProtocol_MultiCreate, &QPushButton::clicked, this, &MultiCreatePage::ShowProtocolChosen);
+    LayoutChanged();
 }
 
 MultiCreatePage::~MultiCreatePage() = default;
+
+void MultiCreatePage::Enter(const QString& firstTree, int trees)
+{
+    Ui::MultiCreatePage& page = *m_ui;
+    m_trees = trees;
+    if (m_note.isEmpty()) m_note = page.LabelPage19_Note->text();
+    page.EditMD5V4DestinationPath->setText(
+        firstTree.isEmpty() ? QString() : QString::fromStdString(IncludeTrailingDelimiter(firstTree.toStdString())));
+    page.ComboBox1->setCurrentIndex(0);
+    LayoutChanged();
+}
+
+void MultiCreatePage::LayoutChanged()
+{
+    Ui::MultiCreatePage& page = *m_ui;
+    const bool sfv = page.ComboBox1->currentIndex() <= 0;
+    const bool tree = Choices().File.Layout == ChecksumLayout::Md5Tree;
+    page.FileNameNotebook->setCurrentIndex(static_cast<int>(tree ? NamePage::OneFileForTheTree : NamePage::PerFolder));
+    page.BitBtnMD5Info2->setVisible(!sfv);
+    if (!m_note.isEmpty())
+        page.LabelPage19_Note->setText(CanGoOn() ? m_note : WindowText(m_messages.Text(Msg::Md5TreeOneFolderOnly)));
+    emit CanGoOnChanged();
+}
+
+void MultiCreatePage::NamingChanged()
+{
+    const bool custom = m_ui->RadioGroupSelectMultiFilename_Item2->isChecked();
+    m_ui->CustomEditFileName1->setEnabled(custom);
+    if (custom) m_ui->CustomEditFileName1->setFocus();
+}
+
+void MultiCreatePage::ShowLayoutInfo()
+{
+    FilterHelpDialog help(window());
+    help.Clear();
+    help.AddParagraphs({m_messages.Text(Msg::Type1), m_messages.Text(Msg::Type2), m_messages.Text(Msg::Type3),
+                        m_messages.Text(Msg::Type4)});
+    help.exec();
+}
+
+ToolsCreate MultiCreatePage::Choices() const
+{
+    const Ui::MultiCreatePage& page = *m_ui;
+    ToolsCreate choices;
+    NewChecksumFile& file = choices.File;
+    const int item = page.ComboBox1->currentIndex();
+    if (item >= 0 && item < static_cast<int>(std::size(kLayouts))) file.Layout = kLayouts[item];
+    choices.Digest = file.Layout == ChecksumLayout::Sfv ? HashKind::Crc32 : HashKind::Md5;
+    file.Naming = page.RadioGroupSelectMultiFilename_Item2->isChecked()   ? FileNaming::Custom
+                  : page.RadioGroupSelectMultiFilename_Item1->isChecked() ? FileNaming::AfterFolder
+                                                                          : FileNaming::AfterFirstFile;
+    file.CustomFileName = page.CustomEditFileName1->text().toStdString();
+    choices.IfExists = page.RadioGroupFileExistsOptions_Item0->isChecked() ? ExistingFile::Ask : ExistingFile::Replace;
+    const std::string folder = page.EditMD5V4DestinationPath->text().toStdString();
+    file.TreeFileFolder = folder.empty() ? folder : IncludeTrailingDelimiter(folder);
+    file.TreeFileName = page.EditMD5v4FileName->text().toStdString();
+    return choices;
+}
+
+bool MultiCreatePage::CanGoOn() const
+{
+    return Choices().File.Layout != ChecksumLayout::Md5Tree || m_trees <= 1;
+}

@@ -1,6 +1,7 @@
 #include "JobSetup.h"
 
 #include "checksumfile/ChecksumLayout.h"
+#include "jobs/PermissionProblems.h"
 #include "jobs/ToolsTask.h"
 
 #include <filesystem>
@@ -250,3 +251,72 @@ TEST(MultiJob, TimerVerifyNeverAsksAndUsesTheTimerAction)
 }
 
 } // namespace
+
+// Overwriting without a question writes each new file aside: a folder's file takes the old one's
+// place when the folder is complete, and a job stopped before that leaves the old one whole.
+TEST(MultiJob, OverwriteKeepsTheOldFileUntilItsFolderIsComplete)
+{
+    struct Case {
+        const char* stopAt; // the entry whose reading is stopped; none: the job runs to its end
+        bool topReplaced;
+        bool subReplaced;
+    };
+    for (const Case& c : {Case{"", true, true}, Case{"s.txt", false, false}, Case{"z.txt", false, true}}) {
+        SCOPED_TRACE(c.stopAt);
+        JobSetup s;
+        PrepareMultiCreate(s);
+        s.engine.Choices.IfExists = ExistingFile::Replace;
+        s.dir.Write("top/top.sfv", "old\r\n");
+        s.dir.Write("top/sub/sub.sfv", "old\r\n");
+        s.view.OnProgress = [&](const JobProgressText& text) {
+            if (text.FileName == c.stopAt) s.State().Flags.CancelRequested = true;
+        };
+        s.engine.RunMultiJob(s.tree);
+        const std::string top = ReadFileText(s.dir / "top/top.sfv");
+        const std::string sub = ReadFileText(s.dir / "top/sub/sub.sfv");
+        EXPECT_EQ(top != "old\r\n", c.topReplaced) << top;
+        EXPECT_EQ(sub != "old\r\n", c.subReplaced) << sub;
+        if (c.topReplaced) {
+            EXPECT_TRUE(top.ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
+        }
+        if (c.subReplaced) {
+            EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n"));
+        }
+        // Nothing written aside stays behind.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(s.dir / "top"))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+// The selection check flags what the task cannot work on: a folder that may not be written
+// matters to a create only, a checksum file that cannot be read to a verify only.
+TEST(MultiJob, PermissionCheckFlagsWhatTheTaskCannotWorkOn)
+{
+    struct Case {
+        const char* name;
+        bool folder, readable, writable, enterable, listReadable;
+        PermissionProblem create, verify;
+    };
+    using P = PermissionProblem;
+    for (const Case& c : {
+             Case{"a folder of every right", true, true, true, true, true, P::None, P::None},
+             Case{"a read-only folder", true, true, false, true, true, P::NotWritable, P::None},
+             Case{"an unreadable folder", true, false, true, true, true, P::NotReadable, P::NotReadable},
+             Case{"a folder not to be entered", true, true, true, false, true, P::NotAccessible, P::NotAccessible},
+             Case{"an unreadable checksum file", false, true, true, true, false, P::None, P::ChecksumFileNotReadable},
+         }) {
+        SCOPED_TRACE(c.name);
+        JobEntry record;
+        record.IsFolder = c.folder;
+        record.Readable = c.readable;
+        record.Writable = c.writable;
+        record.Enterable = c.enterable;
+        record.ChecksumFileReadable = c.listReadable;
+        JobFlags create;
+        create.Kind = JobKind::Create;
+        JobFlags verify;
+        verify.Kind = JobKind::Verify;
+        EXPECT_EQ(NodePermissionProblem(record, create), c.create);
+        EXPECT_EQ(NodePermissionProblem(record, verify), c.verify);
+    }
+}
