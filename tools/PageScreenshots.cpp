@@ -1,9 +1,13 @@
 // Walks the verify and create roads of the real main window with a small sample folder and saves
-// a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way. Run it
+// a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way, then
+// of each page of the settings dialog (settings-1.png to settings-8.png), the about box and the
+// debug information window. Run it
 // offscreen with a configuration folder of its own (scripts/screenshots.sh does). The sample folder
 // is made in a temporary folder, or in QUORVANE_SCREENSHOT_SAMPLES when that names a folder, so
 // that the pictures can show a path that says nothing about the machine they were made on.
 
+#include "dialogs/DebugWindow.h"
+#include "settings/SettingsDialog.h"
 #include "shell/MainWindow.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
@@ -89,6 +93,25 @@ void SaveNextDialog(const QString& folder, const QString& name, bool& ok)
     timer->start();
 }
 
+// Saves each page of the settings dialog as soon as it shows, then cancels it.
+void SaveSettingsPages(const QString& folder, bool& ok)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, &ok] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        for (int page = 0; page < 8; ++page) {
+            dialog->ShowPage(page);
+            ok &= SaveAs(*dialog, folder, QStringLiteral("settings-%1").arg(page + 1));
+        }
+        dialog->reject();
+    });
+    timer->start();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,6 +179,18 @@ int main(int argc, char** argv)
                      });
     next->click();
     ok &= existsShown;
+
+    SaveSettingsPages(outFolder, ok);
+    window.OpenSettings();
+    SaveNextDialog(outFolder, QStringLiteral("about"), ok);
+    window.OpenAbout();
+    window.ShowDebugWindow(false);
+    if (auto* debug = window.findChild<DebugWindow*>()) {
+        ok &= SaveAs(*debug, outFolder, QStringLiteral("debug"));
+        debug->close();
+    } else {
+        ok = false;
+    }
     window.close();
     return ok ? 0 : 1;
 }

@@ -88,6 +88,11 @@ void LocalePage::SetEncodingNames(const std::vector<std::string>& names)
     for (int n = 0; n < count; ++n) box.setItemText(n, QString::fromStdString(names[static_cast<std::size_t>(n)]));
 }
 
+void LocalePage::SetInfoIcon(const QIcon& icon)
+{
+    m_ui->ButtonInfoCharEncoding->setIcon(icon);
+}
+
 void LocalePage::SetLanguageInfo(const QString& text)
 {
     m_ui->LabelLanguageInfo->setText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
     // The names of the encodings from a language file; the list keeps its built-in length, and
     // items a shorter list does not name keep their built-in texts.
     void SetEncodingNames(const std::vector<std::string>& names);
+    // The picture of the encoding help button.
+    void SetInfoIcon(const QIcon& icon);
     // Language Info "Language" + a line break + "Version".
     void SetLanguageInfo(const QString& text);
 

@@ -122,6 +122,7 @@ void SettingsDialog::LoadControls()
         m_ui->TreeView1->topLevelItem(n)->setIcon(0, images.Icon(kNavigation[n].Image));
     m_ui->BitBtnCancel->setIcon(images.Icon(25));
     m_ui->BitBtnOk->setIcon(images.Icon(14));
+    m_locale->SetInfoIcon(images.Icon(27));
     for (const SettingBinding& binding : m_bindings.All()) m_bindings.Load(m_program.Config, binding.Id);
     m_tags->FollowTagChoice();
     m_ui->BitBtnOk->setEnabled(m_tags->SiteNameAcceptable());

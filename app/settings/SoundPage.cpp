@@ -34,6 +34,7 @@ SoundPage::SoundPage(SoundEvents& sounds, UiHost& host, QWidget* parent)
     : QWidget(parent), m_sounds(sounds), m_host(host), m_ui(std::make_unique<Ui::SoundPage>())
 {
     m_ui->setupUi(this);
+    m_ui->BitBtnPlaySound->setToolTip(QStringLiteral("Play"));
     for (const EventNode& node : kEventNodes)
         new QTreeWidgetItem(m_ui->TreeViewSoundEvents, {QString::fromUtf8(node.Text)});
     connect(m_ui->TreeViewSoundEvents, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -66,7 +67,7 @@ void SoundPage::ShowEvents(const ImageList& images)
 {
     for (int n = 0; n < kSoundEventCount; ++n)
         m_ui->TreeViewSoundEvents->topLevelItem(n)->setIcon(0, images.Icon(kEventNodes[n].Slot));
-    m_ui->BitBtnPlaySound->setIcon(images.Icon(32));
+    m_ui->BitBtnPlaySound->setIcon(images.Icon(7));
     FollowPlayerChoice();
     m_ui->TreeViewSoundEvents->setCurrentItem(m_ui->TreeViewSoundEvents->topLevelItem(0));
     SelectEvent(0);
