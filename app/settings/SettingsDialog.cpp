@@ -110,6 +110,13 @@ void SettingsDialog::ApplyTexts()
         std::vector<std::string> names;
         m_program.Lang.LangList("Setup-Tab#4", "GroupBoxCharacterEncodingItem#", names);
         m_locale->SetEncodingNames(names);
+        Language& language = m_program.Lang;
+        m_locale->ChooserTitle =
+            QString::fromStdString(language.LangText("Setup-Tab#4", "FileNameEditCustom_NLS_File_DialogTitle"));
+        m_locale->ChooserFilter =
+            QString::fromStdString(language.LangText("Setup-Tab#4", "FileNameEditCustom_NLS_File_Filter"));
+        m_iconsPage->ChooserTitle = QString::fromStdString(language.LangText("Setup-Tab#6", "OpenDialogTitle"));
+        m_iconsPage->ChooserFilter = QString::fromStdString(language.LangText("Setup-Tab#6", "OpenDialogFilter"));
         m_locale->SetLanguageInfo(QString::fromStdString(m_program.Lang.LangText("Info", "Language") + "\n" +
                                                          m_program.Lang.LangText("Info", "Version")));
     }

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr TextRow Unused(const char* section, const char* key)
-{
-    return {section, key, nullptr, Target::Unused};
-}
-
 // Section and key as stored in the language files, letter case as written there.
 // clang-format off
 constexpr TextRow kSettingsDialogTexts[] = {
@@ -64,8 +59,6 @@ constexpr TextRow kSettingsDialogTexts[] = {
     RadioItem("Setup-Tab#4", "RadioGroupSelectLanguage_item#2", "RadioGroupSelectLanguage", 2),
     Caption("Setup-Tab#4", "GroupBoxCustomLanguage"),
     Caption("Setup-Tab#4", "GroupBoxLanguageInfo"),
-    Unused("Setup-Tab#4", "FileNameEditCustom_NLS_File_DialogTitle"),
-    Unused("Setup-Tab#4", "FileNameEditCustom_NLS_File_Filter"),
     Caption("Setup-Tab#4", "GroupBoxDate"),
     ComboItem("Setup-Tab#4", "GroupBoxDateItem#0", "ComboBoxDateFormat", 0),
     ComboItem("Setup-Tab#4", "GroupBoxDateItem#1", "ComboBoxDateFormat", 1),
@@ -97,8 +90,6 @@ constexpr TextRow kSettingsDialogTexts[] = {
     Caption("Setup-Tab#5", "CheckBoxDisableLeftPanel"),
     Hint("Setup-Tab#5", "CheckBoxDisableLeftPanelHint", "CheckBoxDisableLeftPanel"),
     Caption("Setup-Tab#6", "ButtonCustomEdit", "ButtonCustomIconEdit"),
-    Unused("Setup-Tab#6", "OpenDialogFilter"),
-    Unused("Setup-Tab#6", "OpenDialogTitle"),
     TreeItem("Setup-Tab#6", "MimeType", "TreeViewIconSample", 0),
     TreeItem("Setup-Tab#6", "mt_Audio", "TreeViewIconSample", 1),
     TreeItem("Setup-Tab#6", "mt_Video", "TreeViewIconSample", 2),

@@ -158,7 +158,10 @@ bool MainWindow::OpenSettings()
     if (!Icons) return false;
     if (!m_settings) {
         m_settings = new SettingsDialog(m_program, *Icons, this);
-        connect(m_settings, &SettingsDialog::DebugLogRequested, LogWindow, &QWidget::show);
+        connect(m_settings, &SettingsDialog::DebugLogRequested, this, [this] {
+            LogWindow->show();
+            LogWindow->Tabs->setCurrentWidget(LogWindow->DebugPage);
+        });
         connect(m_settings, &SettingsDialog::ThemeDebugLines, LogWindow, &MessageLogWindow::AppendDebugLines);
     }
     m_settings->SetDebugMode(m_debugMode);
