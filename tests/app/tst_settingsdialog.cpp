@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSysInfo>
@@ -491,7 +492,11 @@ private slots:
         qputenv("XDG_CURRENT_DESKTOP", "XFCE");
         AboutBox about;
         about.show();
-        QCOMPARE(about.LabelProgVersion->text(), QStringLiteral(QUORVANE_VERSION));
+        QProcess cli;
+        cli.start(QStringLiteral(QUORVANE_BIN_DIR "/quorvane-cli"), {QStringLiteral("--version")});
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Quorvane ") + about.LabelProgVersion->text());
         QCOMPARE(about.LabelOSVersion->text(),
                  QStringLiteral("(%1 %2)").arg(QSysInfo::kernelType() == "linux" ? "Linux" : QSysInfo::kernelType(),
                                                QSysInfo::currentCpuArchitecture() == "x86_64"
