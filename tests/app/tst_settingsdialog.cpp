@@ -160,7 +160,7 @@ private slots:
         setup.Open();
         for (const ControlCase& c : kControlCases) SetControlText(*setup.dialog->Bindings().Find(c.Id), c.Picked);
         setup.Find<QRadioButton>("RadioGroupSelectLanguage_Item1")->setChecked(true);
-        setup.dialog->Sound()->AcceptSoundFile(QStringLiteral("/tmp/a.wav"));
+        setup.dialog->Sound()->AcceptSoundFile(QStringLiteral("/sounds/a.wav"));
         setup.Find<QPushButton>("BitBtnCancel")->click();
         QVERIFY(!setup.dialog->isVisible());
         QCOMPARE(FileBytes(m_home->path().toStdString() + "/quorvane/quorvane.cfg"), before);
