@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     MainWindow form(program, QApplication::arguments().mid(1));
     host.SetParentWindow(&form);
     host.SetLanguage(&program.Lang);
+    host.SetDebugInfoWindow([&form] { form.ShowDebugWindow(true); });
     QObject::connect(&form, &MainWindow::StartupFinished, [&] { host.SetIcons(form.Icons.get()); });
     form.show();
     return QApplication::exec();

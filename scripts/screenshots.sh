@@ -1,6 +1,7 @@
 #!/bin/sh
-# Renders the main pages of the wizard offscreen into OUTDIR/en and OUTDIR/de as pageNN.png,
-# each language with a fresh configuration of its own. With --english only the English pages
+# Renders the main pages of the wizard offscreen into OUTDIR/en and OUTDIR/de as pageNN.png, the
+# pages of the settings dialog as settings-1.png to settings-8.png, the about box and the debug
+# window (about.png, debug.png), each language with a fresh configuration of its own. With --english only the English pages
 # are drawn, straight into OUTDIR (scripts/screenshots.sh --english docs/screenshots renews the
 # pictures of the user guide).
 # Where the system allows a mount namespace of our own, the sample folder is shown under /media,

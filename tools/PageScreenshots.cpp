@@ -1,10 +1,14 @@
 // Walks the verify and create roads of the real main window with a small sample folder and saves
-// a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way. Run it
+// a picture of each page it passes (page00.png, page04.png, ...) and of the dialogs on the way, then
+// of each page of the settings dialog (settings-1.png to settings-8.png), the about box and the
+// debug information window. Run it
 // offscreen with a configuration folder of its own (scripts/screenshots.sh does). The sample folder
 // is made in a temporary folder, or in QUORVANE_SCREENSHOT_SAMPLES when that names a folder, so
 // that the pictures can show a path that says nothing about the machine they were made on.
 
 #include "run/JobTreeModel.h"
+#include "dialogs/DebugWindow.h"
+#include "settings/SettingsDialog.h"
 #include "shell/MainWindow.h"
 #include "wizard/pages/MultiSelectionPage.h"
 #include "support/RecordingQtHost.h"
@@ -105,6 +109,25 @@ void SaveNextDialog(const QString& folder, const QString& name, bool& ok)
         timer->deleteLater();
         ok &= SaveAs(*dialog, folder, name);
         dialog->close();
+    });
+    timer->start();
+}
+
+// Saves each page of the settings dialog as soon as it shows, then cancels it.
+void SaveSettingsPages(const QString& folder, bool& ok)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, &ok] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        for (int page = 0; page < 8; ++page) {
+            dialog->ShowPage(page);
+            ok &= SaveAs(*dialog, folder, QStringLiteral("settings-%1").arg(page + 1));
+        }
+        dialog->reject();
     });
     timer->start();
 }
@@ -210,6 +233,18 @@ int main(int argc, char** argv)
     window.findChild<MultiSelectionPage*>()->AddFolder(samplesRoot);
     next->click();
     ok &= Save(window, outFolder, 19);
+
+    SaveSettingsPages(outFolder, ok);
+    window.OpenSettings();
+    SaveNextDialog(outFolder, QStringLiteral("about"), ok);
+    window.OpenAbout();
+    window.ShowDebugWindow(false);
+    if (auto* debug = window.findChild<DebugWindow*>()) {
+        ok &= SaveAs(*debug, outFolder, QStringLiteral("debug"));
+        debug->close();
+    } else {
+        ok = false;
+    }
     window.close();
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "program/Program.h"
 #include "ui_DebugWindow.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 namespace {
@@ -89,6 +90,12 @@ DebugWindow::DebugWindow(const Program& program, QWidget* parent)
 }
 
 DebugWindow::~DebugWindow() = default;
+
+void DebugWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}
 
 void DebugWindow::Show(const JobTree& tree, const QStringList& droppedNames, const QStringList& badFiles)
 {

@@ -28,6 +28,12 @@ public:
     // Reads the records again.
     void RefreshRecords();
 
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     const Program& m_program;
     std::unique_ptr<Ui::DebugWindow> m_ui;

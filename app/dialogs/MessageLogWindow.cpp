@@ -83,6 +83,11 @@ QString MessageLogWindow::Text()
     return LogText->toPlainText();
 }
 
+void MessageLogWindow::AppendDebugLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) DebugText->appendPlainText(QString::fromStdString(line));
+}
+
 void MessageLogWindow::Clear()
 {
     m_pending.clear();

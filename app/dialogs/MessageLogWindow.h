@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class ConfigStore;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +24,8 @@ public:
     void SetDebugMode(bool debug) { m_debugMode = debug; }
 
     void AppendLine(const std::string& text) override;
+    // Lines for the debug page, which only debug mode shows.
+    void AppendDebugLines(const std::vector<std::string>& lines);
     void Clear() override;
     // The protocol as shown, with the lines still waiting to be drawn.
     QString Text();

@@ -1,11 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include "dialogs/AboutBox.h"
 #include "dialogs/DebugWindow.h"
 #include "overview/FileOverview.h"
 #include "icons/IconSets.h"
 #include "shell/MainWindowTexts.h"
 #include "dialogs/MessageLogWindow.h"
 #include "run/QtJobView.h"
+#include "settings/SettingsDialog.h"
 #include "shell/QtTranslation.h"
 #include "dialogs/QuestionBox.h"
 #include "wizard/Wizard.h"
@@ -22,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMessageBox>
@@ -122,6 +125,7 @@ void MainWindow::FinishStartup()
     }
     Icons = std::make_unique<IconSets>(m_program.Config, m_program.Host, m_program.Messages);
     Icons->SetUpAtStart();
+    LogWindow->AppendDebugLines(Icons->Themes.DebugLog);
     m_jobView->SetImages(&Icons->CurrentIconList());
     ShowPage(WizardPage::Start);
     m_pages.ChecksumType->ShowFirstDescription();
@@ -148,21 +152,8 @@ void MainWindow::ConnectMenus()
     connect(m_ui->MenuItemQuit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->SubMenuItemViewLog, &QAction::triggered, this, [this] { LogWindow->show(); });
     connect(m_ui->SubMenuItemTools, &QAction::triggered, this, [this] { ShowPage(WizardPage::ToolsMenu); });
-    connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, [this] {
-        // Stands in for the settings dialog until it is built; the settings file may be edited meanwhile.
-        QMessageBox::information(
-            this, windowTitle(),
-            tr("The settings dialog is not part of this version yet. The settings are kept in %1, which you may edit.")
-                .arg(QString::fromStdString(ConfigFilePath())));
-        if (Icons) ApplyMainWindowIcons(*this, Icons->CurrentIconList());
-    });
-    connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] {
-        if (!m_debugWindow) m_debugWindow = new DebugWindow(m_program, this);
-        QStringList badFiles;
-        for (const std::string& file : m_jobView->BadFiles()) badFiles.push_back(QString::fromStdString(file));
-        m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, m_overview->DroppedNames(),
-                            badFiles);
-    });
+    connect(m_ui->SubMenuItemSettings, &QAction::triggered, this, &MainWindow::OpenSettings);
+    connect(m_ui->MenuItemDebugView, &QAction::triggered, this, [this] { ShowDebugWindow(false); });
     connect(m_ui->MenuItemDebugXDGIconTest, &QAction::triggered, this, [this] {
         if (!Icons) return;
         std::string lines;
@@ -171,12 +162,47 @@ void MainWindow::ConnectMenus()
     });
     connect(m_ui->MenuItemDebug_XDG_CONFIG_Home, &QAction::triggered, this,
             [this] { m_program.Host.ShowMessage(GetXdgConfigHome(m_program.Host)); });
-    connect(m_ui->MenuItemAbout, &QAction::triggered, this, [this] {
-        // Stands in for the about box until it is built.
-        QMessageBox::about(this, QStringLiteral("About"),
-                           QStringLiteral("Quorvane\nVersion : " QUORVANE_VERSION
-                                          "\na Program to verify and create SFV /MD5 checksums "));
-    });
+    connect(m_ui->MenuItemAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
+}
+
+bool MainWindow::OpenSettings()
+{
+    if (!Icons) return false;
+    if (!m_settings) {
+        m_settings = new SettingsDialog(m_program, *Icons, this);
+        connect(m_settings, &SettingsDialog::DebugLogRequested, this, [this] {
+            LogWindow->show();
+            LogWindow->Tabs->setCurrentWidget(LogWindow->DebugPage);
+        });
+        connect(m_settings, &SettingsDialog::ThemeDebugLines, LogWindow, &MessageLogWindow::AppendDebugLines);
+    }
+    m_settings->SetDebugMode(m_debugMode);
+    if (!m_settings->Open()) return false;
+    m_jobView->SetImages(&Icons->CurrentIconList());
+    ApplyMainWindowIcons(*this, Icons->CurrentIconList());
+    return true;
+}
+
+void MainWindow::OpenAbout()
+{
+    AboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::ShowDebugWindow(bool modal)
+{
+    if (!m_debugWindow) m_debugWindow = new DebugWindow(m_program, this);
+    QStringList badFiles;
+    for (const std::string& file : m_jobView->BadFiles()) badFiles.push_back(QString::fromStdString(file));
+    m_debugWindow->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    m_debugWindow->Show(m_program.Run.Flags.MultiMode ? m_multiTree : m_filesTree, m_overview->DroppedNames(),
+                        badFiles);
+    if (!modal) return;
+    // Waits as a modal window does, until the window is closed.
+    QEventLoop wait;
+    connect(m_debugWindow, &DebugWindow::Closed, &wait, &QEventLoop::quit);
+    if (m_debugWindow->isVisible()) wait.exec();
+    m_debugWindow->setWindowModality(Qt::NonModal);
 }
 
 void MainWindow::RunJob(const std::function<void()>& job)

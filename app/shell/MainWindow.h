@@ -18,6 +18,7 @@ class IconSets;
 class JobEngine;
 class MessageLogWindow;
 class QtJobView;
+class SettingsDialog;
 class Wizard;
 struct WizardPages;
 namespace Ui {
@@ -43,6 +44,14 @@ public:
     // The File Overview's tree, which single-folder jobs run over.
     JobTree& FilesTree() { return m_filesTree; }
     FileOverview* Overview() const { return m_overview; }
+
+    // Settings > Setup: the settings dialog; true when it was closed with Ok, which brings the
+    // window's pictures to the chosen icon set.
+    bool OpenSettings();
+    // Help > About.
+    void OpenAbout();
+    // The debug information window over the tree the task works on; `modal` waits for it.
+    void ShowDebugWindow(bool modal);
 
     MessageLogWindow* LogWindow;
     // The six icon sets; built at the first show, when the settings are there.
@@ -103,6 +112,7 @@ private:
     std::unique_ptr<JobEngine> m_engine;
     FileOverview* m_overview;
     DebugWindow* m_debugWindow = nullptr;
+    SettingsDialog* m_settings = nullptr;
     bool m_startupDone = false;
     bool m_jobRunning = false;
     bool m_closeAfterJob = false;

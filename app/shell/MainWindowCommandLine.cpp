@@ -4,6 +4,7 @@
 
 #include "shell/MainWindow.h"
 
+#include "dialogs/MessageLogWindow.h"
 #include "overview/FileOverview.h"
 #include "wizard/Wizard.h"
 #include "base/Text.h"
@@ -21,6 +22,7 @@ void MainWindow::HandleCommandLine()
     const QString debug = QStringLiteral("-Debug");
     m_debugMode = m_arguments.first() == debug || (m_arguments.size() > 1 && m_arguments.at(1) == debug);
     m_ui->MenuItemDebug->menuAction()->setVisible(m_debugMode);
+    LogWindow->SetDebugMode(m_debugMode);
     if (m_arguments.first() == debug) return;
 
     const std::string argument = m_arguments.first().toStdString();

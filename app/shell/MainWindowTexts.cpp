@@ -1,6 +1,7 @@
 #include "shell/MainWindowTexts.h"
 
 #include "shell/AccessibleNames.h"
+#include "shell/TextRows.h"
 #include "icons/ImageList.h"
 #include "shell/WindowText.h"
 #include "base/Text.h"
@@ -23,52 +24,6 @@
 #include <vector>
 
 namespace {
-
-// What a row of the text table sets on its control.
-enum class Target {
-    Caption,        // a label's, button's or menu item's text; a group box's or menu's title
-    Hint,           // the tool tip
-    RadioItem,      // the text of item Index of a radio group (its button "<Group>_Item<Index>")
-    Column,         // the caption of column Index of a list view
-    Tab,            // the caption of tab Index of a tab widget
-    ComboItems,     // every item of a choice box, from the keys Key+"0", Key+"1", ...
-    Shortcut,       // a menu item's keyboard shortcut, from its usual text form ("Ctrl+E")
-    AccessibleName, // what a screen reader calls a control without text of its own
-    Unused,         // read, so that a file lacking it is told, but shown nowhere
-};
-
-struct TextRow {
-    const char* Section;
-    const char* Key;
-    const char* Control;
-    Target What = Target::Caption;
-    int Index = 0;
-};
-
-constexpr TextRow Caption(const char* section, const char* key, const char* control = nullptr)
-{
-    return {section, key, control ? control : key};
-}
-constexpr TextRow Hint(const char* section, const char* key, const char* control)
-{
-    return {section, key, control, Target::Hint};
-}
-constexpr TextRow RadioItem(const char* section, const char* key, const char* group, int item)
-{
-    return {section, key, group, Target::RadioItem, item};
-}
-constexpr TextRow Column(const char* section, const char* key, const char* view, int column)
-{
-    return {section, key, view, Target::Column, column};
-}
-constexpr TextRow Tab(const char* section, const char* key, const char* tabs, int tab)
-{
-    return {section, key, tabs, Target::Tab, tab};
-}
-constexpr TextRow AccessibleName(const char* section, const char* key, const char* control)
-{
-    return {section, key, control, Target::AccessibleName};
-}
 
 // Section and key as stored in the language files, letter case as written there.
 constexpr TextRow kWindowTexts[] = {
@@ -360,77 +315,6 @@ constexpr const char* kNamedControls[] = {
     "TimerTreeViewTimerProgressInfo",
 };
 
-void SetCaption(QObject& control, const QString& text)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(&control)) button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(&control)) group->setTitle(text);
-    else if (auto* menu = qobject_cast<QMenu*>(&control)) menu->setTitle(text);
-    else if (auto* action = qobject_cast<QAction*>(&control)) action->setText(text);
-    else if (auto* window = qobject_cast<QWidget*>(&control); window && window->isWindow())
-        window->setWindowTitle(text);
-}
-
-void SetHint(QObject& control, const QString& text)
-{
-    if (auto* widget = qobject_cast<QWidget*>(&control)) widget->setToolTip(text);
-    else if (auto* action = qobject_cast<QAction*>(&control)) action->setToolTip(text);
-}
-
-void SetColumnCaption(QObject& control, int column, const QString& text)
-{
-    if (auto* tree = qobject_cast<QTreeWidget*>(&control)) tree->headerItem()->setText(column, text);
-    else if (auto* view = qobject_cast<QAbstractItemView*>(&control); view && view->model())
-        view->model()->setHeaderData(column, Qt::Horizontal, text);
-}
-
-void ReplaceComboItems(QObject& control, const std::vector<std::string>& items)
-{
-    auto* combo = qobject_cast<QComboBox*>(&control);
-    if (!combo) return;
-    const int current = combo->currentIndex();
-    // The page's own entry selects an item and runs the change handler.
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
-    if (current >= 0 && current < combo->count()) combo->setCurrentIndex(current);
-}
-
-void ApplyRow(QWidget& window, Language& language, const TextRow& row)
-{
-    if (row.What == Target::ComboItems) {
-        std::vector<std::string> items;
-        language.LangList(row.Section, row.Key, items);
-        for (QObject* control : window.findChildren<QObject*>(QString::fromLatin1(row.Control)))
-            ReplaceComboItems(*control, items);
-        return;
-    }
-    const QString text = WindowText(language.LangText(row.Section, row.Key));
-    if (row.What == Target::Unused) return;
-    const QString name = row.What == Target::RadioItem
-                             ? QStringLiteral("%1_Item%2").arg(QLatin1String(row.Control)).arg(row.Index)
-                             : QString::fromLatin1(row.Control);
-    for (QObject* control : window.findChildren<QObject*>(name)) {
-        switch (row.What) {
-        case Target::Caption:
-        case Target::RadioItem: SetCaption(*control, text); break;
-        case Target::Hint: SetHint(*control, text); break;
-        case Target::Column: SetColumnCaption(*control, row.Index, text); break;
-        case Target::Tab:
-            if (auto* tabs = qobject_cast<QTabWidget*>(control)) tabs->setTabText(row.Index, text);
-            break;
-        case Target::Shortcut:
-            if (auto* action = qobject_cast<QAction*>(control)) action->setShortcut(QKeySequence::fromString(text));
-            break;
-        case Target::AccessibleName:
-            if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(AccessibleNameOf(text));
-            break;
-        case Target::ComboItems:
-        case Target::Unused: break;
-        }
-    }
-}
-
 // The pictures of the icon set's slots on the controls that show them.
 struct IconRow {
     int Slot;
@@ -478,7 +362,7 @@ constexpr IconRow kWindowIcons[] = {
 void ApplyMainWindowTexts(QWidget& window, Language& language, MessageTexts& messages)
 {
     messages.LoadMessageTexts(language);
-    for (const TextRow& row : kWindowTexts) ApplyRow(window, language, row);
+    ApplyTextRows(window, language, kWindowTexts);
     ApplyAccessibleNames(window, language, "", kNamedControls);
     for (const Page1TextRow& row : kPage1Texts)
         messages.Page1.*row.Text = CutText(language.LangText("Notebook-Page#1", row.Key));

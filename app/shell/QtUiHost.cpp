@@ -67,7 +67,12 @@ ErrorDialogAnswer QtUiHost::ShowErrorDialog(const ErrorDialogRequest& request)
 
 BugNoticeAnswer QtUiHost::ShowBugNotice(const std::vector<std::string>& lines)
 {
-    if (!m_internalErrorDialog) m_internalErrorDialog = std::make_unique<InternalErrorDialog>(m_parent);
+    if (!m_internalErrorDialog) {
+        m_internalErrorDialog = std::make_unique<InternalErrorDialog>(m_parent);
+        QObject::connect(m_internalErrorDialog.get(), &InternalErrorDialog::InfoFormRequested, [this] {
+            if (m_showDebugInfo) m_showDebugInfo();
+        });
+    }
     m_internalErrorDialog->AppendLines(lines);
     return m_internalErrorDialog->exec() == InternalErrorDialog::ResultOk ? BugNoticeAnswer::Ok
                                                                           : BugNoticeAnswer::Closed;

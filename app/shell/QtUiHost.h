@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IconSets;
@@ -25,6 +26,9 @@ public:
     // The icon sets the dialogs draw with, once they are built.
     void SetIcons(IconSets* icons) { m_icons = icons; }
 
+    // Shows the debug information window modally; "InfoForm" of the internal-error notice asks.
+    void SetDebugInfoWindow(std::function<void()> show) { m_showDebugInfo = std::move(show); }
+
     void ShowError(const std::string& text) override;
     void ShowInfo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
@@ -42,6 +46,7 @@ private:
     QWidget* m_parent = nullptr;
     Language* m_language = nullptr;
     IconSets* m_icons = nullptr;
+    std::function<void()> m_showDebugInfo;
     std::unique_ptr<InternalErrorDialog> m_internalErrorDialog; // lives on, so that earlier notices stay in it
     QElapsedTimer m_sinceEvents;
 };

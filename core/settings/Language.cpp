@@ -20,6 +20,18 @@ std::unique_ptr<IniDocument> ReadIniText(const std::string& path)
 
 } // namespace
 
+LanguageFileFacts ReadLanguageFileFacts(const std::string& path)
+{
+    LanguageFileFacts facts;
+    if (!LeadsToFile(path)) return facts;
+    const std::unique_ptr<IniDocument> document = ReadIniText(path);
+    if (!document) return facts;
+    facts.Readable = true;
+    facts.Version = document->Value("Info", "Version");
+    facts.Name = document->Value("Info", "Language");
+    return facts;
+}
+
 Language::Language(ConfigStore& config) : m_config(config) {}
 
 void Language::OpenLanguageFile()

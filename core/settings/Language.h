@@ -3,6 +3,7 @@
 #include "settings/IniDocument.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,14 @@ class ConfigStore;
 
 inline constexpr const char* kLanguageFileVersion = "2.2";
 inline constexpr const char* kGermanLanguageFileName = "quorvane-german.nls";
+
+// What a language file says of itself (section "Info"), for choosing one.
+struct LanguageFileFacts {
+    bool Readable = false;
+    std::optional<std::string> Version;
+    std::optional<std::string> Name; // Info "Language"
+};
+LanguageFileFacts ReadLanguageFileFacts(const std::string& path);
 
 // The language file in use: opened once at start-up, read on demand, all or nothing.
 // While a file is loaded every text asked for must be in it; a missing key shows the

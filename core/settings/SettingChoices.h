@@ -23,8 +23,9 @@ enum class FileSizeLayout { Bytes = 0, WithUnits = 1 };
 // How dates are shown: "24.12.2011", "12/24/2011", "2011-12-24".
 enum class DateFormat { DayMonthYear = 0, MonthDayYear = 1, YearMonthDay = 2 };
 
-// The icon set of the trees; from DesktopTheme on, a desktop icon theme chosen by name.
-enum class IconSet { Oxygen = 0, Tango = 1, Aesthetica = 2, Custom = 3, Elementary = 4, DesktopTheme = 5 };
+// The icon set of the trees. System is built from the desktop's "System" theme folder, or the
+// fallback theme where there is none; from DesktopTheme on, a desktop icon theme chosen by name.
+enum class IconSet { Oxygen = 0, Tango = 1, Aesthetica = 2, Custom = 3, Elementary = 4, System = 5, DesktopTheme = 6 };
 
 // The character encoding that checksum files are read in.
 enum class CharacterEncoding {

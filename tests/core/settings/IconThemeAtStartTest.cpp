@@ -25,6 +25,9 @@ TEST(IconThemeAtStartTest, StoredThemeIsUsedOrResetWhenGone)
         {"7", "Here", "Here", "7", 0},
         {"7", "Gone", "", "0", 1},
         {"4", "Gone", "System", "4", 0},
+        // The System set is no desktop theme: it is built as for the built-in sets.
+        {"5", "System", "System", "5", 0},
+        {"5", "Here", "Here", "5", 0},
         {"-3", "Gone", "System", "-3", 0},
     };
     for (const Case& c : cases) {
