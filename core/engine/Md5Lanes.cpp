@@ -123,13 +123,16 @@ QUORVANE_AVX512 void TransformAvx512(Md5State* states, const std::uint8_t* const
     __m512i high = _mm512_load_si512(offsets + 8);
     const __m512i step = _mm512_set1_epi64(64);
     const void* origin = data[0];
+    const __m256i zero = _mm256_setzero_si256();
     for (std::size_t block = 0; block < blocks; ++block) {
         __m512i m[16];
         for (int w = 0; w < 16; ++w) {
             const __m512i at = _mm512_set1_epi64(4 * w);
-            const __m256i lo = _mm512_i64gather_epi32(_mm512_add_epi64(low, at), origin, 1);
-            const __m256i hi = _mm512_i64gather_epi32(_mm512_add_epi64(high, at), origin, 1);
-            m[w] = _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+            // The masked forms throughout: the plain ones start from an undefined register, which
+            // the compiler takes for a value used before it is set.
+            const __m256i lo = _mm512_mask_i64gather_epi32(zero, 0xFF, _mm512_add_epi64(low, at), origin, 1);
+            const __m256i hi = _mm512_mask_i64gather_epi32(zero, 0xFF, _mm512_add_epi64(high, at), origin, 1);
+            m[w] = _mm512_mask_broadcast_i64x4(_mm512_maskz_broadcast_i64x4(0x0F, lo), 0xF0, hi);
         }
         const __m512i a0 = a, b0 = b, c0 = c, d0 = d;
 #pragma GCC unroll 64
@@ -143,7 +146,7 @@ QUORVANE_AVX512 void TransformAvx512(Md5State* states, const std::uint8_t* const
             else f = _mm512_ternarylogic_epi32(b, c, d, 0x39);
             __m512i t = _mm512_add_epi32(a, _mm512_add_epi32(m[s.Word], _mm512_set1_epi32(static_cast<int>(s.K))));
             t = _mm512_add_epi32(t, f);
-            t = _mm512_rolv_epi32(t, _mm512_set1_epi32(s.Shift));
+            t = _mm512_maskz_rolv_epi32(0xFFFF, t, _mm512_set1_epi32(s.Shift));
             a = d;
             d = c;
             c = b;
