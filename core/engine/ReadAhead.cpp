@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kSlotsPerWorker = 4;
 constexpr std::size_t kSpareSlots = 16;
 // What a lane reads at once: enough that a system call per piece is little beside hashing it.
-constexpr std::size_t kLanePiece = std::size_t{128} << 10;
+constexpr std::size_t kLanePiece = std::size_t{64} << 10;
 
 } // namespace
 
