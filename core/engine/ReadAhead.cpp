@@ -82,6 +82,13 @@ ReadAhead::Slot* ReadAhead::NextWaitingMd5()
     return nullptr;
 }
 
+std::size_t ReadAhead::WaitingMd5() const
+{
+    return static_cast<std::size_t>(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
+        return slot.Stage == SlotStage::Waiting && slot.Kind == HashKind::Md5;
+    }));
+}
+
 void ReadAhead::Release(Slot& slot)
 {
     slot.JobDone = true;
@@ -171,7 +178,9 @@ void ReadAhead::Work()
     std::unique_lock lock(m_mutex);
     while (true) {
         Slot* slot = nullptr;
+        ++m_idleWorkers;
         m_work.wait(lock, [&] { return m_stopping || (slot = NextWaiting()) != nullptr; });
+        --m_idleWorkers;
         if (m_stopping) return;
         if (m_laneWidth > 0 && slot->Kind == HashKind::Md5) {
             lock.unlock();
@@ -271,6 +280,11 @@ void ReadAhead::ReadLanes()
                 const std::lock_guard lock(m_mutex);
                 Slot* next = m_stopping ? nullptr : NextWaitingMd5();
                 if (!next) break;
+                // Entries are shared with the workers waiting for work, so that every core hashes.
+                if (busy > 0 && m_idleWorkers > 0 && busy * (m_idleWorkers + 1) >= busy + WaitingMd5()) {
+                    m_work.notify_one();
+                    break;
+                }
                 next->Stage = SlotStage::Opening;
                 next->WorkerBusy = true;
                 m_changed.notify_all();

@@ -95,6 +95,7 @@ private:
     Slot* Find(std::size_t index);
     Slot* NextWaiting();
     Slot* NextWaitingMd5();
+    std::size_t WaitingMd5() const;
     void Release(Slot& slot);
     void ForgetFinished();
 
@@ -107,5 +108,6 @@ private:
     std::condition_variable m_changed; // a slot got further
     std::deque<Slot> m_slots;          // in plan order
     bool m_stopping = false;
+    std::size_t m_idleWorkers = 0;       // waiting for a slot to read
     std::vector<std::jthread> m_workers; // last: joined before the rest goes
 };
