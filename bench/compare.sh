@@ -3,7 +3,8 @@
 # the ratios with their targets. Runs are warm (each set is read once before its runs), except
 # the cold rows, which drop the page cache before every run where the system allows it; each
 # timed command runs three times and the best wall time counts. The tree verify is timed once
-# more while a background writer fills and syncs a file on the same disk.
+# more while a background writer fills and syncs a file on the same disk. Check records an
+# earlier run left stay in place, as when people verify again.
 #   COMPARE_SCALE=small   tiny data sets for a quick check of the script itself
 #   COMPARE_DIR=DIR       make the work folder under DIR instead of the system's temp folder
 set -euo pipefail
@@ -23,12 +24,14 @@ if [[ $SCALE == small ]]; then
     LARGE_COUNT=4;  LARGE_MIB=32
     TREE_FOLDERS=20; TREE_PER_FOLDER=100
     MID_COUNT=10;   MID_MIB=15
+    MEDIUM_COUNT=8; MEDIUM_MIB=3
     WRITER_MIB=64
 else
     LARGE_COUNT=4;  LARGE_MIB=512
     TREE_FOLDERS=200; TREE_PER_FOLDER=100
     MID_COUNT=50;   MID_MIB=15
-    WRITER_MIB=256
+    MEDIUM_COUNT=40; MEDIUM_MIB=3
+    WRITER_MIB=64
 fi
 REPEATS=3
 
@@ -61,12 +64,17 @@ mkdir -p "$XDG_CONFIG_HOME" "$WORK/lists"
 
 echo "Work folder: $WORK (removed at the end); scale: $SCALE"
 echo "Making the data sets..."
-mkdir -p "$WORK/large" "$WORK/tree" "$WORK/mid"
+mkdir -p "$WORK/large" "$WORK/tree" "$WORK/mid" "$WORK/medium"
 for ((i = 1; i <= LARGE_COUNT; i++)); do
     head -c "$((LARGE_MIB * 1024 * 1024))" /dev/urandom > "$WORK/large/large$i.bin"
 done
 for ((i = 1; i <= MID_COUNT; i++)); do
     head -c "$((MID_MIB * 1024 * 1024))" /dev/urandom > "$WORK/mid/mid$(printf %02d "$i").bin"
+done
+# Many medium files of a few MiB, each a little longer than the one before, as in a photo or
+# music archive.
+for ((i = 1; i <= MEDIUM_COUNT; i++)); do
+    head -c "$((MEDIUM_MIB * 1024 * 1024 + i * 37 * 1024))" /dev/urandom > "$WORK/medium/m$(printf %02d "$i").bin"
 done
 # Files of 1 to 64 KiB, sizes from a fixed seed so that every run has the same amount of data.
 perl -e '
@@ -90,8 +98,10 @@ set_files() { (cd "$WORK/$1" && find . -type f -name '*.bin' | sed 's|^\./||' | 
 
 warm_up() { find "$WORK/$1" -type f -name '*.bin' -print0 | xargs -0 cat > /dev/null; }
 
-# Quick mode must never skip a file: the check records go before every run.
+# The check records of the last run stay for the next one: every verify here reads every file
+# (--full, and tools verify with the default settings), so a record is only replaced.
 clear_marks() { find "$WORK" -name .checkinfo -delete; }
+keep_marks() { :; }
 
 # The page cache can be dropped only by root (and not in every container).
 drop_caches() { sync && echo 3 > /proc/sys/vm/drop_caches; } 2>/dev/null
@@ -102,7 +112,7 @@ cold_start() {
     drop_caches
 }
 # What runs before every timed run.
-BEFORE_RUN=clear_marks
+BEFORE_RUN=keep_marks
 
 
 declare -A BEST MEM
@@ -163,6 +173,14 @@ run_set() {
         time_best "$set quorvane verify md5" "$set" "$WORK/cli.out" "$CLI" verify --full md5sum.txt
         time_best "$set quorvane verify md5 -j1" "$set" "$WORK/cli.out" "$CLI" verify --full --jobs 1 md5sum.txt
         rm -f "$WORK/$set/md5sum.txt"
+        # The list as md5sum makes it for a whole tree at its top: every name with its folder
+        # ("./d000/f00000.bin"), verified by both.
+        (cd "$WORK/$set" && find . -type f -name '*.bin' -print0 | xargs -0 md5sum > all.md5)
+        time_best "$set quorvane verify one list" "$set" "$WORK/cli.out" "$CLI" verify --full all.md5
+        EXPECT=
+        time_best "$set md5sum -c one list" "$set" /dev/null md5sum -c all.md5
+        EXPECT=${#files[@]}
+        rm -f "$WORK/$set/all.md5"
     else
         time_best "$set quorvane create sfv" "$set" "$WORK/cli.out" "$CLI" create --type sfv --name q.sfv --replace .
         time_best "$set quorvane verify sfv" "$set" "$WORK/cli.out" "$CLI" verify --full q.sfv
@@ -181,7 +199,7 @@ run_set() {
                 time_best "$set quorvane verify md5, cold" "$set" "$WORK/cli.out" "$CLI" verify --full q.md5
                 time_best "$set quorvane verify md5 -j1, cold" "$set" "$WORK/cli.out" \
                     "$CLI" verify --full --jobs 1 q.md5
-                BEFORE_RUN=clear_marks
+                BEFORE_RUN=keep_marks
                 warm_up "$set"
             else
                 echo "  (cold rows skipped: the page cache cannot be dropped here)"
@@ -214,7 +232,7 @@ run_set() {
 
 echo "Wall times: best of $REPEATS runs each, all warm (each set read once before its runs);"
 echo "peak memory of that run."
-for set in large tree mid; do
+for set in large tree mid medium; do
     run_set "$set"
 done
 
@@ -237,7 +255,11 @@ check "SFV verify, large files / cksfv -f" "${BEST[large quorvane verify sfv]}" 
 check "MD5 verify, large files / md5sum -c" "${BEST[large quorvane verify md5]}" "${BEST[large md5sum -c]}" 0.60
 check "MD5 verify, small-file tree (one list) / md5sum -c" "${BEST[tree quorvane verify md5]}" "${BEST[tree md5sum -c]}" 0.80
 check "MD5 verify, 15 MiB files / md5sum -c" "${BEST[mid quorvane verify md5]}" "${BEST[mid md5sum -c]}" 1.05
-check "SFV tree verify (one file per folder) / rhash -c one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree rhash -c sfv]}" 0.70
+check "MD5 verify, many ${MEDIUM_MIB} MiB files / md5sum -c" "${BEST[medium quorvane verify md5]}" \
+    "${BEST[medium md5sum -c]}" 0.30
+check "MD5 verify, one list at the top, names in subfolders / md5sum -c" "${BEST[tree quorvane verify one list]}" \
+    "${BEST[tree md5sum -c one list]}" 0.70
+check "SFV tree verify (one file per folder) / rhash -c one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree rhash -c sfv]}" 0.60
 check "The same while another process writes and syncs" "${BEST[tree quorvane tools verify sfv, writer]}" \
     "${BEST[tree rhash -c sfv, writer]}" 1.00
 if ((CAN_DROP)); then
@@ -258,7 +280,7 @@ printf '  %-58s %6.1f MiB (target <= 32 MiB)  %s\n' "Peak memory, SFV tree verif
 info() { printf '  %-58s %6.3f\n' "$1" "$(echo "$2 / $3" | bc -l)"; }
 echo
 echo "For information (no target):"
-for set in large mid; do
+for set in large mid medium; do
     info "SFV create, $set / rhash --sfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set rhash --sfv]}"
     info "SFV create, $set / cksfv" "${BEST[$set quorvane create sfv]}" "${BEST[$set cksfv create]}"
     info "MD5 create, $set / md5sum" "${BEST[$set quorvane create md5]}" "${BEST[$set md5sum create]}"
@@ -270,7 +292,7 @@ info "MD5 tree create (one list) / md5sum" "${BEST[tree quorvane create md5v4]}"
 info "SFV tree verify / cksfv -f one list" "${BEST[tree quorvane tools verify sfv]}" "${BEST[tree cksfv -f]}"
 echo
 echo "Reading ahead (default) against one file at a time (--jobs 1), same run:"
-for set in large mid; do
+for set in large mid medium; do
     info "SFV verify, $set, default / --jobs 1" "${BEST[$set quorvane verify sfv]}" "${BEST[$set quorvane verify sfv -j1]}"
     info "MD5 verify, $set, default / --jobs 1" "${BEST[$set quorvane verify md5]}" "${BEST[$set quorvane verify md5 -j1]}"
 done

@@ -199,6 +199,7 @@ bool LoadChecksumFile(Program& program, const std::string& path, CheckRecordInfo
     const FolderListing folder(ListFolderFiles("", folderHandle));
     program.Run.MarkerFreeFolder =
         HoldsMissingMarker(folder.Names()) ? std::string() : IncludeTrailingDelimiter(rec.ChecksumFileFolder);
+    program.Run.MarkerFreeSubfolders.clear();
 
     if (!IsTextFile(name, folderHandle)) return NotRecognised(program, path);
     if (IsFileEmpty(name, folderHandle)) {

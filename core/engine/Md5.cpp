@@ -1,5 +1,7 @@
 #include "engine/Md5.h"
 
+#include "engine/Md5Lanes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -131,6 +133,15 @@ void TransformBlocks(std::array<std::uint32_t, 4>& state, const std::uint8_t* bl
 } // namespace
 
 Md5Hasher::Md5Hasher() : m_state{0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u} {}
+
+Md5Hasher::Md5Hasher(const std::array<std::uint32_t, 4>& state, std::uint64_t bytesHashed)
+    : m_state(state), m_bitCount(bytesHashed << 3)
+{}
+
+void Md5TransformScalar(Md5State& state, const std::uint8_t* data, std::size_t blocks)
+{
+    TransformBlocks(state, data, blocks);
+}
 
 void Md5Hasher::Update(const void* data, std::size_t count)
 {

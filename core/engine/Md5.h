@@ -11,6 +11,9 @@ public:
     using Digest = std::array<std::uint8_t, 16>;
 
     Md5Hasher();
+    // Goes on from `state`, left by whole blocks (`bytesHashed`, a multiple of 64) hashed
+    // elsewhere, as in the lanes of Md5TransformLanes.
+    Md5Hasher(const std::array<std::uint32_t, 4>& state, std::uint64_t bytesHashed);
 
     // Whole 64-byte blocks are hashed straight from `data`; only a block split between two
     // calls passes through the engine's own buffer.

@@ -2,6 +2,7 @@
 
 #include "engine/Crc32.h"
 #include "engine/HashedFile.h"
+#include "engine/Md5Lanes.h"
 #include "engine/DigestHasher.h"
 #include "platform/LongPath.h"
 
@@ -14,11 +15,14 @@ namespace {
 // few enough that a job given up leaves little read in vain.
 constexpr std::size_t kSlotsPerWorker = 4;
 constexpr std::size_t kSpareSlots = 16;
+// What a lane reads at once: enough that a system call per piece is little beside hashing it.
+constexpr std::size_t kLanePiece = std::size_t{64} << 10;
 
 } // namespace
 
 ReadAhead::ReadAhead(std::size_t workers, std::size_t crcBlock, std::size_t md5Block)
-    : m_capacity(workers * kSlotsPerWorker + kSpareSlots), m_crcBlock(crcBlock), m_md5Block(md5Block)
+    : m_capacity(workers * std::max(kSlotsPerWorker, Md5LaneWidth() + 2) + kSpareSlots), m_crcBlock(crcBlock),
+      m_md5Block(md5Block), m_laneWidth(Md5LaneWidth())
 {
     for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
 }
@@ -69,6 +73,20 @@ ReadAhead::Slot* ReadAhead::NextWaiting()
     for (Slot& slot : m_slots)
         if (slot.Stage == SlotStage::Waiting) return &slot;
     return nullptr;
+}
+
+ReadAhead::Slot* ReadAhead::NextWaitingMd5()
+{
+    for (Slot& slot : m_slots)
+        if (slot.Stage == SlotStage::Waiting && slot.Kind == HashKind::Md5) return &slot;
+    return nullptr;
+}
+
+std::size_t ReadAhead::WaitingMd5() const
+{
+    return static_cast<std::size_t>(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
+        return slot.Stage == SlotStage::Waiting && slot.Kind == HashKind::Md5;
+    }));
 }
 
 void ReadAhead::Release(Slot& slot)
@@ -160,8 +178,16 @@ void ReadAhead::Work()
     std::unique_lock lock(m_mutex);
     while (true) {
         Slot* slot = nullptr;
+        ++m_idleWorkers;
         m_work.wait(lock, [&] { return m_stopping || (slot = NextWaiting()) != nullptr; });
+        --m_idleWorkers;
         if (m_stopping) return;
+        if (m_laneWidth > 0 && slot->Kind == HashKind::Md5) {
+            lock.unlock();
+            ReadLanes();
+            lock.lock();
+            continue;
+        }
         slot->Stage = SlotStage::Opening;
         slot->WorkerBusy = true;
         m_changed.notify_all();
@@ -215,4 +241,95 @@ void ReadAhead::ReadSlot(Slot& slot, std::vector<std::uint8_t>& buffer, std::str
     if (!slot.JobDone) slot.Checksum = checksum;
     slot.Stage = SlotStage::Read;
     m_changed.notify_all();
+}
+
+void ReadAhead::Settle(Slot& slot, SlotStage stage, std::string checksum)
+{
+    const std::lock_guard lock(m_mutex);
+    if (stage == SlotStage::Read && !slot.JobDone) slot.Checksum = std::move(checksum);
+    slot.Stage = stage;
+    slot.WorkerBusy = false;
+    m_changed.notify_all();
+}
+
+void ReadAhead::ReadLanes()
+{
+    struct Lane {
+        Slot* Entry = nullptr;
+        std::optional<HashedFile> File;
+        std::vector<std::uint8_t> Buffer;
+        bool Ended = false; // its last piece is given
+    };
+    Md5LaneHasher hasher(m_laneWidth);
+    std::vector<Lane> lanes(hasher.Lanes());
+    std::size_t busy = 0;
+    std::string heldPath;
+    FileDescriptor heldFolder;
+    const auto done = [&](std::size_t index, SlotStage stage, std::string checksum = {}) {
+        Settle(*lanes[index].Entry, stage, std::move(checksum));
+        lanes[index].Entry = nullptr;
+        lanes[index].File.reset();
+        --busy;
+    };
+    while (true) {
+        // Free lanes take the next entries waiting, in plan order.
+        for (std::size_t index = 0; index < lanes.size(); ++index) {
+            Lane& lane = lanes[index];
+            if (lane.Entry) continue;
+            {
+                const std::lock_guard lock(m_mutex);
+                Slot* next = m_stopping ? nullptr : NextWaitingMd5();
+                if (!next) break;
+                // Entries are shared with the workers waiting for work, so that every core hashes.
+                if (busy > 0 && m_idleWorkers > 0 && busy * (m_idleWorkers + 1) >= busy + WaitingMd5()) {
+                    m_work.notify_one();
+                    break;
+                }
+                next->Stage = SlotStage::Opening;
+                next->WorkerBusy = true;
+                m_changed.notify_all();
+                lane.Entry = next;
+            }
+            ++busy;
+            Slot& slot = *lane.Entry;
+            if (slot.Folder != heldPath || !heldFolder) {
+                heldFolder = OpenFolder(slot.Folder);
+                heldPath = slot.Folder;
+            }
+            if (!heldFolder || !lane.File.emplace().Open(heldFolder.Get(), slot.Name, false)) {
+                done(index, SlotStage::Failed);
+                continue;
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                slot.State = lane.File->State();
+                slot.Size = lane.File->Size();
+                slot.Stage = SlotStage::Reading;
+                m_changed.notify_all();
+            }
+            if (lane.Buffer.empty()) lane.Buffer.resize(kLanePiece);
+            lane.Ended = false;
+            hasher.Start(index);
+        }
+        if (busy == 0) return;
+        // Lanes whose piece is hashed read the next one, or are done.
+        for (std::size_t index = 0; index < lanes.size(); ++index) {
+            Lane& lane = lanes[index];
+            if (!lane.Entry || !hasher.Hungry(index)) continue;
+            if (lane.Ended) {
+                done(index, SlotStage::Read, hasher.Finish(index));
+                continue;
+            }
+            const long long got = lane.Entry->Stop ? -1 : lane.File->Read(lane.Buffer.data(), kLanePiece);
+            if (got < 0) {
+                hasher.Finish(index);
+                done(index, SlotStage::Failed);
+                continue;
+            }
+            hasher.Give(index, lane.Buffer.data(), static_cast<std::size_t>(got));
+            lane.Entry->Position = lane.File->Position();
+            lane.Ended = static_cast<std::size_t>(got) < kLanePiece;
+        }
+        hasher.Run();
+    }
 }

@@ -20,8 +20,9 @@
 // The job plans the entries it is sure to hash, in queue order and never more than Capacity
 // ahead; the workers take them in that order and leave in each entry's slot its checksum, or
 // the note that reading failed. Workers touch nothing but the files and the slots: they never
-// see the program's state, the log or the window. Memory stays at one block per worker and a
-// few slots.
+// see the program's state, the log or the window. MD5 entries are hashed side by side in the
+// lanes of a worker's vector registers where the CPU has them (Md5Lanes). Memory stays at
+// one block per worker, or per lane, and a few slots.
 class ReadAhead {
 public:
     // `workers` threads reading blocks of `crcBlock` bytes for CRC-32 and `md5Block` for the
@@ -84,20 +85,29 @@ private:
     };
 
     void Work();
+    // Reads the MD5 entries waiting, as many at once as the CPU has lanes for, until none
+    // waits and every lane is done.
+    void ReadLanes();
+    // Settles a slot a worker is done with; `checksum` for a slot read.
+    void Settle(Slot& slot, SlotStage stage, std::string checksum = {});
     // Reads the slot's file (outside the lock) and settles its stage.
     void ReadSlot(Slot& slot, std::vector<std::uint8_t>& buffer, std::string& heldPath, FileDescriptor& heldFolder);
     Slot* Find(std::size_t index);
     Slot* NextWaiting();
+    Slot* NextWaitingMd5();
+    std::size_t WaitingMd5() const;
     void Release(Slot& slot);
     void ForgetFinished();
 
     const std::size_t m_capacity;
     const std::size_t m_crcBlock;
     const std::size_t m_md5Block;
+    const std::size_t m_laneWidth; // Md5LaneWidth(): 0 reads MD5 entries one by one
     mutable std::mutex m_mutex;
     std::condition_variable m_work;    // a slot to read, or the end
     std::condition_variable m_changed; // a slot got further
     std::deque<Slot> m_slots;          // in plan order
     bool m_stopping = false;
+    std::size_t m_idleWorkers = 0;       // waiting for a slot to read
     std::vector<std::jthread> m_workers; // last: joined before the rest goes
 };

@@ -10,8 +10,11 @@
 #include "platform/FileAttributes.h"
 #include "platform/FolderSync.h"
 #include "platform/LongPath.h"
+#include "platform/OverwriteFile.h"
 #include "program/Program.h"
 #include "settings/IniFile.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -202,11 +205,21 @@ void CheckRecordCache::WriteBack(LogEvent failed)
     const std::string text = others.empty() ? files
                              : m_filesFirst ? files + "\n" + others
                                             : others + (others.ends_with("\n\n") ? "" : "\n") + files;
-    IniFile file(path, Links::Refuse);
-    std::string error;
-    if (!file.Save(IniDocument::Parse(text), error, IniFile::Durability::ByCaller)) {
-        m_program.Log.WriteLog(failed);
-        return;
+    const IniDocument document = IniDocument::Parse(text);
+    // Written where it lies: a rename over the old record waits for the file system's journal,
+    // and behind a program that syncs its own writes that wait is longer than the whole verify.
+    // A record cut short or mixed with its former self is safe (see OverwriteFile): each line
+    // vouches only for a file in the state it names, and a torn end reads as no record.
+    const int overwritten = OverwriteFile(path, document.Serialize(), 0644);
+    if (overwritten != 0) {
+        // A link or a file of several names is replaced as before, never written through.
+        IniFile file(path, Links::Refuse);
+        std::string error;
+        const bool replaceable = overwritten == ELOOP || overwritten == EMLINK || overwritten == EINVAL;
+        if (!replaceable || !file.Save(document, error, IniFile::Durability::ByCaller)) {
+            m_program.Log.WriteLog(failed);
+            return;
+        }
     }
     if (m_unsynced.empty() || m_unsynced.back() != path) m_unsynced.push_back(path);
 }
@@ -226,8 +239,10 @@ void CheckRecordCache::MakeDurable()
 
 void CheckRecordCache::Finish()
 {
+    // No flush at the end: the records are a cache, and a flush would wait for whatever other
+    // programs have written to the same disk. A record a power loss leaves torn reads as none.
     Release();
-    SyncWritten();
+    m_unsynced.clear();
 }
 
 void CheckRecordCache::Release()

@@ -18,11 +18,11 @@ struct CheckRecordInfo;
 
 // The check record of the folder being worked on, kept in memory so that marking or looking
 // up one file costs the same in a folder of 20,000 files as in one of three. Changes are
-// written back (a temporary file renamed over the old one) at least once a second and when
-// the folder ends, so a job stopped at any point leaves a complete record. A verify never
-// waits on the disk while it runs: the records written reach it together at the end of the
-// job, and before the job waits on the user. A power loss before that may leave a record
-// empty or cut short, which reads as no record at all (its files are read again).
+// written back into the record where it lies at least once a second and when the folder
+// ends, so a job stopped at any point leaves a complete record. A job never waits on the disk
+// for its records: they are a cache, flushed only before the job waits on the user. A power
+// loss may leave a record empty, cut short or partly its former self, which reads as no
+// record, or as lines each of which still vouches only for a file in the state it names.
 class CheckRecordCache {
 public:
     explicit CheckRecordCache(Program& program) : m_program(program) {}
@@ -63,7 +63,8 @@ public:
     // Before the job waits on the user: pending changes written, and every record written
     // made durable.
     void MakeDurable();
-    // At the end of a job: Release, and every record written is made durable.
+    // At the end of a job: Release; the records written reach the disk when the system writes
+    // them back.
     void Finish();
 
 private:

@@ -113,3 +113,19 @@ bool LiesInsideEntryFolder(Program& program, std::string_view name)
 {
     return ReachEntryInsideFolder(RootOf(program), name).has_value();
 }
+
+bool InsideFolderMemo::FolderLiesInside(const std::string& rootPath, int root, std::string_view name)
+{
+    if (rootPath != m_rootPath) {
+        m_rootPath = rootPath;
+        m_verdicts.clear();
+    }
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos || name.ends_with('/')) return false;
+    const std::string folder(name.substr(0, slash));
+    if (const auto known = m_verdicts.find(folder); known != m_verdicts.end()) return known->second;
+    // Any plain last part stands for the folder's files.
+    const bool inside = ReachEntryInsideFolder(root, folder + "/x").has_value();
+    m_verdicts.emplace(folder, inside);
+    return inside;
+}

@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 
@@ -31,3 +32,18 @@ std::optional<EntryInFolder> ReachEntryFile(Program& program, std::string_view n
 bool MayAlterEntryFile(Program& program, std::string_view name);
 // As MayAlterEntryFile, without a word in the log.
 bool LiesInsideEntryFolder(Program& program, std::string_view name);
+
+// Remembers which folders of names lie inside a root folder, so that a list naming thousands
+// of files in a few subfolders climbs out of each subfolder once, not once per file. Kept for
+// one root at a time, which the caller names by its path.
+class InsideFolderMemo {
+public:
+    // Whether the folder that holds `name` (relative to the open folder `root`, reached by the
+    // path `rootPath`) lies in root's tree, as ReachEntryInsideFolder judges it; the name's
+    // last part is not looked at.
+    bool FolderLiesInside(const std::string& rootPath, int root, std::string_view name);
+
+private:
+    std::string m_rootPath;
+    std::unordered_map<std::string, bool> m_verdicts;
+};

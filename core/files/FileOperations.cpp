@@ -6,11 +6,15 @@
 #include "files/PathHelpers.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderHandle.h"
+#include "platform/LongPath.h"
 #include "platform/SystemErrorText.h"
 #include "program/Program.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,12 +125,59 @@ FileActionResult RenameFileWithDialog(Program& program, const std::string& oldNa
     }
 }
 
+namespace {
+
+// Whether the listing of `folder` (relative to the open folder `from`) holds no "-missing"
+// marker; false when it cannot be listed.
+bool ListsNoMissingMarker(int from, const std::string& folder)
+{
+    DIR* listing = OpenFolderListing(folder, from);
+    if (!listing) return false;
+    bool free = true;
+    while (const dirent* entry = ::readdir(listing))
+        if (std::string_view(entry->d_name).ends_with(kMissingMarkerSuffix)) free = false;
+    ::closedir(listing);
+    return free;
+}
+
+// A subfolder named plainly below the list's folder: no absolute name, no "." or ".." step
+// after a leading "./".
+bool IsPlainSubfolder(std::string_view folder)
+{
+    if (folder.starts_with("./")) folder.remove_prefix(2);
+    if (folder.empty() || folder.starts_with('/')) return false;
+    for (std::size_t start = 0; start <= folder.size();) {
+        std::size_t end = folder.find('/', start);
+        if (end == std::string_view::npos) end = folder.size();
+        const std::string_view step = folder.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 void RemoveMissingMarker(Program& program, const std::string& name)
 {
     const std::string marker = name + std::string(kMissingMarkerSuffix);
     const std::string folder = IncludeTrailingDelimiter(program.Run.Checksums.ChecksumFileFolder);
-    // The listing taken at reading time answers for the checksum file's own folder only.
-    if (folder == program.Run.MarkerFreeFolder && name.find('/') == std::string::npos) return;
+    // The listing taken at reading time answers for the checksum file's own folder; each plain
+    // subfolder is listed once, when the first of its files is found good.
+    if (folder == program.Run.MarkerFreeFolder) {
+        const std::size_t slash = name.rfind('/');
+        if (slash == std::string::npos) return;
+        const std::string subfolder = name.substr(0, slash);
+        if (IsPlainSubfolder(subfolder)) {
+            auto known = program.Run.MarkerFreeSubfolders.find(subfolder);
+            if (known == program.Run.MarkerFreeSubfolders.end())
+                known =
+                    program.Run.MarkerFreeSubfolders
+                        .emplace(subfolder, ListsNoMissingMarker(program.Run.HoldEntryFolder().Descriptor(), subfolder))
+                        .first;
+            if (known->second) return;
+        }
+    }
     if (!LookUpFileEntry(marker, program.Run.HoldEntryFolder().Descriptor()).Found) return;
     const auto entry = ReachEntryFile(program, marker);
     if (!entry) return;

@@ -94,7 +94,10 @@ bool JobEngine::ProcessEntry(std::size_t index)
         const std::string inFolder = node.Name.starts_with('/') ? node.Name : "./" + node.Name;
         run.LastFileFacts = GetFileInfo(inFolder, factsSettings, entry, run.EntryFolder.Descriptor());
         run.LastFileFacts.FullName = fullPath;
-        m_entryInsideFolder = entry.Found && !entry.IsLink && IsBareName(node.Name);
+        m_entryInsideFolder =
+            entry.Found && !entry.IsLink &&
+            (IsBareName(node.Name) || m_insideFolders.FolderLiesInside(run.Checksums.ChecksumFileFolder,
+                                                                       run.EntryFolder.Descriptor(), node.Name));
     } else {
         run.LastFileFacts = GetFileInfo(fullPath, factsSettings, entry);
     }

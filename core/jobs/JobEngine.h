@@ -2,6 +2,7 @@
 
 #include "files/CheckRecordInfo.h"
 #include "files/CheckRecordCache.h"
+#include "files/EntryNameGuard.h"
 #include "jobs/EntryOutcome.h"
 #include "records/JobAnswers.h"
 #include "jobs/ChecksumFilesAside.h"
@@ -131,9 +132,11 @@ private:
     ChecksumFilesAside m_aside;
     std::unordered_map<std::string, std::size_t> m_lastEntryOfFolder;
     std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
-    // The entry step's look found the current entry to be a file of its folder itself (a bare
-    // name, no link), so that recording it needs no second look.
+    // The entry step's look found the current entry to be a file of its folder's tree (no
+    // link, in a folder inside it), so that recording it needs no second look.
     bool m_entryInsideFolder = false;
+    // For names with folders: which of those folders lie inside the entry folder.
+    InsideFolderMemo m_insideFolders;
     // When the running job began: a file changed after that, or just before, is too fresh for
     // its times to vouch for it later.
     timespec m_jobBegan{};

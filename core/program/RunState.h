@@ -6,6 +6,7 @@
 #include "records/RunRecords.h"
 
 #include <string>
+#include <unordered_map>
 
 // The shared state of the running program's jobs; one per Program, so each test starts fresh.
 struct RunState {
@@ -35,6 +36,9 @@ struct RunState {
     // A folder (ending with "/") whose listing, taken when its checksum file was read, held no
     // "-missing" marker, so that a good file there needs no look for one.
     std::string MarkerFreeFolder;
+    // Subfolders of MarkerFreeFolder, as its list's names spell them, and whether their
+    // listing (taken once, when the first of their files was found good) held no marker.
+    std::unordered_map<std::string, bool> MarkerFreeSubfolders;
     // Why the entry being shown got its outcome, where the outcome alone does not say it (a
     // checksum file of the job that was not judged, a line without a usable checksum).
     std::string OutcomeNote;

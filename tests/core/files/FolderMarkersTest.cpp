@@ -164,6 +164,30 @@ TEST_F(FolderTest, MissingMarkerRemoval)
     EXPECT_EQ(app.Log.Lines, std::vector<std::string>{kRefused + "../c.rar-missing"});
 }
 
+// In a folder whose listing held no marker, a plain subfolder is listed once, when the first of
+// its files is found good: a subfolder whose listing held none is not looked at again, one that
+// holds a marker still gets a look for each file.
+TEST_F(FolderTest, EachSubfolderIsListedOnceForMarkers)
+{
+    app.Prog.Run.MarkerFreeFolder = dir.Path() + "/";
+    dir.Write("plain/a.rar", "");
+    dir.Write("marked/a.rar-missing", "");
+    RemoveMissingMarker(app.Prog, "./plain/a.rar");
+    RemoveMissingMarker(app.Prog, "./marked/a.rar");
+    EXPECT_FALSE(std::filesystem::exists(dir / "marked/a.rar-missing"));
+    // Markers made after the listing: only the subfolder that held one is looked at again.
+    dir.Write("plain/b.rar-missing", "");
+    dir.Write("marked/b.rar-missing", "");
+    RemoveMissingMarker(app.Prog, "./plain/b.rar");
+    RemoveMissingMarker(app.Prog, "./marked/b.rar");
+    EXPECT_TRUE(std::filesystem::exists(dir / "plain/b.rar-missing"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "marked/b.rar-missing"));
+    // A name that climbs is looked at each time.
+    dir.Write("plain/c.rar-missing", "");
+    RemoveMissingMarker(app.Prog, "plain/../plain/c.rar");
+    EXPECT_FALSE(std::filesystem::exists(dir / "plain/c.rar-missing"));
+}
+
 TEST_F(FolderTest, MissingMarkerThatCannotBeRemoved)
 {
     dir.Write("a.rar-missing", "");

@@ -73,8 +73,9 @@ Seen SeenAfter(JobSetup& s)
 
 // Two folders of a tools verify: files of many sizes (so that workers finish out of order), one
 // wrong (renamed to .BAD), one missing, one that cannot be read (ignored), one small enough for
-// the entry step itself, and in quick mode a record that vouches for some of them.
-Seen VerifyTwoFolders(std::size_t threads, bool quick)
+// the entry step itself, and in quick mode a record that vouches for some of them. `scale`
+// makes the files larger than one piece a worker reads at once.
+Seen VerifyTwoFolders(std::size_t threads, bool quick, std::size_t scale = 1)
 {
     JobSetup s;
     s.engine.ReadingThreads = threads;
@@ -87,7 +88,8 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick)
         std::string list;
         for (int i = 0; i < 10; ++i) {
             const std::string name = "f" + std::to_string(i) + ".bin";
-            const std::size_t size = i == 4 ? 3000 : 17000 + static_cast<std::size_t>(i * 7919 % 11) * 4000;
+            const std::size_t size =
+                i == 4 ? 3000 : (17000 + static_cast<std::size_t>(i * 7919 % 11) * 4000) * scale + 7;
             const std::string content = Content(size, i + (folder == std::string("two") ? 100 : 0));
             if (i == 6) std::filesystem::create_directory(path + "/" + name); // reading a folder fails
             else if (i != 8) s.dir.Write(folder + "/" + name, i == 2 ? content + "x" : content);
@@ -121,6 +123,8 @@ TEST(ReadAheadJob, WorkersChangeNothingAUserOrAFileSees)
         EXPECT_EQ(one.Outcomes[2], "3 " + std::to_string(static_cast<int>(EntryOutcome::Wrong)) + " f2.bin");
         EXPECT_EQ(VerifyTwoFolders(4, quick), one);
     }
+    // Files of several pieces each, hashed side by side and ending apart.
+    EXPECT_EQ(VerifyTwoFolders(3, false, 9), VerifyTwoFolders(1, false, 9));
 }
 
 // A file that changes after a worker read it is read again: its checksum is the new content's.

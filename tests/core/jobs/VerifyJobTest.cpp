@@ -417,4 +417,41 @@ TEST(VerifyJobRecords, AMissingFileLosesItsLine)
     EXPECT_EQ(back[1].Note, "");
 }
 
+// A record is rewritten where it lies (no rename waits on the disk). Whatever a rewrite cut off
+// at any byte leaves, the new text up to there and the old one's rest after it, never vouches
+// for a file changed since it was read.
+TEST(VerifyJobRecords, ARecordRewrittenInPlaceNeverVouchesForAChangedFileWhenCutOff)
+{
+    JobSetup s;
+    s.dir.Write("a.txt", "hello\n");
+    s.dir.Write("b.txt", "world\n");
+    for (const char* name : {"a.txt", "b.txt"}) ASSERT_TRUE(SetModifiedTime(s.dir / name, kLongAgo));
+    s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
+    VerifyAgain(s, false);
+    const std::string record = s.dir / ".checkinfo";
+    const std::string before = ReadFileText(record);
+    struct stat first {};
+    ASSERT_EQ(::stat(record.c_str(), &first), 0);
+
+    s.dir.Write("b.txt", "WORLD\n");
+    ASSERT_TRUE(SetModifiedTime(s.dir / "b.txt", kLongAgo));
+    VerifyAgain(s, false);
+    const std::string after = ReadFileText(record);
+    struct stat second {};
+    ASSERT_EQ(::stat(record.c_str(), &second), 0);
+    EXPECT_EQ(second.st_ino, first.st_ino);
+    ASSERT_NE(after.find("\nb.txt=-1\n"), std::string::npos) << after;
+
+    for (std::size_t cut = 0; cut <= after.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        std::string left = after.substr(0, cut);
+        if (cut < before.size()) left += before.substr(cut);
+        s.dir.Write(".checkinfo", left);
+        const auto quick = VerifyAgain(s, true);
+        ASSERT_EQ(quick.size(), 2u);
+        EXPECT_EQ(quick[1].Code, EntryOutcome::Wrong);
+        EXPECT_EQ(quick[1].Note, "");
+    }
+}
+
 } // namespace
