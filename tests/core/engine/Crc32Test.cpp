@@ -1,3 +1,4 @@
+#include "support/RandomBytes.h"
 #include "engine/Crc32.h"
 #include "engine/Crc32Kernels.h"
 
@@ -12,14 +13,6 @@
 namespace {
 
 using Crc32Function = std::uint32_t (*)(std::uint32_t, const void*, std::size_t);
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(generator());
-    return bytes;
-}
 
 std::uint32_t ZlibCrc32(const std::vector<std::uint8_t>& bytes)
 {

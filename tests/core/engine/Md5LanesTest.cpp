@@ -1,5 +1,6 @@
 #include "engine/Md5.h"
 #include "engine/Md5Lanes.h"
+#include "support/RandomBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(generator());
-    return bytes;
-}
 
 std::string ScalarMd5(const std::vector<std::uint8_t>& bytes)
 {

@@ -1,4 +1,5 @@
 #include "engine/Md5.h"
+#include "support/RandomBytes.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(generator());
-    return bytes;
-}
 
 std::string Md5Text(const void* data, std::size_t size)
 {

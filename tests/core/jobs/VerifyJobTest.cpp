@@ -388,16 +388,22 @@ TEST(VerifyJobRecords, QuickVerifyReadsAgainWhatChangedSinceItWasRead)
     }
 }
 
-// A MISSING outcome takes the file's line out of the record: whatever comes back under the name
-// is read, even with the times the file had.
-TEST(VerifyJobRecords, AMissingFileLosesItsLine)
+// Two files untouched for long, verified once, so that the record vouches for both.
+void VerifyTwoOldFiles(JobSetup& s)
 {
-    JobSetup s;
     s.dir.Write("a.txt", "hello\n");
     s.dir.Write("b.txt", "world\n");
     for (const char* name : {"a.txt", "b.txt"}) ASSERT_TRUE(SetModifiedTime(s.dir / name, kLongAgo));
     s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
     VerifyAgain(s, false);
+}
+
+// A MISSING outcome takes the file's line out of the record: whatever comes back under the name
+// is read, even with the times the file had.
+TEST(VerifyJobRecords, AMissingFileLosesItsLine)
+{
+    JobSetup s;
+    VerifyTwoOldFiles(s);
     ASSERT_NE(ReadFileText(s.dir / ".checkinfo").find("\nb.txt=ok "), std::string::npos);
 
     std::filesystem::rename(s.dir / "b.txt", s.dir / "away");
@@ -423,11 +429,7 @@ TEST(VerifyJobRecords, AMissingFileLosesItsLine)
 TEST(VerifyJobRecords, ARecordRewrittenInPlaceNeverVouchesForAChangedFileWhenCutOff)
 {
     JobSetup s;
-    s.dir.Write("a.txt", "hello\n");
-    s.dir.Write("b.txt", "world\n");
-    for (const char* name : {"a.txt", "b.txt"}) ASSERT_TRUE(SetModifiedTime(s.dir / name, kLongAgo));
-    s.dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " b.txt\n");
-    VerifyAgain(s, false);
+    VerifyTwoOldFiles(s);
     const std::string record = s.dir / ".checkinfo";
     const std::string before = ReadFileText(record);
     struct stat first {};
