@@ -153,6 +153,7 @@ constexpr TextRow kWindowTexts[] = {
     AccessibleName("Notebook-Page#19", "GroupBoxSelectCreateFileType", "ComboBox1"),
     Caption("Notebook-Page#19", "LabelPage19_Caption"),
     Caption("Notebook-Page#19", "LabelPage19_Note"),
+    Caption("Notebook-Page#19", "CheckBoxBsdTags", "CheckBoxBsdTags_MultiMode"),
     Caption("Notebook-Page#19", "RadioGroupSelectMultiFilename"),
     RadioItem("Notebook-Page#19", "Item#0", "RadioGroupSelectMultiFilename", 0),
     RadioItem("Notebook-Page#19", "Item#1", "RadioGroupSelectMultiFilename", 1),

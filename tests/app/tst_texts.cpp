@@ -130,7 +130,7 @@ private slots:
         QTRY_VERIFY(form.Icons);
         QVERIFY(!program.Lang.LanguageLoaded);
         QCOMPARE(Find<QPushButton>(form, "ButtonNext")->text(), QStringLiteral("&Next"));
-        QCOMPARE(Find<QComboBox>(form, "ComboBox1")->count(), 5);
+        QCOMPARE(Find<QComboBox>(form, "ComboBox1")->count(), 9);
         QCOMPARE(Find<QAction>(form, "SubMenuItemSettings")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(program.Messages.Dialogs.ChecksumFileDialogTitle, std::string("Select File"));
 

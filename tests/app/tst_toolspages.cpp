@@ -286,6 +286,27 @@ private slots:
         QCOMPARE(w.Page(), WizardPage::ToolsMenu);
     }
 
+    // The longer digests are offered too, with BSD tag lines; what is written is what sha256sum
+    // reads.
+    void createWritesSha256Lists()
+    {
+        ToolsWindow w;
+        QVERIFY(w.GoToSelection(1));
+        w.Add("one");
+        w.Click("ButtonNext");
+        auto* tags = w.Find<QCheckBox>("CheckBoxBsdTags_MultiMode");
+        QVERIFY(!tags->isEnabled());
+        w.Find<QComboBox>("ComboBox1")->setCurrentIndex(6);
+        QVERIFY(tags->isEnabled());
+        tags->setChecked(true);
+        w.Click("RadioGroupSelectMultiFilename_Item1");
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::Summary);
+        const std::string list = w.files / "one/one.sha256";
+        QVERIFY2(ReadFileText(list).starts_with("SHA256 ("), ReadFileText(list).c_str());
+        QCOMPARE(CliVerify(list), 0);
+    }
+
     // The fourth MD5 layout writes one file for one tree, into the folder the page shows; over
     // two trees Next stays off with a note.
     void md5TreeLayoutWritesOneFileForOneTree()

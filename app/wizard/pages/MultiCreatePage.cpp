@@ -2,6 +2,7 @@
 
 #include "overview/FilterHelpDialog.h"
 #include "shell/WindowText.h"
+#include "checksumfile/ListTypeOptions.h"
 #include "files/PathHelpers.h"
 #include "settings/MessageTexts.h"
 #include "ui_MultiCreatePage.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-// The items of the type box, in their order.
-constexpr ChecksumLayout kLayouts[] = {ChecksumLayout::Sfv, ChecksumLayout::Md5Plain, ChecksumLayout::Md5Binary,
-                                       ChecksumLayout::Md5Dashed, ChecksumLayout::Md5Tree};
+// The items of the type box, in their order, by the names the command line gives them.
+constexpr const char* kTypes[] = {"sfv", "md5v1", "md5v2", "md5v3", "md5v4", "sha1", "sha256", "sha512", "blake2b"};
 
 enum class NamePage { PerFolder = 0, OneFileForTheTree = 1 };
 
@@ -24,6 +24,7 @@ MultiCreatePage::MultiCreatePage(const MessageTexts& messages, QWidget* parent)
     m_ui->setupUi(this);
     Ui::MultiCreatePage& page = *m_ui;
     connect(page.ComboBox1, &QComboBox::currentIndexChanged, this, &MultiCreatePage::LayoutChanged);
+    connect(page.CheckBoxBsdTags_MultiMode, &QCheckBox::toggled, this, &MultiCreatePage::LayoutChanged);
     for (QRadioButton* radio : {page.RadioGroupSelectMultiFilename_Item0, page.RadioGroupSelectMultiFilename_Item1,
                                 page.RadioGroupSelectMultiFilename_Item2})
         connect(radio, &QRadioButton::clicked, this, &MultiCreatePage::NamingChanged);
@@ -48,10 +49,12 @@ void MultiCreatePage::Enter(const QString& firstTree, int trees)
 void MultiCreatePage::LayoutChanged()
 {
     Ui::MultiCreatePage& page = *m_ui;
-    const bool sfv = page.ComboBox1->currentIndex() <= 0;
-    const bool tree = Choices().File.Layout == ChecksumLayout::Md5Tree;
+    const ChecksumLayout layout = Choices().File.Layout;
+    const bool tree = layout == ChecksumLayout::Md5Tree;
     page.FileNameNotebook->setCurrentIndex(static_cast<int>(tree ? NamePage::OneFileForTheTree : NamePage::PerFolder));
-    page.BitBtnMD5Info2->setVisible(!sfv);
+    // The info tells the MD5 layouts apart; tag lines are written only for the longer digests.
+    page.BitBtnMD5Info2->setVisible(layout >= ChecksumLayout::Md5Plain && layout <= ChecksumLayout::Md5Tree);
+    page.CheckBoxBsdTags_MultiMode->setEnabled(ListTypeOfOptions(TypeName(), true).Layout != ChecksumLayout::None);
     if (!m_note.isEmpty())
         page.LabelPage19_Note->setText(CanGoOn() ? m_note : WindowText(m_messages.Text(Msg::Md5TreeOneFolderOnly)));
     emit CanGoOnChanged();
@@ -78,9 +81,10 @@ ToolsCreate MultiCreatePage::Choices() const
     const Ui::MultiCreatePage& page = *m_ui;
     ToolsCreate choices;
     NewChecksumFile& file = choices.File;
-    const int item = page.ComboBox1->currentIndex();
-    if (item >= 0 && item < static_cast<int>(std::size(kLayouts))) file.Layout = kLayouts[item];
-    choices.Digest = file.Layout == ChecksumLayout::Sfv ? HashKind::Crc32 : HashKind::Md5;
+    const bool tagged = page.CheckBoxBsdTags_MultiMode->isEnabled() && page.CheckBoxBsdTags_MultiMode->isChecked();
+    const ListType type = ListTypeOfOptions(TypeName(), tagged);
+    file.Layout = type.Layout;
+    choices.Digest = type.Layout == ChecksumLayout::Sfv ? HashKind::Crc32 : type.Digest;
     file.Naming = page.RadioGroupSelectMultiFilename_Item2->isChecked()   ? FileNaming::Custom
                   : page.RadioGroupSelectMultiFilename_Item1->isChecked() ? FileNaming::AfterFolder
                                                                           : FileNaming::AfterFirstFile;
@@ -90,6 +94,12 @@ ToolsCreate MultiCreatePage::Choices() const
     file.TreeFileFolder = folder.empty() ? folder : IncludeTrailingDelimiter(folder);
     file.TreeFileName = page.EditMD5v4FileName->text().toStdString();
     return choices;
+}
+
+const char* MultiCreatePage::TypeName() const
+{
+    const int item = m_ui->ComboBox1->currentIndex();
+    return item >= 0 && item < static_cast<int>(std::size(kTypes)) ? kTypes[item] : kTypes[0];
 }
 
 bool MultiCreatePage::CanGoOn() const

@@ -34,6 +34,8 @@ signals:
 
 private:
     void LayoutChanged();
+    // The type chosen, by its command-line name.
+    const char* TypeName() const;
     void NamingChanged();
     void ShowLayoutInfo();
 
