@@ -206,6 +206,21 @@ run_set() {
             fi
         fi
         rm -f "$WORK/$set/q.sfv" "$WORK/$set/q.md5"
+        if [[ $set == large ]]; then
+            # The longer digests, each against the coreutils tool that checks its lists.
+            local digest tool
+            for digest in sha256:sha256sum sha512:sha512sum blake2b:b2sum; do
+                tool=${digest#*:}
+                digest=${digest%%:*}
+                time_best "$set quorvane create $digest" "$set" "$WORK/cli.out" \
+                    "$CLI" create --type "$digest" --name "q.$digest" --replace .
+                time_best "$set quorvane verify $digest" "$set" "$WORK/cli.out" "$CLI" verify --full "q.$digest"
+                EXPECT=
+                time_best "$set $tool -c" "$set" /dev/null "$tool" -c "q.$digest"
+                EXPECT=${#files[@]}
+                rm -f "$WORK/$set/q.$digest"
+            done
+        fi
     fi
     EXPECT=
     time_best "$set cksfv create" "$set" "$L.cksfv.sfv" cksfv "${files[@]}"
@@ -253,6 +268,11 @@ echo "Ratios (quorvane-cli time / other tool's time, same run):"
 check "SFV verify, large files / rhash -c" "${BEST[large quorvane verify sfv]}" "${BEST[large rhash -c sfv]}" 0.20
 check "SFV verify, large files / cksfv -f" "${BEST[large quorvane verify sfv]}" "${BEST[large cksfv -f]}" 0.15
 check "MD5 verify, large files / md5sum -c" "${BEST[large quorvane verify md5]}" "${BEST[large md5sum -c]}" 0.60
+check "SHA-256 verify, large files / sha256sum -c" "${BEST[large quorvane verify sha256]}" \
+    "${BEST[large sha256sum -c]}" 0.35
+check "SHA-512 verify, large files / sha512sum -c" "${BEST[large quorvane verify sha512]}" \
+    "${BEST[large sha512sum -c]}" 0.60
+check "BLAKE2b verify, large files / b2sum -c" "${BEST[large quorvane verify blake2b]}" "${BEST[large b2sum -c]}" 0.80
 check "MD5 verify, small-file tree (one list) / md5sum -c" "${BEST[tree quorvane verify md5]}" "${BEST[tree md5sum -c]}" 0.80
 check "MD5 verify, 15 MiB files / md5sum -c" "${BEST[mid quorvane verify md5]}" "${BEST[mid md5sum -c]}" 1.05
 check "MD5 verify, many ${MEDIUM_MIB} MiB files / md5sum -c" "${BEST[medium quorvane verify md5]}" \

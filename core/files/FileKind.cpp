@@ -151,7 +151,9 @@ std::string DigestExtension(HashKind digest)
 std::string ApplyChecksumExtension(ChecksumList& checksums, std::string_view name)
 {
     const std::string extension = ChecksumExtension(checksums.Layout, checksums.Digest);
-    if (ExtensionOf(name) == extension) return std::string(name);
+    // BLAKE2b lists go by two extensions, and the readers take either.
+    const bool otherBlake2bName = extension == ".b2" && ExtensionOf(name) == ".blake2b";
+    if (ExtensionOf(name) == extension || otherBlake2bName) return std::string(name);
     std::string result = NameWithoutExtension(name) + extension;
     checksums.ChecksumFileName = IncludeTrailingDelimiter(checksums.ChecksumFileFolder) + result;
     return result;

@@ -175,6 +175,10 @@ TEST(ApplyChecksumExtension, ByLayout)
     EXPECT_EQ(ApplyChecksumExtension(rec, "/dir/new"), "new.sfv");
     rec.Layout = ChecksumLayout::Md5Binary;
     EXPECT_EQ(ApplyChecksumExtension(rec, "new.sfv"), "new.md5");
+    rec.Layout = ChecksumLayout::DigestPlain;
+    rec.Digest = HashKind::Blake2b;
+    EXPECT_EQ(ApplyChecksumExtension(rec, "new.blake2b"), "new.blake2b");
+    EXPECT_EQ(ApplyChecksumExtension(rec, "new.sha512"), "new.b2");
     rec.Layout = ChecksumLayout::Md5Tree;
     EXPECT_EQ(ApplyChecksumExtension(rec, "md5sum"), "md5sum.txt");
     rec.ChecksumFileFolder = "/";
