@@ -71,12 +71,12 @@ void SetControlText(const SettingBinding& binding, const std::string& stored)
 
 void SettingBindings::RadioGroup(Setting id, QGroupBox* group)
 {
+    // The designer form makes a group's choices ("<group>_Item0" on) in their order, and a parent
+    // keeps its children in the order they were made.
+    const QString prefix = group->objectName() + QStringLiteral("_Item");
     std::vector<QRadioButton*> items;
-    for (int n = 0;; ++n) {
-        auto* item = group->findChild<QRadioButton*>(group->objectName() + QStringLiteral("_Item%1").arg(n));
-        if (!item) break;
-        items.push_back(item);
-    }
+    for (QRadioButton* choice : group->findChildren<QRadioButton*>())
+        if (choice->objectName().startsWith(prefix)) items.push_back(choice);
     RadioGroup(id, group, std::move(items));
 }
 

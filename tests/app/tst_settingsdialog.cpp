@@ -143,6 +143,12 @@ private slots:
         setup.Open();
         for (const ControlCase& c : kControlCases) {
             const SettingBinding& binding = *setup.dialog->Bindings().Find(c.Id);
+            // A group's choices stand in the order of their numbers, which the stored index counts.
+            for (std::size_t item = 0; item < binding.Items.size(); ++item) {
+                const QString name = binding.Items[item]->objectName();
+                if (name.contains(QLatin1String("_Item")))
+                    QVERIFY2(name.endsWith(QStringLiteral("_Item%1").arg(item)), qPrintable(name));
+            }
             QCOMPARE(ControlText(binding).value_or("none"), std::string(c.Stored));
             SetControlText(binding, c.Picked);
         }
