@@ -174,7 +174,6 @@ int RunToolsCommand(Program& program, const CliLine& line)
     }
     const RunCounters& counters = result.Counters;
     output.Lines() << SummaryLine(counters) << std::endl;
-    const bool failed =
-        counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0;
+    const bool failed = AnyEntryFailed(counters);
     return output.Finish(counters, unusable ? 2 : failed ? 1 : 0);
 }

@@ -84,6 +84,6 @@ int RunVerifyCommand(Program& program, const CliLine& line)
     }
     job.End();
     output.Lines() << SummaryLine(counters) << std::endl;
-    const bool failed = empty || counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries > 0;
+    const bool failed = empty || AnyEntryFailed(counters);
     return output.Finish(counters, unreadable || stopped ? 2 : failed ? 1 : 0);
 }

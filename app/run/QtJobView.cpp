@@ -314,8 +314,7 @@ std::optional<std::string> QtJobView::SaveReport(const QString& path)
     const RunCounters& counters = m_program.Run.Counters;
     m_report.Counters = counters;
     // As the command line would have ended.
-    m_report.ExitCode =
-        counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0;
+    m_report.ExitCode = AnyEntryFailed(counters) ? 1 : 0;
     TakeFileFacts(m_report);
     return WriteReport(m_report, path.toStdString());
 }

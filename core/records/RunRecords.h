@@ -51,6 +51,12 @@ struct RunCounters {
     std::int64_t NotWritten = 0;     // names the checksum file's layout cannot hold
 };
 
+// An entry was wrong, missing, unreadable, invalid or not written: the run did not end well.
+inline bool AnyEntryFailed(const RunCounters& counters)
+{
+    return counters.Bad + counters.MissingFiles + counters.IOError + counters.InvalidEntries + counters.NotWritten > 0;
+}
+
 // The checksum list in memory and the error every failing file operation records.
 // FileName[i] and Checksum[i] form entry i: both lists always have the same count.
 struct ChecksumList {
