@@ -8,6 +8,7 @@
 #include "dialogs/MessageLogWindow.h"
 #include "run/QtJobView.h"
 #include "settings/SettingsDialog.h"
+#include "timer/VerifyTimer.h"
 #include "shell/QtTranslation.h"
 #include "dialogs/QuestionBox.h"
 #include "wizard/Wizard.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Program& program, QStringList arguments, QWidget* parent)
     });
     setAcceptDrops(true);
     ConnectMenus();
+    ConnectTimer();
 }
 
 MainWindow::~MainWindow()
@@ -218,6 +220,7 @@ void MainWindow::RunJob(const std::function<void()>& job)
 void MainWindow::StopJobForClose()
 {
     // As Cancel does; a question the job waits on is answered so that it stops.
+    m_verifyTimer->Stop();
     RunState& run = m_program.Run;
     run.Flags.CancelRequested = true;
     run.Flags.SkipRequested = false;

@@ -19,6 +19,7 @@ class JobEngine;
 class MessageLogWindow;
 class QtJobView;
 class SettingsDialog;
+class VerifyTimer;
 class Wizard;
 struct WizardPages;
 namespace Ui {
@@ -81,6 +82,8 @@ private:
     void EnterPage(WizardPage page, bool stays);
     WizardState RouteState() const;
     void PrepareNewTask();
+    // Forgets the last run's results, counters and processed checksum files; the selection stays.
+    void ClearLastRun();
     void ResetTaskState();
     void ResetRunCounters();
     // Runs a job inside the page change; the window stays live, and a close asked for meanwhile
@@ -92,6 +95,15 @@ private:
     void StopJobForClose();
     // "Ok" of the Task Complete page: the next task, or the end of a command-line run.
     void TaskComplete();
+    // The timer task: Start and Stop of the timer page, the timed runs over the Tools selection,
+    // and the way to the last run's results and counts.
+    void ConnectTimer();
+    void StartTimer();
+    void StopTimer();
+    // One tick's run: the selection scanned afresh and verified with nobody watching.
+    void RunTimedVerify();
+    void ViewTimerStatistic();
+    void AppendTimerLog(const std::string& line);
     // Drops are taken while the File Overview shows and no job runs.
     bool TakesDrops() const;
 
@@ -111,6 +123,7 @@ private:
     QtJobView* m_jobView;
     std::unique_ptr<JobEngine> m_engine;
     FileOverview* m_overview;
+    VerifyTimer* m_verifyTimer = nullptr;
     DebugWindow* m_debugWindow = nullptr;
     SettingsDialog* m_settings = nullptr;
     bool m_startupDone = false;

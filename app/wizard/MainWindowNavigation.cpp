@@ -59,6 +59,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
     JobFlags& flags = run.Flags;
     switch (page) {
     case WizardPage::Start:
+        StopTimer();
         PrepareNewTask();
         ResetTaskState();
         break;
@@ -94,6 +95,7 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
     case WizardPage::Progress: m_jobView->EnterProgressPage(); break;
     case WizardPage::MissingFiles: m_jobView->EnterMissingFilesPage(); break;
     case WizardPage::ToolsMenu:
+        StopTimer();
         PrepareNewTask();
         ResetTaskState();
         break;
@@ -105,6 +107,12 @@ void MainWindow::EnterPage(WizardPage page, bool stays)
         if (!stays) break;
         m_pages.MultiCreate->Enter(m_pages.MultiSelection->RootFolders().value(0),
                                    static_cast<int>(m_pages.MultiSelection->RootFolders().size()));
+        break;
+    case WizardPage::AfterMultiSelection:
+        if (m_pages.ToolsTaskChosen() != ToolsTask::TimerVerify) break;
+        // The timer task begins: an empty log, and the verify option of the settings.
+        m_pages.TimerMenu->Clear();
+        m_pages.TimerMenu->SetQuickVerify(m_program.Config.Get<bool>(Setting::QuickVerify));
         break;
     case WizardPage::BeforeTimerMenu:
         // Previous from the timer page leaves the timer task.
@@ -135,22 +143,27 @@ void MainWindow::PrepareNewTask()
     run.Checksums.HasComment = false;
     m_ui->SubMenuItemTools->setEnabled(true);
     m_overview->Clear();
-    m_jobView->Clear();
     m_pages.MultiSelection->Clear();
-    ResetChecksumList(run.Checksums);
+    ClearLastRun();
     run.Flags.ShowHiddenEntries = m_program.Config.Get<bool>(Setting::ShowHiddenFiles);
     if (Icons) {
         m_overview->SetImages(&Icons->CurrentIconList());
         m_jobView->SetImages(&Icons->CurrentIconList());
         m_pages.MultiSelection->SetImages(&Icons->CurrentIconList());
     }
-    m_engine->ProcessedChecksumFiles.clear();
     m_wizard->SetNavigationVisible(true);
     ApplyFilterButtonTexts(*this, m_program);
     m_pages.FileName->Reset();
     m_jobView->SetProgressBarStyle(m_program.Config.Get<bool>(Setting::ProgressBarOff));
     m_pages.VerifyOptions->SetQuickVerify(run.Flags.QuickVerifyMode);
     m_pages.TimerMenu->SetInterval(static_cast<int>(m_program.Config.Get<long long>(Setting::TimerInterval)));
+}
+
+void MainWindow::ClearLastRun()
+{
+    m_jobView->Clear();
+    ResetChecksumList(m_program.Run.Checksums);
+    m_engine->ProcessedChecksumFiles.clear();
     ResetRunCounters();
 }
 

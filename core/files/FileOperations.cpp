@@ -62,7 +62,7 @@ FileActionResult DeleteWithDialog(Program& program, int folder, const std::strin
         const int error = errno;
         program.Log.LogSubject = SystemErrorText(error);
         program.Log.WriteLog(LogEvent::DeleteFailed);
-        if (!ask) return FileActionResult::NotDone;
+        if (!ask || program.Run.Flags.Unattended) return FileActionResult::NotDone;
         const ErrorDialogAnswer answer = program.Host.ShowErrorDialog(
             ErrorDialogRequest{ErrorsText(program, "DeleteError", "Could not delete the following file : "), shownName,
                                program.Run.Checksums.ChecksumFileFolder, CodeLine(error)});
@@ -86,9 +86,11 @@ bool EnterFolder(Program& program, const std::string& folder)
         return true;
     }
     const int error = errno;
-    program.Host.ShowError(ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory") +
-                           "\r\n" + folder + "\r\n" + program.Messages.Text(Msg::Errors_Error) + " # " +
-                           std::to_string(error) + "  ( " + SystemErrorText(error) + ")");
+    const std::string refused = ErrorsText(program, "DirChangedFailed", "Can not change into the specfied directory");
+    const std::string code = program.Messages.Text(Msg::Errors_Error) + " # " + std::to_string(error) + "  ( " +
+                             SystemErrorText(error) + ")";
+    if (program.Run.Flags.Unattended) program.Log.WriteUnattendedProblem(refused + " " + code, folder);
+    else program.Host.ShowError(refused + "\r\n" + folder + "\r\n" + code);
     return false;
 }
 
@@ -118,9 +120,14 @@ FileActionResult RenameFileWithDialog(Program& program, const std::string& oldNa
     while (true) {
         const int error = RenameNoReplace(entry->Folder.Get(), entry->Name, newLast);
         if (error == 0) return FileActionResult::Done;
+        const std::string failed = ErrorsText(program, "RenameError", "Could not rename the following file :");
+        if (program.Run.Flags.Unattended) {
+            program.Log.WriteUnattendedProblem(failed + " " + oldName + " " + CodeLine(error),
+                                               program.Run.Checksums.ChecksumFileFolder);
+            return FileActionResult::NotDone;
+        }
         const ErrorDialogAnswer answer = program.Host.ShowErrorDialog(
-            ErrorDialogRequest{ErrorsText(program, "RenameError", "Could not rename the following file :"),
-                               NameWithoutExtension(oldName), FolderOf(oldName), CodeLine(error)});
+            ErrorDialogRequest{failed, NameWithoutExtension(oldName), FolderOf(oldName), CodeLine(error)});
         if (answer != ErrorDialogAnswer::Retry) return NotDoneBy(answer);
     }
 }

@@ -1,4 +1,5 @@
 #include "jobs/JobEngine.h"
+#include "jobs/JobButtons.h"
 
 #include "checksumfile/ChecksumFileWriter.h"
 #include "checksumfile/ChecksumLayout.h"
@@ -344,13 +345,23 @@ IOErrorAnswer JobEngine::WaitIOErrorDecision(std::size_t index)
 {
     RunState& run = m_program.Run;
     JobFlags& flags = run.Flags;
+    const auto caption = [&] {
+        const std::optional<FileError>& error = run.Checksums.LastError;
+        return m_program.Messages.Text(Msg::Errors_Error) + " " + std::to_string(FileErrorNumber(error)) + " (" +
+               FileErrorMessage(error) + ")";
+    };
+    if (flags.Unattended) {
+        // Counted as an I/O error, as Ignore does, and the run goes on.
+        m_program.Log.WriteUnattendedProblem(caption() + " : " + m_labelFileName, run.Checksums.ChecksumFileFolder);
+        ShowOutcome(EntryOutcome::IOError, index);
+        PressIOErrorIgnore(run);
+        flags.SkipRequested = false;
+        return IOErrorAnswer::Ignore;
+    }
     // Nobody knows how long the user takes: what is recorded so far goes to disk now.
     m_checkRecord.MakeDurable();
     m_view.ShowBottomPage(BottomPage::IOError);
-    const std::optional<FileError>& error = run.Checksums.LastError;
-    const std::string caption = m_program.Messages.Text(Msg::Errors_Error) + " " +
-                                std::to_string(FileErrorNumber(error)) + " (" + FileErrorMessage(error) + ")";
-    m_view.ShowIOErrorPanel(caption, m_labelFileName, run.Checksums.ChecksumFileFolder);
+    m_view.ShowIOErrorPanel(caption(), m_labelFileName, run.Checksums.ChecksumFileFolder);
     ShowOutcome(EntryOutcome::IOError, index);
     std::optional<IOErrorAnswer> answer;
     while (!answer) {

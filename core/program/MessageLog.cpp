@@ -176,14 +176,29 @@ void MessageLog::WriteLog(LogEvent event)
     const auto& events = LoggedEvents();
     const bool known = std::find(events.begin(), events.end(), event) != events.end();
     if (!m_language.LanguageLoaded) {
-        if (known && m_sink) m_sink->AppendLine(BuiltInLine(event));
+        if (known) Append(event, BuiltInLine(event));
         m_host.ProcessEvents();
         return;
     }
     // Only events of the table are looked up: any other value has no line in any language.
     if (!known) return;
-    const std::string line = LanguageLine(event, m_language.LangText("MessageLog", std::to_string(LogNumber(event))));
+    Append(event, LanguageLine(event, m_language.LangText("MessageLog", std::to_string(LogNumber(event)))));
+}
+
+void MessageLog::Append(LogEvent event, const std::string& line)
+{
     if (m_sink) m_sink->AppendLine(line);
+    using enum LogEvent;
+    const bool problem = event == Error || event == FolderNotEnterable || event == ChecksumFileDenied ||
+                         event == ChecksumFileNotRecognised;
+    if (problem && m_problemSink) m_problemSink->AppendLine(line);
+}
+
+void MessageLog::WriteUnattendedProblem(const std::string& text, const std::string& folder)
+{
+    LogSubject = text;
+    LogFolder = folder;
+    WriteLog(LogEvent::Error);
 }
 
 void MessageLog::Clear()

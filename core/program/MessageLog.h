@@ -26,8 +26,13 @@ public:
     MessageLog(Language& language, UiHost& host, RunState& run);
 
     void SetSink(LogSink* sink) { m_sink = sink; }
+    // Lines of the events that report a problem also go here (the timer's log area).
+    void SetProblemSink(LogSink* sink) { m_problemSink = sink; }
     void WriteLog(LogEvent event);
     void Clear();
+    // What a question or error box would have said where nobody watches the run: an error line
+    // with the text and the folder.
+    void WriteUnattendedProblem(const std::string& text, const std::string& folder);
 
     // Subjects besides the checksum file's name and folder and the file facts' path.
     std::string LogSubject;
@@ -43,9 +48,11 @@ private:
     std::string BuiltInLine(LogEvent event) const;
     std::string LanguageLine(LogEvent event, const std::string& text) const;
     std::string CodeLine() const;
+    void Append(LogEvent event, const std::string& line);
 
     Language& m_language;
     UiHost& m_host;
     RunState& m_run;
     LogSink* m_sink = nullptr;
+    LogSink* m_problemSink = nullptr;
 };

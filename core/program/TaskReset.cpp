@@ -38,6 +38,7 @@ void ResetTaskState(Program& program)
     flags.ReturnToTimerPage = false;
     // A new task is no timer task until the timer page is entered again.
     flags.TimerMenuActive = false;
+    flags.Unattended = false;
     flags.MissingFileMode = false;
     run.Checksums.HasComment = false;
     run.Checksums.Digest = HashKind::Md5;

@@ -30,6 +30,9 @@ struct JobFlags {
     bool MissingFileMode = false;
     std::string MD5V4DestinationFolder; // always ends with a path delimiter once set
     bool TimerMenuActive = false;
+    // Nobody watches this run (the timer's verifies): no question or error box may wait on a
+    // person; what it would say goes to the protocol and the run goes on.
+    bool Unattended = false;
     bool FilesDropped = false;
     bool ShowHiddenEntries = false;
 };

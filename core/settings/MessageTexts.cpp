@@ -123,6 +123,7 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Message", "FolderAlreadySelected", false, "This directory is already part of the selection :"},
         {"Message", "Md5TreeOneFolderOnly", false,
          "The MD-5 File Type 4 writes one file for one directory tree : select one directory tree only, or another file type."},
+        {"Message", "TimerTickPostponed", false, "Timer event postponed until the open window is closed"},
     }};
     return table;
 }

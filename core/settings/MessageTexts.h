@@ -99,6 +99,7 @@ enum class Msg {
     DecimalSeparator,
     FolderAlreadySelected,
     Md5TreeOneFolderOnly,
+    TimerTickPostponed,
     Count
 };
 

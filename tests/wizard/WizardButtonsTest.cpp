@@ -37,6 +37,8 @@ const Row kRows[] = {
     {"a job at work", {.Page = WizardPage::Progress, .PageComplete = false}, kNeither},
     {"the summary", {.Page = WizardPage::Summary}, kPreviousOnly},
     {"the timer page", {.Page = WizardPage::TimerMenu}, kPreviousOnly},
+    {"the timer page while its timer runs", {.Page = WizardPage::TimerMenu, .PageComplete = false}, kNeither},
+    {"the summary while a timer runs", {.Page = WizardPage::Summary, .PageComplete = false}, kNeither},
     {"the missing-files scan", {.Page = WizardPage::MissingFiles}, kNeither},
     {"a job being started", {.Page = WizardPage::StartMultiRun}, kNeither},
     {"the preparations", {.Page = WizardPage::Preparations}, kNeither},
