@@ -36,6 +36,7 @@ CliJobView::CliJobView(Program& program)
 
 void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const JobEntry& node)
 {
+    if (StopAsked && StopAsked()) m_program.Run.Flags.CancelRequested = true;
     std::string result;
     switch (outcome) {
     case EntryOutcome::Correct: result = "OK"; break;

@@ -2,6 +2,7 @@
 
 #include "jobs/JobView.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ public:
     explicit CliJobView(Program& program);
 
     bool ReplaceExisting = false;
+    // Asked after each file: true ends the job there, as Cancel does in the window.
+    std::function<bool()> StopAsked;
     // Entry names are printed with their folder (tree runs) or as the checksum file has them.
     bool PrintFolders = false;
     // The existing checksum files the job was told to keep.

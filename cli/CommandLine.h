@@ -37,6 +37,7 @@ enum class OptionId {
     IgnoreMissing,
     Report,
     Quiet,
+    Every,
 };
 
 // One option of the command line. The options' table (CliOptions in cli/Commands.h) is where the

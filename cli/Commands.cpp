@@ -51,6 +51,7 @@ const std::vector<CliOption>& CliOptions()
         {Command, "tools", OptionId::Jobs, "jobs", 'j', "N", nullptr},
         {Command, "tools", OptionId::Report, "report", 0, "FILE", nullptr},
         {Command, "tools", OptionId::Quiet, "quiet", 'q', nullptr, nullptr},
+        {Command, "tools", OptionId::Every, "every", 0, "SECONDS", nullptr},
         {Command, "tools", OptionId::Help, "help", 'h', nullptr, nullptr},
 
         {Command, "verify", OptionId::Quick, "quick", 0, nullptr,
@@ -100,7 +101,7 @@ const std::vector<CliCommand>& CliCommands()
         {"show", "show FILE      (the layout, entries, comments and missing files of a checksum file)",
          "Usage: quorvane-cli show FILE\n", "", RunShowCommand},
         {"tools", "tools verify|create|missing ... DIR...   (the Tools tasks over whole trees; tools --help)",
-         "Usage: quorvane-cli tools verify [--jobs N] [--report FILE] [--quiet] DIR...\n"
+         "Usage: quorvane-cli tools verify [--jobs N] [--report FILE] [--quiet] [--every SECONDS] DIR...\n"
          "       quorvane-cli tools create --type sfv|md5v1|md5v2|md5v3|md5v4|sha1|sha256|sha512|blake2b\n"
          "                                 [--tag] [--name FILE] [--replace]\n"
          "                                 [--jobs N] [--quiet] DIR...\n"
@@ -118,6 +119,10 @@ const std::vector<CliCommand>& CliCommands()
          "--report FILE: verify and missing also save the results as CSV or JSON (by the name's\n"
          "         extension; - writes JSON to standard output). --quiet: only entries that are not\n"
          "         OK are printed.\n"
+         "--every SECONDS: verify runs again and again, SECONDS after the end of each run, until\n"
+         "         SIGINT or SIGTERM (then after the file being read); each run prints its entries\n"
+         "         and summary line (and rewrites the report), the timer's events go to standard\n"
+         "         error. The exit status is that of the last run that ended.\n"
          "Skip lists apply when they are switched on. A summary line follows. Exit status: 0 all\n"
          "correct or written, 1 a file wrong, missing or unreadable, or its name not written\n"
          "(NOT WRITTEN (<reason>): the layout cannot hold it), or no checksum file found by verify\n"

@@ -11,6 +11,8 @@
 #include "settings/SettingsDialog.h"
 #include "shell/MainWindow.h"
 #include "wizard/pages/MultiSelectionPage.h"
+#include "wizard/pages/TimerMenuPage.h"
+#include "timer/VerifyTimer.h"
 #include "support/RecordingQtHost.h"
 #include "support/WindowDrop.h"
 #include "engine/Crc32.h"
@@ -24,12 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -233,6 +235,24 @@ int main(int argc, char** argv)
     window.findChild<MultiSelectionPage*>()->AddFolder(samplesRoot);
     next->click();
     ok &= Save(window, outFolder, 19);
+
+    // The timer over the same tree, two runs with short seconds: its log, then the last results.
+    window.findChild<QAction*>(QStringLiteral("SubMenuItemTools"))->trigger();
+    window.findChild<QRadioButton*>(QStringLiteral("RadioGroupMultiSelectTask_Item2"))->click();
+    next->click();
+    window.findChild<MultiSelectionPage*>()->AddFolder(samplesRoot);
+    next->click();
+    auto* timer = window.findChild<VerifyTimer*>();
+    auto* timerPage = window.findChild<TimerMenuPage*>();
+    timer->SetSecondLength(std::chrono::milliseconds(2));
+    window.findChild<QPushButton*>(QStringLiteral("BitBtnStartTimer"))->click();
+    ok &= QTest::qWaitFor(
+        [&] { return timerPage->LogText().count(QStringLiteral("Timer verification task complete")) == 2; }, 10000);
+    window.findChild<QPushButton*>(QStringLiteral("BitBtnStopTimer"))->click();
+    ok &= Save(window, outFolder, 30);
+    window.findChild<QPushButton*>(QStringLiteral("BitBtnViewMultiResults"))->click();
+    ok &= Save(window, outFolder, 28);
+    window.findChild<QPushButton*>(QStringLiteral("BitBtnTimerViewOk"))->click();
 
     SaveSettingsPages(outFolder, ok);
     window.OpenSettings();

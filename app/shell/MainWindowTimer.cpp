@@ -109,7 +109,9 @@ void MainWindow::RunTimedVerify()
     for (const PermissionProblemRow& row : ListPermissionProblems(m_multiTree, verifying, texts))
         m_program.Log.WriteUnattendedProblem(row.Status + " : " + row.Name, "");
     JobResult result;
-    RunJob([this, &result] { result = m_engine->Run(ToolsRequest{.Tree = &m_multiTree, .Task = ToolsTask::Verify, .Create = {}}); });
+    RunJob([this, &result] {
+        result = m_engine->Run(ToolsRequest{.Tree = &m_multiTree, .Task = ToolsTask::Verify, .Create = {}});
+    });
     m_program.Log.SetProblemSink(nullptr);
     flags.Unattended = false;
     flags.CancelRequested = false;

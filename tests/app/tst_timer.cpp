@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 // What a line of the timer's log says, by its start.
 QString Kind(const QString& line)
 {
-    for (const char* start : {"Timer activated : ", "Timer DE-activated (Pause)", "Executing timer event ...",
-                              "Timer verification task complete", "Timer verification canceled by user",
-                              "Timer event postponed"})
+    for (const char* start :
+         {"Timer activated : ", "Timer DE-activated (Pause)", "Executing timer event ...",
+          "Timer verification task complete", "Timer verification canceled by user", "Timer event postponed"})
         if (line.startsWith(QLatin1String(start))) return QString::fromLatin1(start).section(' ', 0, 2);
     return QStringLiteral("other: ") + line;
 }
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(w.Text("LabelSumaryFailed"), QStringLiteral("1"));
         w.Click("BitBtnStopTimer");
         QCOMPARE(w.Kinds(), (QStringList{kActivated, kPaused, kExecuting, kComplete, kActivated, kPaused, kExecuting,
-                                          kComplete, kActivated, kPaused}));
+                                         kComplete, kActivated, kPaused}));
         QVERIFY(w.Enabled("BitBtnStartTimer"));
         QVERIFY(w.Enabled("ButtonPrev"));
         QTest::qWait(400);
@@ -143,8 +143,9 @@ private slots:
         QCOMPARE(w.Page(), WizardPage::TimerResults);
         QVERIFY(w.Find<QPushButton>("ButtonNext")->isHidden());
         const QAbstractItemModel* shown = w.Find<QTreeView>("TimerTreeViewTimerProgressInfo")->model();
-        QVERIFY(!shown->match(shown->index(0, 0), Qt::DisplayRole, QStringLiteral("b.txt"), 1,
-                              Qt::MatchRecursive | Qt::MatchContains)
+        QVERIFY(!shown
+                     ->match(shown->index(0, 0), Qt::DisplayRole, QStringLiteral("b.txt"), 1,
+                             Qt::MatchRecursive | Qt::MatchContains)
                      .isEmpty());
         w.Click("BitBtnTimerViewOk");
         QCOMPARE(w.Page(), WizardPage::TimerMenu);
@@ -199,8 +200,7 @@ private slots:
         QTRY_COMPARE(w.Ended(), 2);
         w.Click("BitBtnStopTimer");
         QVERIFY(toolsOffDuringTheRun);
-        QCOMPARE(w.Kinds().mid(0, 6),
-                 (QStringList{kActivated, kPaused, kExecuting, kCancelled, kActivated, kPaused}));
+        QCOMPARE(w.Kinds().mid(0, 6), (QStringList{kActivated, kPaused, kExecuting, kCancelled, kActivated, kPaused}));
         QVERIFY(w.Kinds().contains(kComplete));
         QCOMPARE(w.Page(), WizardPage::TimerMenu);
     }
