@@ -46,10 +46,17 @@ bool CanList(const std::string& folder)
 // answers from what opening would ask (the user's permissions and groups, a read-only mount, an
 // immutable file) without opening it: a special file cannot block or be acted on, and a regular
 // file is opened only once in a job, to be read.
-bool MayOpen(const std::string& file, int how)
+bool MayOpen(const std::string& file, int how, int from = AT_FDCWD)
 {
-    const PathAt at = ReachPath(file);
+    const PathAt at = ReachPath(file, from);
     return at.Reached && ::faccessat(at.Folder, at.Name.c_str(), how, AT_EACCESS) == 0;
+}
+
+// Mostly both are allowed, and one question answers both.
+ReadWriteAccess FileReadWrite(const std::string& file, int from = AT_FDCWD)
+{
+    if (MayOpen(file, R_OK | W_OK, from)) return {true, true};
+    return {MayOpen(file, R_OK, from), MayOpen(file, W_OK, from)};
 }
 
 ReadWriteAccess ReadWriteOf(std::string_view path, bool folder)
@@ -58,10 +65,7 @@ ReadWriteAccess ReadWriteOf(std::string_view path, bool folder)
         const std::string listed = IncludeTrailingDelimiter(path);
         return {CanList(listed), CanCreateIn(listed)};
     }
-    const std::string file(path);
-    // Mostly both are allowed, and one question answers both.
-    if (MayOpen(file, R_OK | W_OK)) return {true, true};
-    return {MayOpen(file, R_OK), MayOpen(file, W_OK)};
+    return FileReadWrite(std::string(path));
 }
 
 } // namespace
@@ -86,4 +90,10 @@ ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entr
 {
     if (!entry.Found || path.empty()) return {};
     return ReadWriteOf(path, (entry.Attributes & kAttrDirectory) != 0);
+}
+
+ReadWriteAccess AccessTestReadWriteAt(int from, const std::string& name, const FileEntry& entry)
+{
+    if (!entry.Found || name.empty()) return {};
+    return FileReadWrite(name, from);
 }

@@ -25,3 +25,5 @@ struct ReadWriteAccess {
     bool Writable = false;
 };
 ReadWriteAccess AccessTestReadWrite(std::string_view path, const FileEntry& entry);
+// The same for a file (not a folder) named relative to the open folder `from`.
+ReadWriteAccess AccessTestReadWriteAt(int from, const std::string& name, const FileEntry& entry);

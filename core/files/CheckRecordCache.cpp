@@ -15,6 +15,7 @@
 #include "settings/IniFile.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -202,21 +203,32 @@ void CheckRecordCache::WriteBack(LogEvent failed)
         if (!name.empty()) files += name + "=" + value + "\n";
     const std::string others = m_document.Serialize();
     // One blank line between the sections, as the store writes them.
-    const std::string text = others.empty() ? files
-                             : m_filesFirst ? files + "\n" + others
-                                            : others + (others.ends_with("\n\n") ? "" : "\n") + files;
-    const IniDocument document = IniDocument::Parse(text);
+    std::string text;
+    if (others.empty()) {
+        text = std::move(files);
+    } else if (m_filesFirst) {
+        text = std::move(files);
+        text += "\n";
+        text += others;
+    } else {
+        text = others + (others.ends_with("\n\n") ? "" : "\n");
+        text += files;
+    }
+    // The store writes such a text back line for line, unless a name holds a line end, which its
+    // reading takes apart: only then does the text go through it. A record of many files is
+    // thus held once, not three times over.
+    if (text.find('\r') != std::string::npos) text = IniDocument::Parse(text).Serialize();
     // Written where it lies: a rename over the old record waits for the file system's journal,
     // and behind a program that syncs its own writes that wait is longer than the whole verify.
     // A record cut short or mixed with its former self is safe (see OverwriteFile): each line
     // vouches only for a file in the state it names, and a torn end reads as no record.
-    const int overwritten = OverwriteFile(path, document.Serialize(), 0644);
+    const int overwritten = OverwriteFile(path, text, 0644);
     if (overwritten != 0) {
         // A link or a file of several names is replaced as before, never written through.
         IniFile file(path, Links::Refuse);
         std::string error;
         const bool replaceable = overwritten == ELOOP || overwritten == EMLINK || overwritten == EINVAL;
-        if (!replaceable || !file.Save(document, error, IniFile::Durability::ByCaller)) {
+        if (!replaceable || !file.Save(IniDocument::Parse(text), error, IniFile::Durability::ByCaller)) {
             m_program.Log.WriteLog(failed);
             return;
         }

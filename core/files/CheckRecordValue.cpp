@@ -11,11 +11,20 @@ constexpr std::string_view kRecent = "ok recent";
 constexpr std::time_t kSettleSeconds = 60;
 constexpr std::time_t kDateUncertainty = 27 * 60 * 60;
 
+// Seconds, a dot and nine digits of nanoseconds. Written for every file a job vouches for, so
+// without the formatted output's machinery.
 std::string TimeText(const timespec& time)
 {
-    char nanoseconds[16];
-    std::snprintf(nanoseconds, sizeof nanoseconds, "%09ld", static_cast<long>(time.tv_nsec));
-    return std::to_string(static_cast<long long>(time.tv_sec)) + "." + nanoseconds;
+    std::string text = std::to_string(static_cast<long long>(time.tv_sec)) + ".";
+    if (time.tv_nsec < 0 || time.tv_nsec > 999'999'999) {
+        char nanoseconds[24];
+        std::snprintf(nanoseconds, sizeof nanoseconds, "%09ld", static_cast<long>(time.tv_nsec));
+        return text + nanoseconds;
+    }
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(time.tv_nsec)).ptr;
+    text.append(9 - static_cast<std::size_t>(end - digits), '0');
+    return text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::vector<std::string_view> Words(std::string_view text)

@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -112,12 +114,14 @@ std::uint64_t PartNumber(std::string_view digits)
 
 int FileKind(std::string_view name)
 {
-    const std::string extension = ExtensionOf(name);
+    // Asked for every file of a job more than once: one look-up instead of a walk over the list.
+    static const std::unordered_map<std::string_view, int> kinds(std::begin(kKinds), std::end(kKinds));
+    const std::string lowered = ExtensionOf(name);
+    const std::string_view extension = lowered;
     if (extension.empty()) return kKindOrdinary;
-    for (const auto& [known, kind] : kKinds)
-        if (extension == known) return kind;
+    if (const auto known = kinds.find(extension); known != kinds.end()) return known->second;
     if (extension.size() >= 3 && extension[1] == 'r' && extension[2] >= '0' && extension[2] <= '9')
-        return PartNumber(std::string_view(extension).substr(2)) < 100 ? kKindArchive : kKindOrdinary;
+        return PartNumber(extension.substr(2)) < 100 ? kKindArchive : kKindOrdinary;
     return kKindOrdinary;
 }
 

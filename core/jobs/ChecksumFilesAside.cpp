@@ -1,7 +1,9 @@
 #include "jobs/ChecksumFilesAside.h"
 
+#include "files/FileInfo.h"
 #include "files/PathHelpers.h"
 #include "platform/ReplaceFile.h"
+#include "program/RunState.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +18,13 @@ std::string FullPath(const std::string& folder, const std::string& name)
 }
 
 } // namespace
+
+bool ChecksumFileReplaceable(RunState& run)
+{
+    const FileFacts facts =
+        GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor());
+    return facts.Exists && !facts.IsDirectory;
+}
 
 std::string ChecksumFilesAside::Begin(const std::string& key, const std::string& folder, const std::string& name)
 {

@@ -3,7 +3,13 @@
 #include <string>
 #include <unordered_map>
 
-// New checksum files that replace old ones without a question. Each is written under a
+struct RunState;
+
+// Whether the checksum file of the run's checksum record is there as a file that a new one
+// written aside can replace; a bare name lies in the record's folder.
+bool ChecksumFileReplaceable(RunState& run);
+
+// New checksum files that replace old ones, with or without a question. Each is written under a
 // temporary name beside the old file and takes its name only once its folder is complete, so
 // that Cancel, Stop or an I/O error part way leaves the old file as it was, never a part of the
 // new one or none at all.

@@ -1,6 +1,7 @@
 #include "jobs/JobButtons.h"
 
 #include "files/FileOperations.h"
+#include "jobs/ChecksumFilesAside.h"
 #include "program/Program.h"
 
 namespace {
@@ -43,6 +44,11 @@ void PressIOErrorRetry(RunState& run)
 
 void PressReplaceFile(Program& program)
 {
+    // A file stays until the new one, written aside, is complete.
+    if (ChecksumFileReplaceable(program.Run)) {
+        Decide(program.Run.ReplaceDecision, ReplaceAnswer::GoOn);
+        return;
+    }
     const FileActionResult deleted = DeleteFileWithDialog(program, program.Run.Checksums.ChecksumFileName, true);
     Decide(program.Run.ReplaceDecision, ReplaceAnswerOf(deleted));
 }

@@ -15,8 +15,10 @@ void PressIOErrorCancel(RunState& run);
 void PressIOErrorIgnore(RunState& run);
 void PressIOErrorRetry(RunState& run);
 
-// The file-exists page. Replace deletes the existing checksum file and answers by the
-// delete's result (go on when deleted, stop when Abort was chosen, else cancel).
+// The file-exists page. Replace goes on and leaves an existing checksum file where it is: the
+// job writes the new one aside and puts it in place when complete. Anything else under the
+// name is deleted, and the answer follows the delete's result (go on when deleted, stop when
+// Abort was chosen, else cancel).
 void PressReplaceFile(Program& program);
 void PressReplaceFileCancel(RunState& run);
 void PressReplaceFileStop(RunState& run);

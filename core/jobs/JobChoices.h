@@ -8,7 +8,7 @@
 // What a create does when the checksum file it is to write exists already.
 enum class ExistingFile {
     Ask,     // the user is asked whether it goes; keeping it leaves the folder (or the job) out
-    Replace, // it is deleted without a question and written anew
+    Replace, // it is replaced without a question
 };
 
 // How a create names a folder's new checksum file.

@@ -25,15 +25,6 @@ bool ChecksumFileExists(RunState& run)
     return GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor()).Exists;
 }
 
-// Whether the checksum file is there as a file that a new one written aside can replace; what
-// else stands under its name is deleted first, with the error dialog when it cannot be.
-bool ChecksumFileReplaceable(RunState& run)
-{
-    const FileFacts facts =
-        GetFileInfo(run.Checksums.ChecksumFileName, FileFactsSettings{}, run.HoldEntryFolder().Descriptor());
-    return facts.Exists && !facts.IsDirectory;
-}
-
 // A job opens the folders it works in afresh, and lets the last one go when it ends, so that
 // no folder stays busy after the job (a medium it lies on could not be unmounted).
 class EntryFolderForTheJob {
@@ -129,6 +120,16 @@ JobResult JobEngine::RunSingleJob()
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     }
+    // A replaced file is written aside and takes the old one's name once the job is complete;
+    // a job ended before that drops it, and the old file stays whole.
+    ChecksumList& rec = m_program.Run.Checksums;
+    const std::string checksumFile = rec.ChecksumFileName;
+    if (std::exchange(m_replaceAside, false))
+        rec.ChecksumFileName = m_aside.Begin(kWholeTreeFile, rec.ChecksumFileFolder, checksumFile);
+    const AtScopeEnd dropUnfinished([this, &rec, checksumFile] {
+        m_aside.DiscardAll();
+        rec.ChecksumFileName = checksumFile;
+    });
     StartReadAhead();
     const AtScopeEnd stopReadingAhead([this] { StopReadAhead(); });
     for (std::size_t index = 0; index < m_queue->Count(); ++index) {
@@ -142,6 +143,7 @@ JobResult JobEngine::RunSingleJob()
             return Ended(JobEnd::Stopped);
         }
     }
+    m_aside.PutAllInPlace();
     m_checkRecord.Finish();
     m_sounds.PlaySoundEvent(SoundEvent::TaskComplete, false);
     ShowSummary();
@@ -167,7 +169,10 @@ JobResult JobEngine::StartCreateJob()
     }
     if (flags.ImportMode) return RunSingleJob();
     const ReplaceAnswer answer = ConfirmReplace();
-    if (answer == ReplaceAnswer::GoOn) return RunSingleJob();
+    if (answer == ReplaceAnswer::GoOn) {
+        m_replaceAside = ChecksumFileReplaceable(m_program.Run);
+        return RunSingleJob();
+    }
     if (answer == ReplaceAnswer::Cancel) {
         m_view.ReportPhase(JobPhase::ReplaceRefused);
         return Ended(JobEnd::NotStarted, JobNotStartedReason::ChecksumFileKept);
@@ -217,11 +222,12 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
                            : Ended(JobEnd::Stopped);
             }
             m_view.ReportPhase(JobPhase::Checking);
-        } else if (ChecksumFileReplaceable(run)) {
+        }
+        if (ChecksumFileReplaceable(run)) {
             // Appending to the old file would mix old entries into the new one: the new one is
             // written aside and replaces it at the end.
             rec.ChecksumFileName = m_aside.Begin(kWholeTreeFile, std::string(), rec.ChecksumFileName);
-        } else if (ChecksumFileExists(run)) {
+        } else if (Choices.IfExists != ExistingFile::Ask && ChecksumFileExists(run)) {
             const FileActionResult deleted =
                 DeleteFileWithDialog(m_program, rec.ChecksumFileName, !flags.TimerMenuActive);
             m_program.Log.WriteLog(LogEvent::DeletingChecksumFile);
@@ -233,8 +239,12 @@ JobResult JobEngine::RunMultiJob(JobTree& tree)
             }
         }
     }
-    // Whatever is still aside when the job ends early is dropped; the old files stay.
-    const AtScopeEnd dropUnfinished([this] { m_aside.DiscardAll(); });
+    // Whatever is still aside when the job ends early is dropped; the old files stay. The one
+    // file of the fourth MD5 layout is known by its own name again.
+    const AtScopeEnd dropUnfinished([this, &rec, oneFile, oneFileName = Choices.TreeFileFolder + Choices.TreeFileName] {
+        m_aside.DiscardAll();
+        if (oneFile) rec.ChecksumFileName = oneFileName;
+    });
     m_lastEntryOfFolder.clear();
     if (task == ToolsTask::Create)
         for (std::size_t index = 0; index < tree.Count(); ++index)
@@ -320,9 +330,9 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     // The fourth MD5 layout writes the one file that the start of the run handled.
     if (rec.Layout == ChecksumLayout::Md5Tree) {
         rec.ChecksumFileName = MultiChecksumFileName(Choices, node, DigestExtension(rec.Digest));
-        if (const std::string aside = m_aside.WrittenName(kWholeTreeFile); !aside.empty()) rec.ChecksumFileName = aside;
         m_program.Log.WriteLog(LogEvent::CreateJobStarted);
         m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
+        if (const std::string aside = m_aside.WrittenName(kWholeTreeFile); !aside.empty()) rec.ChecksumFileName = aside;
         return ReplaceAnswer::GoOn;
     }
     // A folder whose files come back after one of its subfolders goes on with its own file.
@@ -336,9 +346,11 @@ ReplaceAnswer JobEngine::CreateFolderStart(std::size_t index)
     m_program.Log.WriteLog(LogEvent::CreateJobStarted);
     m_program.Log.WriteLog(LogEvent::NewChecksumFileName);
     ReplaceAnswer answer = ReplaceAnswer::GoOn;
-    if (Choices.IfExists == ExistingFile::Replace && ChecksumFileReplaceable(run))
+    if (Choices.IfExists != ExistingFile::Replace || !ChecksumFileReplaceable(run))
+        answer = CheckExistingChecksumFile();
+    // Replace, asked or not, leaves the old file until the folder's new one is complete.
+    if (answer == ReplaceAnswer::GoOn && ChecksumFileReplaceable(run))
         rec.ChecksumFileName = m_aside.Begin(node.FilePath, node.FilePath, rec.ChecksumFileName);
-    else answer = CheckExistingChecksumFile();
     m_createdFolders[node.FilePath] = answer == ReplaceAnswer::GoOn ? rec.ChecksumFileName : std::string();
     return answer;
 }

@@ -130,6 +130,9 @@ private:
     // Checksum files that replace old ones, written aside until their folder is complete, and
     // the last entry of each folder of a multi-directory create.
     ChecksumFilesAside m_aside;
+    // Replace was the answer on the existing file of a single-folder create: the new file is
+    // written aside.
+    bool m_replaceAside = false;
     std::unordered_map<std::string, std::size_t> m_lastEntryOfFolder;
     std::unordered_set<std::string> m_processed; // the names in ProcessedChecksumFiles
     // The entry step's look found the current entry to be a file of its folder's tree (no

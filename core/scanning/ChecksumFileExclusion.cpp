@@ -34,7 +34,7 @@ bool IsChecksumFileName(std::string_view name)
     static constexpr std::string_view kNames[] = {"SHA256SUMS", "SHA512SUMS", "SHA1SUMS", "B2SUMS"};
     for (const std::string_view known : kNames)
         if (name == known) return true;
-    return ToLowerAscii(name) == kMd5TreeDefaultFileName;
+    return name.size() == kMd5TreeDefaultFileName.size() && ToLowerAscii(name) == kMd5TreeDefaultFileName;
 }
 
 std::size_t LeaveOutChecksumFile(RunState& run, JobTree& tree, const std::string& checksumFile)

@@ -5,6 +5,7 @@
 #include "files/MarkerFiles.h"
 #include "files/PathHelpers.h"
 #include "platform/CurrentFolder.h"
+#include "platform/FolderHandle.h"
 #include "program/Program.h"
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/FolderEntries.h"
@@ -108,10 +109,13 @@ private:
             return;
         }
         const bool missingOnly = m_run.Flags.MissingFileMode;
+        // The entries are looked at through the folder held open; without it, by their paths.
+        FolderHandle entriesFolder;
+        const int from = entriesFolder.Hold(scan.Folder) ? entriesFolder.Descriptor() : AT_FDCWD;
         for (std::size_t i = 0; i < rec.FileName.size(); ++i) {
             m_program.Host.ProcessEvents();
             const std::string entryName = rec.FileName[i];
-            auto record = CreateJobEntry(m_program, false, entryName, scan.Folder, rec.Checksum[i], m_facts);
+            auto record = CreateJobEntry(m_program, false, entryName, scan.Folder, rec.Checksum[i], m_facts, from);
             record->ChecksumFileName = checksumFile;
             if (missingOnly && !record->FileMissing) {
                 m_run.CurrentEntry = nullptr; // the record is dropped here

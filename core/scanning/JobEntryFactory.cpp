@@ -7,7 +7,7 @@
 
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText,
-                                         const FileFactsSettings& facts)
+                                         const FileFactsSettings& facts, int from)
 {
     auto record = std::make_unique<JobEntry>();
     record->IsFolder = isFolder;
@@ -21,8 +21,12 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
     program.Run.CurrentEntry = record.get();
 
     const std::string fullName = JoinedPath(folder, name);
+    const bool bareName = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    const bool inFolder = from != AT_FDCWD && !isFolder && bareName;
+    const std::string inFolderName = inFolder ? "./" + name : std::string();
     FileEntry entry;
-    const FileFacts info = GetFileInfo(fullName, facts, entry);
+    const FileFacts info =
+        inFolder ? GetFileInfo(inFolderName, facts, entry, from) : GetFileInfo(fullName, facts, entry);
     program.Host.ProcessEvents();
 
     record->ChecksumFileReadable = true;
@@ -31,7 +35,8 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
         record->SizeText = "???";
         return record;
     }
-    const ReadWriteAccess access = AccessTestReadWrite(fullName, entry);
+    const ReadWriteAccess access = inFolder && !info.IsDirectory ? AccessTestReadWriteAt(from, inFolderName, entry)
+                                                                 : AccessTestReadWrite(fullName, entry);
     record->Readable = access.Readable;
     record->Writable = access.Writable;
     record->Enterable = info.IsDirectory && AccessTest(fullName, kAccessChangeInto);

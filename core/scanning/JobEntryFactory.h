@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
+
 struct Program;
 
 // Makes the record of one tree node with the file facts and access rights it holds, so that
@@ -14,9 +16,11 @@ struct Program;
 // folder with a trailing delimiter. The new record becomes CurrentEntry; whoever drops a
 // record without adding it to a tree must clear that pointer.
 // The change-into test of a folder leaves the process in that folder, as every such test does.
+// A file's bare name is looked up through `from`, the folder held open, when one is given:
+// the look then walks one name instead of the whole path.
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText,
-                                         const FileFactsSettings& facts);
+                                         const FileFactsSettings& facts, int from = AT_FDCWD);
 // The same with the file-fact settings read from the configuration.
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText);

@@ -85,6 +85,50 @@ TEST(CreateJob, ExistingFileReplacedKeptOrStopped)
     }
 }
 
+// Replace leaves the old file whole until the new one is complete: a job cancelled, or ended by
+// a read error, keeps it as it was, and nothing written aside stays behind.
+TEST(CreateJob, ReplacedFileStaysWholeUntilTheNewOneIsComplete)
+{
+    enum class End { Completed, Cancelled, ReadError };
+    struct Case {
+        ChecksumLayout layout;
+        const char* name;
+        End end;
+        std::string lines; // of the new file
+    };
+    const std::string md5Lines = std::string(kMd5Hello) + "  a.txt\r\n" + kMd5World + "  b.txt\r\n";
+    const std::string treeLines = std::string(kMd5Hello) + "  ./a.txt\r\n" + kMd5World + "  ./b.txt\r\n";
+    for (const Case& c : {Case{ChecksumLayout::Md5Plain, "out.md5", End::Completed, md5Lines},
+                          Case{ChecksumLayout::Md5Plain, "out.md5", End::Cancelled, md5Lines},
+                          Case{ChecksumLayout::Md5Plain, "out.md5", End::ReadError, md5Lines},
+                          Case{ChecksumLayout::Md5Tree, "md5sum.txt", End::Completed, treeLines},
+                          Case{ChecksumLayout::Md5Tree, "md5sum.txt", End::Cancelled, treeLines},
+                          Case{ChecksumLayout::Md5Tree, "md5sum.txt", End::ReadError, treeLines}}) {
+        SCOPED_TRACE(LayoutName(c.layout) + " " + std::to_string(static_cast<int>(c.end)));
+        JobSetup s;
+        PrepareCreate(s, c.layout, c.name);
+        s.dir.Write(c.name, "old\r\n");
+        s.view.ReplaceAnswers = {ReplaceAnswer::GoOn};
+        // The read error's question is answered Cancel.
+        if (c.end == End::ReadError) std::filesystem::remove(s.dir / "b.txt");
+        s.view.OnProgress = [&](const JobProgressText& text) {
+            if (c.end == End::Cancelled && text.FileName == "b.txt") PressScanCancel(s.State());
+        };
+        const JobResult result = s.engine.StartCreateJob();
+        const std::string text = ReadFileText(s.dir / c.name);
+        if (c.end == End::Completed) {
+            EXPECT_EQ(result.End, JobEnd::Completed);
+            EXPECT_TRUE(text.ends_with(c.lines)) << text;
+            EXPECT_EQ(s.State().Checksums.ChecksumFileName, s.dir / c.name);
+        } else {
+            EXPECT_EQ(result.End, JobEnd::Stopped);
+            EXPECT_EQ(text, "old\r\n");
+        }
+        EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir.Path()), std::vector<std::string>());
+        EXPECT_FALSE(s.Logged(".tmp-"));
+    }
+}
+
 // What the job returns, which the command line's exit code is made from: the file kept by
 // the answer is a job that never started, a stop on the question or during the queue is a
 // stopped one, and the counters are those the job left.

@@ -182,6 +182,15 @@ public:
         return std::any_of(app.Log.Lines.begin(), app.Log.Lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
+    // The files below `folder` that a job wrote aside and left there.
+    static std::vector<std::string> FilesWrittenAside(const std::string& folder)
+    {
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+                aside.push_back(entry.path().string());
+        return aside;
+    }
     bool HasCompleteTag() const { return HasCompleteTagIn(dir.Path()); }
     static bool HasCompleteTagIn(const std::string& folder)
     {

@@ -283,8 +283,56 @@ TEST(MultiJob, OverwriteKeepsTheOldFileUntilItsFolderIsComplete)
             EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n"));
         }
         // Nothing written aside stays behind.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(s.dir / "top"))
-            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir / "top"), std::vector<std::string>());
+    }
+}
+
+// Replace chosen on the question does the same: the old file stays whole until its folder's new
+// one is complete, whether the job is then cancelled, stopped on a later question, or ended by
+// a read error.
+TEST(MultiJob, ReplaceAnsweredKeepsTheOldFileUntilItsFolderIsComplete)
+{
+    struct Case {
+        const char* name;
+        const char* cancelAt;    // the entry whose reading is cancelled
+        const char* gone;        // a file deleted after the tree was made: its read error is answered Cancel
+        ReplaceAnswer subAnswer; // on the subfolder's old file
+        bool topReplaced;
+        bool subReplaced;
+    };
+    const ReplaceAnswer replace = ReplaceAnswer::GoOn;
+    for (const Case& c : {Case{"to the end", "", "", replace, true, true},
+                          Case{"cancelled in the subfolder", "s.txt", "", replace, false, false},
+                          Case{"cancelled after the subfolder", "z.txt", "", replace, false, true},
+                          Case{"stopped on the second question", "", "", ReplaceAnswer::Stop, false, false},
+                          Case{"a read error", "", "z.txt", replace, false, true}}) {
+        SCOPED_TRACE(c.name);
+        JobSetup s;
+        PrepareMultiCreate(s);
+        s.engine.Choices.IfExists = ExistingFile::Ask;
+        s.dir.Write("top/top.sfv", "old\r\n");
+        s.dir.Write("top/sub/sub.sfv", "old\r\n");
+        if (*c.gone) std::filesystem::remove(s.dir / (std::string("top/") + c.gone));
+        s.view.ReplaceAnswers = {ReplaceAnswer::GoOn, c.subAnswer};
+        s.view.OnProgress = [&](const JobProgressText& text) {
+            if (text.FileName == c.cancelAt) PressScanCancel(s.State());
+        };
+        const JobResult result = s.engine.RunMultiJob(s.tree);
+        const std::string top = ReadFileText(s.dir / "top/top.sfv");
+        const std::string sub = ReadFileText(s.dir / "top/sub/sub.sfv");
+        EXPECT_EQ(result.End, c.topReplaced ? JobEnd::Completed : JobEnd::Stopped);
+        EXPECT_EQ(top != "old\r\n", c.topReplaced) << top;
+        EXPECT_EQ(sub != "old\r\n", c.subReplaced) << sub;
+        if (c.topReplaced) {
+            EXPECT_TRUE(top.ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
+        }
+        if (c.subReplaced) {
+            EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n")) << sub;
+        }
+        EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir / "top"), std::vector<std::string>());
+        // The log names the files as they are called once in place.
+        EXPECT_TRUE(s.Logged("Filename for new checksumfile : top.sfv"));
+        EXPECT_FALSE(s.Logged(".tmp-"));
     }
 }
 
