@@ -42,6 +42,8 @@ ResultFilterModel::ResultFilterModel(QObject* parent) : QSortFilterProxyModel(pa
 {
     m_shown.fill(true);
     setSortRole(ResultListModel::SortRole);
+    // An outcome that arrives moves its row in or out.
+    setFilterRole(ResultListModel::OutcomeRole);
 }
 
 void ResultFilterModel::SetGroupShown(OutcomeGroup group, bool shown)

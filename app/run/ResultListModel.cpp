@@ -24,6 +24,7 @@ void ResultListModel::Gather(const JobEntry& entry, int kindPicture)
     row.Texts[Date] = entry.DateText;
     row.Texts[Time] = entry.TimeText;
     row.Size = entry.Size;
+    row.Modified = entry.Modified;
     row.IsFolder = entry.IsFolder;
     row.Path = entry.IsFolder ? entry.Name : IncludeTrailingDelimiter(entry.FilePath) + entry.Name;
     if (entry.IsFolder) row.KindPicture = kImageClosedFolder;
@@ -69,7 +70,7 @@ void ResultListModel::SetText(int row, Column column, const std::string& text)
 {
     if (row < 0 || row >= rowCount()) return;
     m_rows[static_cast<std::size_t>(row)].Texts[column] = text;
-    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::AccessibleTextRole});
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::AccessibleTextRole, SortRole});
 }
 
 void ResultListModel::Rename(int row, const std::string& name)
@@ -135,7 +136,10 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     }
     case OutcomeRole: return row.Outcome ? static_cast<int>(*row.Outcome) : -1;
     case SortRole:
+        // Folders come before the files, which are ordered by the number.
         if (index.column() == Size) return QVariant::fromValue<qlonglong>(row.IsFolder ? -1 : row.Size);
+        if (index.column() == Date || index.column() == Time)
+            return QVariant::fromValue<qlonglong>(row.IsFolder ? -1 : row.Modified);
         return QString::fromStdString(row.Texts[index.column()]);
     case Qt::TextAlignmentRole:
         if (index.column() == Size) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

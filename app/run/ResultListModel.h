@@ -24,7 +24,8 @@ public:
     enum Role {
         // The row's EntryOutcome as a number; -1 while it has none (folders, entries not reached).
         OutcomeRole = Qt::UserRole,
-        // What a column is sorted by: the size in bytes, the name as written, else the text.
+        // What a column is sorted by: the size in bytes, the date and time as one number, else
+        // the text.
         SortRole,
     };
 
@@ -61,6 +62,7 @@ private:
         std::string Texts[ColumnCount];
         std::string Path;
         std::int64_t Size = 0;
+        std::int64_t Modified = 0;
         bool IsFolder = false;
         int KindPicture = -1;
         int OutcomePicture = -1;

@@ -11,10 +11,11 @@
 
 namespace {
 
-// One row of the list: its name, size in bytes, checksums and outcome.
+// One row of the list: its name, size in bytes, modification time, checksums and outcome.
 struct Entry {
     std::string Name;
     std::int64_t Size;
+    std::time_t Modified;
     std::string Expected;
     std::string Computed;
     std::optional<EntryOutcome> Outcome;
@@ -22,14 +23,14 @@ struct Entry {
 
 // A folder and an entry of every outcome, in the queue's order.
 const std::vector<Entry> kEntries = {
-    {"file10.bin", 1000, "AAAAAAAA", "AAAAAAAA", EntryOutcome::Correct},
-    {"file2.bin", 900, "BBBBBBBB", "CCCCCCCC", EntryOutcome::Wrong},
-    {"gone.bin", 0, "DDDDDDDD", "", EntryOutcome::Missing},
-    {"Later.bin", 5, "EEEEEEEE", "(checked before)", EntryOutcome::Skipped},
-    {"locked.bin", 70, "FFFFFFFF", "", EntryOutcome::IOError},
-    {"made.bin", 3, "", "12345678", EntryOutcome::Written},
-    {"odd.bin", 4, "", "", EntryOutcome::InvalidEntry},
-    {"unnamed.bin", 6, "", "", EntryOutcome::NotWritten},
+    {"file10.bin", 1000, 300, "AAAAAAAA", "AAAAAAAA", EntryOutcome::Correct},
+    {"file2.bin", 900, 100, "BBBBBBBB", "CCCCCCCC", EntryOutcome::Wrong},
+    {"gone.bin", 0, 0, "DDDDDDDD", "", EntryOutcome::Missing},
+    {"Later.bin", 5, 400, "EEEEEEEE", "(checked before)", EntryOutcome::Skipped},
+    {"locked.bin", 70, 200, "FFFFFFFF", "", EntryOutcome::IOError},
+    {"made.bin", 3, 500, "", "12345678", EntryOutcome::Written},
+    {"odd.bin", 4, 50, "", "", EntryOutcome::InvalidEntry},
+    {"unnamed.bin", 6, 250, "", "", EntryOutcome::NotWritten},
 };
 
 // The list of a run over "/data": the folder first, then kEntries with their outcomes.
@@ -45,6 +46,7 @@ struct RunList {
             file.Name = entry.Name;
             file.FilePath = "/data/";
             file.Size = entry.Size;
+            file.Modified = entry.Modified;
             file.SizeText = std::to_string(entry.Size);
             file.ExpectedChecksum = entry.Expected;
             list.Gather(file, 1);
@@ -120,7 +122,8 @@ private slots:
         QCOMPARE(ContainingFolder(run.list, 99), std::string());
     }
 
-    // Names sort as a person counts, sizes by their bytes; no column gives the queue's order back.
+    // Names sort as a person counts, sizes by their bytes, dates by the time; no column gives the
+    // queue's order back.
     void theListSortsByAColumn_data()
     {
         QTest::addColumn<int>("column");
@@ -139,6 +142,10 @@ private slots:
             << int(ResultListModel::Size) << int(Qt::DescendingOrder)
             << QStringList{"file10.bin", "file2.bin", "locked.bin", "unnamed.bin", "Later.bin",
                            "odd.bin",    "made.bin",  "gone.bin",   "/data"};
+        QTest::newRow("date, by the modification time")
+            << int(ResultListModel::Date) << int(Qt::AscendingOrder)
+            << QStringList{"/data",       "gone.bin",   "odd.bin",   "file2.bin", "locked.bin",
+                           "unnamed.bin", "file10.bin", "Later.bin", "made.bin"};
         QTest::newRow("computed checksum")
             << int(ResultListModel::Computed) << int(Qt::AscendingOrder)
             << QStringList{"/data",     "gone.bin", "locked.bin", "odd.bin",  "unnamed.bin",
