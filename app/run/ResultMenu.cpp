@@ -30,7 +30,9 @@ ResultMenu::ResultMenu(std::initializer_list<QTreeView*> views, QWidget& owner)
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
-            if (view->indexAt(at).isValid()) m_menu->popup(view->viewport()->mapToGlobal(at));
+            // The menu key asks where no entry may be: the menu is for the entries chosen.
+            if (view->indexAt(at).isValid() || view->currentIndex().isValid())
+                m_menu->popup(view->viewport()->mapToGlobal(at));
         });
     }
 }
