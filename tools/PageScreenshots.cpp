@@ -169,6 +169,10 @@ int main(int argc, char** argv)
     ok &= Save(window, outFolder, 10);
     previous->click();
     ok &= Save(window, outFolder, 9);
+    // The run's list narrowed to what is not OK, as Task Complete shows it.
+    next->click();
+    window.findChild<QPushButton*>(QStringLiteral("ButtonShowProblems"))->click();
+    ok &= Save(window, outFolder, 9, QStringLiteral("-problems"));
 
     // The create road over the same folder; the first file names the new file, which exists.
     WriteFile(QFileInfo(checksumFile).absolutePath() + QStringLiteral("/beach.sfv"), "beach.jpg 00000000\r\n");

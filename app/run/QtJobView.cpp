@@ -5,7 +5,9 @@
 #include "run/IndentedTreeText.h"
 #include "run/JobTreeModel.h"
 #include "run/QtFileProgress.h"
+#include "run/ResultFilterModel.h"
 #include "run/ResultListModel.h"
+#include "run/ResultRowsText.h"
 #include "shell/WindowText.h"
 #include "wizard/PhasePage.h"
 #include "wizard/Wizard.h"
@@ -16,8 +18,12 @@
 #include "reports/ReportText.h"
 #include "scanning/TreeMarks.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -76,6 +82,9 @@ void QtJobView::SetImages(const ImageList* images)
 
 void QtJobView::Clear()
 {
+    m_runEnded = false;
+    m_pages.Progress->ResetResultList();
+    m_pages.Summary->OfferProblems(false);
     m_list->Clear();
     m_rowOfNode.clear();
     m_resultTree.Clear();
@@ -107,6 +116,8 @@ void QtJobView::EnterProgressPage()
     ShowResultsAsTree(m_program.Config.Get<bool>(Setting::FileOverviewAsTree));
     const JobFlags& flags = m_program.Run.Flags;
     if (flags.Kind != JobKind::None) page.OfferRunButtons(flags.Kind == JobKind::Verify);
+    // Back from Task Complete there is nothing left to stop or skip; Next leads there again.
+    if (m_runEnded) page.SetRunButtonsEnabled(false);
 }
 
 void QtJobView::EnterMissingFilesPage()
@@ -144,6 +155,8 @@ void QtJobView::SetNavigationVisible(bool visible)
 
 void QtJobView::BeginQueue()
 {
+    m_runEnded = false;
+    m_pages.Progress->ResetResultList();
     m_focusDelay->stop();
     m_list->Clear();
     m_rowOfNode.clear();
@@ -203,7 +216,7 @@ void QtJobView::SetOutcome(std::size_t index, EntryOutcome outcome, const JobEnt
 {
     m_report.Rows.push_back(ReportRowOf(node, outcome, m_program.Run));
     const int picture = OutcomePictureSlot(outcome);
-    m_list->SetOutcomePicture(RowOf(index), picture);
+    m_list->SetOutcome(RowOf(index), outcome, picture);
     // Where no checksum was computed, the note says why ("checked before": taken from the record).
     const std::string& note = m_program.Run.OutcomeNote;
     if (!note.empty()) m_list->SetText(RowOf(index), ResultListModel::Computed, "(" + note + ")");
@@ -255,7 +268,7 @@ void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)
 {
     const int row = RowOf(index);
     const std::string oldName = m_list->Text(row, ResultListModel::Name);
-    m_list->SetText(row, ResultListModel::Name, newName);
+    m_list->Rename(row, newName);
     if (index >= m_resultTree.Count()) return;
     // A tree node names the file by its last part.
     const auto lastPart = [](const std::string& name) { return name.substr(name.find_last_of('/') + 1); };
@@ -301,7 +314,64 @@ void QtJobView::ShowSummary(const RunCounters& counters)
     page.ShowCounters(counters);
     if (m_summaryNote.isEmpty()) m_summaryNote = page.Note();
     page.SetNote(WindowText(SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString())));
+    bool problems = false;
+    for (int row = 0; row < m_list->rowCount() && !problems; ++row)
+        problems = m_list->Outcome(row) && IsProblem(*m_list->Outcome(row));
+    page.OfferProblems(problems);
+    m_runEnded = true;
     m_wizard.SetNavigationVisible(true);
+}
+
+std::vector<int> QtJobView::SelectedRows() const
+{
+    const ProgressPage& page = *m_pages.Progress;
+    if (!page.ShowsResultsAsTree()) return page.SelectedListRows();
+    std::vector<int> rows;
+    for (const std::size_t node : page.SelectedTreeNodes())
+        if (const int row = RowOf(node); row >= 0) rows.push_back(row);
+    return rows;
+}
+
+void QtJobView::CopyToClipboard(const std::string& text) const
+{
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void QtJobView::OpenContainingFolder() const
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    // The folder of the entry the selection starts with: a wide selection opens one window.
+    const std::string folder = ContainingFolder(*m_list, rows.front());
+    if (folder.empty()) return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder))))
+        m_program.Host.ShowError(m_program.Messages.Text(Msg::Errors_Error) + " : " + folder);
+}
+
+void QtJobView::SelectNextProblem()
+{
+    ProgressPage& page = *m_pages.Progress;
+    if (!page.ShowsResultsAsTree()) {
+        page.SelectNextProblemInList();
+        return;
+    }
+    const std::size_t count = m_resultTree.Count();
+    const std::size_t current = page.CurrentTreeNode();
+    const std::size_t start = current < count ? current + 1 : 0;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t node = (start + step) % count;
+        const std::optional<EntryOutcome> outcome = m_list->Outcome(RowOf(node));
+        if (outcome && IsProblem(*outcome)) {
+            page.SelectResult({}, m_resultTreeModel->IndexOfNode(node));
+            return;
+        }
+    }
+}
+
+void QtJobView::ShowProblems()
+{
+    m_wizard.Show(WizardPage::Progress);
+    m_pages.Progress->ShowOnlyProblems();
 }
 
 void QtJobView::SetScanButtonsEnabled(bool enabled)

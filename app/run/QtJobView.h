@@ -101,6 +101,14 @@ private:
     void SaveReportWithDialog();
     // Shows the results as a tree or as a list and keeps the current entry in sight.
     void ShowResultsAsTree(bool tree);
+    // The list rows of the entries selected in the view shown, in its order.
+    std::vector<int> SelectedRows() const;
+    void CopyToClipboard(const std::string& text) const;
+    void OpenContainingFolder() const;
+    // Makes the next entry that is not OK the current one of the view shown.
+    void SelectNextProblem();
+    // The run page again, its list narrowed to the entries that are not OK.
+    void ShowProblems();
     QTreeView* ShownResultView() const;
     // Makes the entry FocusEntry named last the current one of both views.
     void ApplyFocus();
@@ -133,6 +141,8 @@ private:
     QtFileProgress* m_fileBar;
     std::int64_t m_preparationPercent = -1;
     bool m_nextOffered = true;
+    // The run shown has ended: its page is only looked at again, its buttons are off.
+    bool m_runEnded = false;
     RunReport m_report; // of the job that ran last
     std::vector<std::string> m_badFiles;
     QString m_summaryNote; // the Task Complete page's note as its texts give it

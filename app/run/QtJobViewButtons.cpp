@@ -8,6 +8,8 @@
 #include "jobs/JobButtons.h"
 #include "program/Program.h"
 #include "reports/ReportText.h"
+#include "run/ResultListModel.h"
+#include "run/ResultRowsText.h"
 
 #include <QFileDialog>
 
@@ -27,6 +29,14 @@ void QtJobView::ConnectButtons()
     connect(progress, &ProgressPage::KeepChosen, this, [&run] { PressDeleteFileNo(run); });
     connect(progress, &ProgressPage::ResultsAsTreeChosen, this,
             [this](bool tree) { m_program.Config.Set<bool>(Setting::FileOverviewAsTree, tree); });
+    connect(progress, &ProgressPage::CopyRowsChosen, this,
+            [this] { CopyToClipboard(RowsAsText(*m_list, SelectedRows())); });
+    connect(progress, &ProgressPage::CopyChecksumChosen, this,
+            [this] { CopyToClipboard(ChecksumsAsText(*m_list, SelectedRows())); });
+    connect(progress, &ProgressPage::CopyPathChosen, this,
+            [this] { CopyToClipboard(PathsAsText(*m_list, SelectedRows())); });
+    connect(progress, &ProgressPage::OpenFolderChosen, this, &QtJobView::OpenContainingFolder);
+    connect(progress, &ProgressPage::NextProblemChosen, this, &QtJobView::SelectNextProblem);
 
     FileExistsPage* exists = m_pages.FileExists;
     connect(exists, &FileExistsPage::ReplaceChosen, this, [this] { PressReplaceFile(m_program); });
@@ -40,6 +50,7 @@ void QtJobView::ConnectButtons()
     connect(m_pages.MissingFiles, &MissingFilesPage::OkPressed, this, &QtJobView::MissingFilesOk);
     connect(m_pages.MissingFiles, &MissingFilesPage::SavePressed, this, [this] { SaveMissingFilesWithDialog(); });
     connect(m_pages.Summary, &SummaryPage::SaveReportPressed, this, &QtJobView::SaveReportWithDialog);
+    connect(m_pages.Summary, &SummaryPage::ShowProblemsPressed, this, &QtJobView::ShowProblems);
     connect(m_pages.MissingFiles, &MissingFilesPage::SaveReportPressed, this, &QtJobView::SaveReportWithDialog);
 }
 

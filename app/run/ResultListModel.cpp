@@ -1,6 +1,7 @@
 #include "run/ResultListModel.h"
 
 #include "icons/ImageList.h"
+#include "files/PathHelpers.h"
 #include "scanning/TreeMarks.h"
 
 ResultListModel::ResultListModel(QObject* parent)
@@ -22,6 +23,10 @@ void ResultListModel::Gather(const JobEntry& entry, int kindPicture)
     row.Texts[Size] = entry.SizeText;
     row.Texts[Date] = entry.DateText;
     row.Texts[Time] = entry.TimeText;
+    row.Size = entry.Size;
+    row.Modified = entry.Modified;
+    row.IsFolder = entry.IsFolder;
+    row.Path = entry.IsFolder ? entry.Name : IncludeTrailingDelimiter(entry.FilePath) + entry.Name;
     if (entry.IsFolder) row.KindPicture = kImageClosedFolder;
     else {
         row.Texts[Expected] = entry.ExpectedChecksum;
@@ -47,11 +52,13 @@ void ResultListModel::Clear()
     endResetModel();
 }
 
-void ResultListModel::SetOutcomePicture(int row, int picture)
+void ResultListModel::SetOutcome(int row, EntryOutcome outcome, int picture)
 {
     if (row < 0 || row >= rowCount()) return;
-    m_rows[static_cast<std::size_t>(row)].OutcomePicture = picture;
-    emit dataChanged(index(row, Name), index(row, Name), {Qt::DecorationRole});
+    Row& changed = m_rows[static_cast<std::size_t>(row)];
+    changed.OutcomePicture = picture;
+    changed.Outcome = outcome;
+    emit dataChanged(index(row, Name), index(row, Name), {Qt::DecorationRole, OutcomeRole});
 }
 
 void ResultListModel::SetComputed(int row, const std::string& checksum)
@@ -63,7 +70,17 @@ void ResultListModel::SetText(int row, Column column, const std::string& text)
 {
     if (row < 0 || row >= rowCount()) return;
     m_rows[static_cast<std::size_t>(row)].Texts[column] = text;
-    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::AccessibleTextRole});
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole, Qt::AccessibleTextRole, SortRole});
+}
+
+void ResultListModel::Rename(int row, const std::string& name)
+{
+    if (row < 0 || row >= rowCount()) return;
+    Row& renamed = m_rows[static_cast<std::size_t>(row)];
+    const std::string& old = renamed.Texts[Name];
+    if (!old.empty() && renamed.Path.ends_with(old))
+        renamed.Path = renamed.Path.substr(0, renamed.Path.size() - old.size()) + name;
+    SetText(row, Name, name);
 }
 
 std::string ResultListModel::Text(int row, Column column) const
@@ -76,6 +93,23 @@ int ResultListModel::OutcomePicture(int row) const
 {
     if (row < 0 || row >= rowCount()) return -1;
     return m_rows[static_cast<std::size_t>(row)].OutcomePicture;
+}
+
+std::optional<EntryOutcome> ResultListModel::Outcome(int row) const
+{
+    if (row < 0 || row >= rowCount()) return std::nullopt;
+    return m_rows[static_cast<std::size_t>(row)].Outcome;
+}
+
+std::string ResultListModel::Path(int row) const
+{
+    if (row < 0 || row >= rowCount()) return {};
+    return m_rows[static_cast<std::size_t>(row)].Path;
+}
+
+bool ResultListModel::IsFolder(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[static_cast<std::size_t>(row)].IsFolder;
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const
@@ -100,6 +134,13 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         const int picture = row.OutcomePicture >= 0 ? row.OutcomePicture : row.KindPicture;
         return picture >= 0 ? QVariant(m_images->Icon(picture)) : QVariant();
     }
+    case OutcomeRole: return row.Outcome ? static_cast<int>(*row.Outcome) : -1;
+    case SortRole:
+        // Folders come before the files, which are ordered by the number.
+        if (index.column() == Size) return QVariant::fromValue<qlonglong>(row.IsFolder ? -1 : row.Size);
+        if (index.column() == Date || index.column() == Time)
+            return QVariant::fromValue<qlonglong>(row.IsFolder ? -1 : row.Modified);
+        return QString::fromStdString(row.Texts[index.column()]);
     case Qt::TextAlignmentRole:
         if (index.column() == Size) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "jobs/EntryOutcome.h"
 #include "records/RunRecords.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,13 @@ class ResultListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Name, Size, Date, Time, Expected, Computed, ColumnCount };
+    enum Role {
+        // The row's EntryOutcome as a number; -1 while it has none (folders, entries not reached).
+        OutcomeRole = Qt::UserRole,
+        // What a column is sorted by: the size in bytes, the date and time as one number, else
+        // the text.
+        SortRole,
+    };
 
     explicit ResultListModel(QObject* parent = nullptr);
 
@@ -27,12 +37,18 @@ public:
     void Publish();
     void Clear();
 
-    void SetOutcomePicture(int row, int picture);
+    void SetOutcome(int row, EntryOutcome outcome, int picture);
     void SetComputed(int row, const std::string& checksum);
     int OutcomePicture(int row) const;
+    std::optional<EntryOutcome> Outcome(int row) const;
+    // The entry's full path: a file's folder and name, a folder's own path.
+    std::string Path(int row) const;
+    bool IsFolder(int row) const;
     // One text of a row: the name after a rename, a note in place of a checksum not computed.
     void SetText(int row, Column column, const std::string& text);
     std::string Text(int row, Column column) const;
+    // A file renamed in its folder (`name` in place of the name it was listed by).
+    void Rename(int row, const std::string& name);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,8 +60,13 @@ public:
 private:
     struct Row {
         std::string Texts[ColumnCount];
+        std::string Path;
+        std::int64_t Size = 0;
+        std::int64_t Modified = 0;
+        bool IsFolder = false;
         int KindPicture = -1;
         int OutcomePicture = -1;
+        std::optional<EntryOutcome> Outcome;
     };
 
     const ImageList* m_images = nullptr;

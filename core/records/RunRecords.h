@@ -7,6 +7,7 @@
 #include "records/NodeTree.h"
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -119,6 +120,7 @@ struct JobEntry {
     std::string DateText;
     std::string TimeText;
     std::int64_t Size = 0;
+    std::time_t Modified = 0; // what DateText and TimeText show, as a number to order by
     bool FileMissing = false;
     std::string ExpectedChecksum;
     // The checksum ExpectedChecksum is of, as its list said; without it, 8 digits are a CRC-32

@@ -44,6 +44,7 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
     record->DateText = info.DateText;
     record->TimeText = info.TimeText;
     record->Size = info.Size;
+    record->Modified = entry.Modified;
     return record;
 }
 

@@ -13,6 +13,8 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -26,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,6 +99,23 @@ struct VerifyWindow {
             once();
         });
     }
+    // Back from Task Complete to the run's page, the window active so that its keys work.
+    void BackToTheRunPage()
+    {
+        Find<QPushButton>("ButtonPrev")->click();
+        QCOMPARE(form.CurrentPage(), WizardPage::Progress);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    // The names the result list shows, top to bottom.
+    QStringList ListedNames()
+    {
+        const QAbstractItemModel* shown = Find<QTreeView>("ListViewChecksum")->model();
+        QStringList names;
+        for (int row = 0; row < shown->rowCount(); ++row) names << shown->index(row, 0).data().toString();
+        return names;
+    }
+    QString CurrentName(const char* view) { return Find<QTreeView>(view)->currentIndex().data().toString(); }
     // Clicks the button as soon as events are handled: while the job waits, or in a question's loop.
     static void ClickSoon(QPushButton* button) { QTimer::singleShot(0, button, &QPushButton::click); }
 
@@ -104,6 +125,17 @@ struct VerifyWindow {
     TempDir dir;
     bool started = false;
     std::vector<WizardPage> pages;
+};
+
+// Takes the folders the window asks the desktop to open.
+class OpenedFolders : public QObject {
+    Q_OBJECT
+public:
+    OpenedFolders() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~OpenedFolders() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList Folders;
+public slots:
+    void Open(const QUrl& url) { Folders << url.toLocalFile(); }
 };
 
 } // namespace
@@ -169,6 +201,130 @@ private slots:
 
         const QString unwritable = QString::fromStdString(w.dir / "no-such-folder/run.csv");
         QCOMPARE(w.View().SaveReport(unwritable), std::optional<std::string>("No such file or directory"));
+    }
+
+    // The list and the tree copy what is selected, by Ctrl+C and by their pop-up menu, and open
+    // the folder of an entry in the file manager.
+    void theResultsAreCopiedAndTheirFolderOpened()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.VerifyGoodBadAndGone();
+        w.BackToTheRunPage();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString crcWorld = QStringLiteral("DD3861A8"); // of "world\n"
+        const QString folder = QString::fromStdString(w.dir.Path());
+
+        auto* list = w.Find<QTreeView>("ListViewChecksum");
+        list->setFocus();
+        list->selectionModel()->select(QItemSelection(list->model()->index(1, 0), list->model()->index(2, 0)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::keySequence(list, QKeySequence::Copy);
+        const QStringList lines = clipboard->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        const QStringList good = lines[0].split('\t');
+        const QStringList bad = lines[1].split('\t');
+        QCOMPARE(good.size(), int(ResultListModel::ColumnCount));
+        QCOMPARE((QStringList{good[0], good[1], good[4], good[5]}),
+                 (QStringList{"good.bin", "6.0 Byte", QString::fromStdString(kCrcHello),
+                              QString::fromStdString(kCrcHello)}));
+        QCOMPARE((QStringList{bad[0], bad[4], bad[5]}),
+                 (QStringList{"bad.bin.BAD", QString::fromStdString(kCrcHello), crcWorld}));
+        w.Find<QAction>("PopUpMenuItemCopyChecksum")->trigger();
+        QCOMPARE(clipboard->text(), QString::fromStdString(kCrcHello) + "\n" + crcWorld);
+        w.Find<QAction>("PopUpMenuItemCopyPath")->trigger();
+        // A file renamed as wrong is copied by its new name.
+        QCOMPARE(clipboard->text(), folder + "/good.bin\n" + folder + "/bad.bin.BAD");
+        OpenedFolders opened;
+        w.Find<QAction>("PopUpMenuItemOpenFolder")->trigger();
+        QCOMPARE(opened.Folders, QStringList{folder});
+
+        // The tree copies the entries of the nodes selected.
+        w.Find<QPushButton>("BitBtnViewTreeView")->click();
+        auto* tree = w.Find<QTreeView>("TreeViewProgressChecking");
+        tree->setFocus();
+        tree->setCurrentIndex(w.View().ResultTree()->IndexOfNode(3));
+        QTest::keySequence(tree, QKeySequence::Copy);
+        QVERIFY2(clipboard->text().startsWith("gone.bin\t"), qPrintable(clipboard->text()));
+        QVERIFY(!clipboard->text().contains('\n'));
+        w.Find<QAction>("PopUpMenuItemCopyPath")->trigger();
+        QCOMPARE(clipboard->text(), folder + "/gone.bin");
+    }
+
+    // F8 and its button go to the next entry that is not OK in the view shown, round to the top.
+    void theNextProblemIsSelected()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.VerifyGoodBadAndGone();
+        w.BackToTheRunPage();
+        auto* list = w.Find<QTreeView>("ListViewChecksum");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QStringList visited;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(&w.form, Qt::Key_F8);
+            visited << w.CurrentName("ListViewChecksum");
+        }
+        QCOMPARE(visited, (QStringList{"bad.bin.BAD", "gone.bin", "bad.bin.BAD"}));
+
+        // Sorted, the list is walked in the order it shows.
+        list->sortByColumn(ResultListModel::Name, Qt::DescendingOrder);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QCOMPARE(w.CurrentName("ListViewChecksum"), QStringLiteral("good.bin"));
+        w.Find<QPushButton>("ButtonNextProblem")->click();
+        QCOMPARE(w.CurrentName("ListViewChecksum"), QStringLiteral("gone.bin"));
+
+        w.Find<QPushButton>("BitBtnViewTreeView")->click();
+        auto* tree = w.Find<QTreeView>("TreeViewProgressChecking");
+        tree->setCurrentIndex(w.View().ResultTree()->IndexOfNode(0));
+        QTest::keyClick(&w.form, Qt::Key_F8);
+        QVERIFY(w.CurrentName("TreeViewProgressChecking").endsWith("bad.bin.BAD"));
+        w.Find<QPushButton>("ButtonNextProblem")->click();
+        QVERIFY(w.CurrentName("TreeViewProgressChecking").endsWith("gone.bin"));
+    }
+
+    // "Show Problems" on Task Complete, offered only when some entry is not OK, opens the run's
+    // list with only those entries; Next leads back to Task Complete, and the next task lists all.
+    void showProblemsListsWhatIsNotOk()
+    {
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        w.dir.Write("good.bin", "hello\n");
+        w.Load("good.bin " + kCrcHello + "\n");
+        w.Verify();
+        QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+        auto* showProblems = w.Find<QPushButton>("ButtonShowProblems");
+        QVERIFY(showProblems->isVisible());
+        QVERIFY(!showProblems->isEnabled());
+
+        VerifyWindow bad;
+        QTRY_VERIFY(bad.started);
+        bad.program.Config.Set<bool>(Setting::FileOverviewAsTree, true);
+        bad.VerifyGoodBadAndGone();
+        showProblems = bad.Find<QPushButton>("ButtonShowProblems");
+        QVERIFY(showProblems->isEnabled());
+        showProblems->click();
+        QCOMPARE(bad.form.CurrentPage(), WizardPage::Progress);
+        QCOMPARE(bad.Find<QStackedWidget>("NotebookViewMode")->currentIndex(), 0);
+        QCOMPARE(bad.ListedNames(), (QStringList{"bad.bin.BAD", "gone.bin"}));
+        QCOMPARE(bad.CurrentName("ListViewChecksum"), QStringLiteral("bad.bin.BAD"));
+        QVERIFY(!bad.Find<QToolButton>("ButtonShowCorrect")->isChecked());
+        QVERIFY(bad.Find<QToolButton>("ButtonShowWrong")->isChecked());
+        QVERIFY(!bad.Find<QPushButton>("ButtonScanCancel")->isEnabled());
+        // The outcome buttons turn groups back on; with all on, the folder shows too.
+        bad.Find<QToolButton>("ButtonShowCorrect")->click();
+        QCOMPARE(bad.ListedNames().mid(1), (QStringList{"good.bin", "bad.bin.BAD", "gone.bin"}));
+        bad.Find<QToolButton>("ButtonShowMissing")->click();
+        QCOMPARE(bad.ListedNames(), (QStringList{"good.bin", "bad.bin.BAD"}));
+
+        auto* next = bad.Find<QPushButton>("ButtonNext");
+        QVERIFY(next->isEnabled());
+        next->click();
+        QCOMPARE(bad.form.CurrentPage(), WizardPage::Summary);
+        bad.Find<QPushButton>("ButtonTaskCompleteOk")->click();
+        QCOMPARE(bad.form.CurrentPage(), WizardPage::Start);
+        QVERIFY(bad.Find<QToolButton>("ButtonShowMissing")->isChecked());
+        QVERIFY(!bad.Find<QPushButton>("ButtonShowProblems")->isEnabled());
     }
 
     void cancelAsksWhenSetUpAndOnlyYesStops()

@@ -1,10 +1,15 @@
 #include "wizard/pages/ProgressPage.h"
 
 #include "run/JobTreeModel.h"
+#include "run/ResultFilterModel.h"
 #include "run/ResultListModel.h"
+#include "run/ResultMenu.h"
 #include "ui_ProgressPage.h"
 
 #include <QHeaderView>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +19,8 @@ constexpr int kTreePage = 1;
 
 } // namespace
 
-ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ProgressPage>())
+ProgressPage::ProgressPage(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::ProgressPage>()), m_filter(new ResultFilterModel(this))
 {
     m_ui->setupUi(this);
     const std::pair<QPushButton*, void (ProgressPage::*)()> buttons[] = {
@@ -35,15 +41,50 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent), m_ui(std::make_un
         ShowResultsAsTree(true);
         emit ResultsAsTreeChosen(true);
     });
+    ConnectResultControls();
+}
+
+void ProgressPage::ConnectResultControls()
+{
+    auto* menu = new ResultMenu({m_ui->ListViewChecksum, m_ui->TreeViewProgressChecking}, *this);
+    connect(menu, &ResultMenu::CopyRowsChosen, this, &ProgressPage::CopyRowsChosen);
+    connect(menu, &ResultMenu::CopyChecksumChosen, this, &ProgressPage::CopyChecksumChosen);
+    connect(menu, &ResultMenu::CopyPathChosen, this, &ProgressPage::CopyPathChosen);
+    connect(menu, &ResultMenu::OpenFolderChosen, this, &ProgressPage::OpenFolderChosen);
+
+    connect(m_ui->ButtonNextProblem, &QPushButton::clicked, this, &ProgressPage::NextProblemChosen);
+    auto* nextProblem = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    nextProblem->setObjectName(QStringLiteral("ShortcutNextProblem"));
+    // Wherever the focus is on the page, as long as the page shows.
+    nextProblem->setContext(Qt::WindowShortcut);
+    connect(nextProblem, &QShortcut::activated, this, &ProgressPage::NextProblemChosen);
+
+    const std::pair<QToolButton*, OutcomeGroup> groups[] = {
+        {m_ui->ButtonShowCorrect, OutcomeGroup::Correct}, {m_ui->ButtonShowWrong, OutcomeGroup::Wrong},
+        {m_ui->ButtonShowMissing, OutcomeGroup::Missing}, {m_ui->ButtonShowSkipped, OutcomeGroup::Skipped},
+        {m_ui->ButtonShowIOError, OutcomeGroup::IOError},
+    };
+    for (const auto& [button, group] : groups) {
+        connect(button, &QToolButton::toggled, this,
+                [this, group](bool shown) { m_filter->SetGroupShown(group, shown); });
+        // The buttons follow the filter when it is set as a whole.
+        connect(m_filter, &ResultFilterModel::GroupsChanged, button,
+                [this, button, group] { button->setChecked(m_filter->GroupShown(group)); });
+    }
 }
 
 ProgressPage::~ProgressPage() = default;
 
 void ProgressPage::SetResultModels(ResultListModel* list, JobTreeModel* tree)
 {
-    m_ui->ListViewChecksum->setModel(list);
+    m_filter->setSourceModel(list);
+    m_ui->ListViewChecksum->setModel(m_filter);
     QHeaderView* header = m_ui->ListViewChecksum->header();
     header->setStretchLastSection(true);
+    // A third click on a column's caption gives back the queue's order.
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_ui->ListViewChecksum->setSortingEnabled(true);
     // Every column in sight at the window's smallest size; a long MD5 checksum may be widened.
     const std::pair<ResultListModel::Column, int> widths[] = {
         {ResultListModel::Name, 190}, {ResultListModel::Size, 80},      {ResultListModel::Date, 80},
@@ -61,6 +102,11 @@ void ProgressPage::ShowResultsAsTree(bool tree)
     if (shown->currentIndex().isValid()) shown->scrollTo(shown->currentIndex());
 }
 
+bool ProgressPage::ShowsResultsAsTree() const
+{
+    return m_ui->NotebookViewMode->currentIndex() == kTreePage;
+}
+
 QTreeView* ProgressPage::ShownResultView() const
 {
     return m_ui->NotebookViewMode->currentIndex() == kTreePage ? m_ui->TreeViewProgressChecking
@@ -74,8 +120,62 @@ void ProgressPage::ExpandResultTree()
 
 void ProgressPage::SelectResult(const QModelIndex& row, const QModelIndex& node)
 {
-    if (row.isValid()) m_ui->ListViewChecksum->setCurrentIndex(row);
+    if (const QModelIndex shown = m_filter->mapFromSource(row); shown.isValid())
+        m_ui->ListViewChecksum->setCurrentIndex(shown);
     if (node.isValid()) m_ui->TreeViewProgressChecking->setCurrentIndex(node);
+}
+
+std::vector<int> ProgressPage::SelectedListRows() const
+{
+    QModelIndexList selected = m_ui->ListViewChecksum->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<int> rows;
+    for (const QModelIndex& index : selected) rows.push_back(m_filter->mapToSource(index).row());
+    return rows;
+}
+
+std::vector<std::size_t> ProgressPage::SelectedTreeNodes() const
+{
+    std::vector<std::size_t> nodes;
+    for (const QModelIndex& index : m_ui->TreeViewProgressChecking->selectionModel()->selectedRows())
+        nodes.push_back(JobTreeModel::NodeOf(index));
+    std::sort(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+int ProgressPage::CurrentListRow() const
+{
+    const QModelIndex current = m_filter->mapToSource(m_ui->ListViewChecksum->currentIndex());
+    return current.isValid() ? current.row() : -1;
+}
+
+std::size_t ProgressPage::CurrentTreeNode() const
+{
+    return JobTreeModel::NodeOf(m_ui->TreeViewProgressChecking->currentIndex());
+}
+
+bool ProgressPage::SelectNextProblemInList()
+{
+    const int row = m_filter->NextProblemRow(m_ui->ListViewChecksum->currentIndex().row());
+    if (row < 0) return false;
+    const QModelIndex next = m_filter->index(row, 0);
+    m_ui->ListViewChecksum->setCurrentIndex(next);
+    m_ui->ListViewChecksum->scrollTo(next);
+    return true;
+}
+
+void ProgressPage::ResetResultList()
+{
+    m_filter->ShowAll();
+    m_ui->ListViewChecksum->header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void ProgressPage::ShowOnlyProblems()
+{
+    m_filter->ShowOnlyProblems();
+    ShowResultsAsTree(false);
+    SelectNextProblemInList();
 }
 
 void ProgressPage::ShowProgress(const QString& remaining, const QString& fileName, const QString& sourceDir,

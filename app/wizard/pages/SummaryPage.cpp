@@ -8,6 +8,7 @@ SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
     m_ui->setupUi(this);
     connect(m_ui->ButtonTaskCompleteOk, &QPushButton::clicked, this, &SummaryPage::Done);
     connect(m_ui->ButtonSaveReport, &QPushButton::clicked, this, &SummaryPage::SaveReportPressed);
+    connect(m_ui->ButtonShowProblems, &QPushButton::clicked, this, &SummaryPage::ShowProblemsPressed);
 }
 
 SummaryPage::~SummaryPage() = default;
@@ -36,4 +37,9 @@ QString SummaryPage::Note() const
 void SummaryPage::SetNote(const QString& note)
 {
     m_ui->LabelPage10_Note->setText(note);
+}
+
+void SummaryPage::OfferProblems(bool offered)
+{
+    m_ui->ButtonShowProblems->setEnabled(offered);
 }

@@ -20,12 +20,16 @@ public:
     // The note above the counts: it names what went wrong.
     QString Note() const;
     void SetNote(const QString& note);
+    // "Show Problems" can be pressed only when some entry is not OK.
+    void OfferProblems(bool offered);
 
 signals:
     // The Ok below the counts was pressed.
     void Done();
     // The results are to be kept as a report.
     void SaveReportPressed();
+    // The entries that are not OK are to be looked at in the run's list.
+    void ShowProblemsPressed();
 
 private:
     std::unique_ptr<Ui::SummaryPage> m_ui;
