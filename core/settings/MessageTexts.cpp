@@ -123,6 +123,8 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Message", "FolderAlreadySelected", false, "This directory is already part of the selection :"},
         {"Message", "Md5TreeOneFolderOnly", false,
          "The MD-5 File Type 4 writes one file for one directory tree : select one directory tree only, or another file type."},
+        {"Errors", "TypedFileNotFound", false, "File not found :"},
+        {"Errors", "TypedFolderNotFound", false, "Directory not found :"},
     }};
     return table;
 }

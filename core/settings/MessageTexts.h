@@ -99,6 +99,8 @@ enum class Msg {
     DecimalSeparator,
     FolderAlreadySelected,
     Md5TreeOneFolderOnly,
+    TypedFileNotFound,
+    TypedFolderNotFound,
     Count
 };
 
