@@ -91,6 +91,11 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
 
 void FileOverview::ReloadDirectoryForCreate()
 {
+    // A path typed but not yet entered is what the field shows: it is taken as entered.
+    if (m_ui->DirectoryEditSelectDirectory->isModified()) {
+        LoadTypedDirectory();
+        return;
+    }
     const QString folder = m_ui->DirectoryEditSelectDirectory->text();
     if (!folder.isEmpty()) LoadDirectoryForCreate(folder);
 }

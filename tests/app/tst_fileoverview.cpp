@@ -661,6 +661,29 @@ private slots:
         QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
     }
 
+    // The fourth MD5 layout lists the folder again: a path typed but not entered is what the
+    // field shows, and is taken as entered.
+    void aListingAgainTakesTheTypedPath()
+    {
+        Window w;
+        w.Start();
+        w.Prog.Config.Set<bool>(Setting::OfferMd5Layout4, true);
+        w.GoToOverviewOf(false);
+        w.TypePath("DirectoryEditSelectDirectory", Q(m_files->Path()));
+        QCOMPARE(w.Entries(), 3);
+        const QString gone = Q(m_files->Path() + "-gone");
+        auto* field = w.Find<QLineEdit>("DirectoryEditSelectDirectory");
+        field->selectAll();
+        QTest::keyClicks(field, gone);
+        w.Click("ButtonPrev");
+        QCOMPARE(w.Page(), WizardPage::ChecksumType);
+        w.Find<QRadioButton>("RadioMD5V4")->click();
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::FileOverview);
+        QCOMPARE(w.Text("LabelNotifyError"), QStringLiteral("Directory not found :\n") + gone);
+        QCOMPARE(w.Entries(), 0);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TempDir> m_files;
