@@ -45,5 +45,7 @@ TEST_PACKAGES+=(clang libclang-rt-14-dev)
 TEST_PACKAGES+=(clang-format)
 # The manual pages' check renders them with groff; man shows them.
 TEST_PACKAGES+=(groff-base man-db)
+# The desktop notices are tested on a session bus of the test's own.
+TEST_PACKAGES+=(dbus)
 # What ./run.sh --package needs to make the Debian package: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -1,5 +1,6 @@
 #include "overview/CommentWindow.h"
 
+#include "dialogs/RememberedFolder.h"
 #include "overview/FileDialogFilter.h"
 #include "icons/ImageList.h"
 #include "shell/AccessibleNames.h"
@@ -8,7 +9,6 @@
 #include "ui_CommentWindow.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 namespace {
 
@@ -87,6 +87,7 @@ void CommentWindow::ApplyTexts()
 
 void CommentWindow::ChooseTextFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_dialogTitle, QString(), FileDialogFilter(m_dialogFilter));
+    const QString path = ChooseFileAtRememberedFolder(this, m_program.Config, Setting::RecentCommentFolder,
+                                                      m_dialogTitle, FileDialogFilter(m_dialogFilter));
     if (!path.isEmpty()) LoadTextFile(path);
 }

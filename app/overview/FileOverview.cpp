@@ -1,5 +1,6 @@
 #include "overview/FileOverview.h"
 
+#include "dialogs/RememberedFolder.h"
 #include "overview/CommentWindow.h"
 #include "overview/FileDialogFilter.h"
 #include "overview/FileTreeMenu.h"
@@ -22,8 +23,9 @@
 #include "ui_FileOverviewPage.h"
 
 #include <QCursor>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -46,6 +48,8 @@ FileOverview::FileOverview(Program& program, WizardPages& pages, JobTree& filesT
     connect(page.ButtonImportChecksum, &QPushButton::clicked, this, &FileOverview::ImportChecksumFile);
     connect(page.BitBtnStoreComment, &QPushButton::clicked, this, &FileOverview::StoreComment);
     connect(page.ButtonFilterFiles_SingleMode, &QPushButton::clicked, this, &FileOverview::EditFileSkipList);
+    page.FileNameEditSelectChecksumFile->installEventFilter(this);
+    page.DirectoryEditSelectDirectory->installEventFilter(this);
 
     m_treeMenu = new FileTreeMenu(program, *page.TreeViewFiles, *window);
     connect(m_treeMenu, &FileTreeMenu::RemoveSelectedChosen, this, &FileOverview::RemoveSelectedNodes);
@@ -209,12 +213,86 @@ void FileOverview::ShowItemCount(const QString& count)
 void FileOverview::ChooseChecksumFile()
 {
     QLineEdit* chooser = m_ui->FileNameEditSelectChecksumFile;
-    const QString folder = chooser->text().isEmpty() ? QString() : QFileInfo(chooser->text()).absolutePath();
     const FileDialogTexts& texts = m_program.Messages.Dialogs;
-    const QString name =
-        QFileDialog::getOpenFileName(chooser->window(), QString::fromStdString(texts.ChecksumFileDialogTitle), folder,
-                                     ChecksumFileDialogFilter(QString::fromStdString(texts.ChecksumFileFilter)));
+    const QString name = ChooseFileAtRememberedFolder(
+        chooser->window(), m_program.Config, Setting::RecentChecksumFileFolder,
+        QString::fromStdString(texts.ChecksumFileDialogTitle),
+        ChecksumFileDialogFilter(QString::fromStdString(texts.ChecksumFileFilter)), chooser->text());
     if (!name.isEmpty()) LoadChecksumFileForVerify(name);
+}
+
+namespace {
+
+// A path as a location bar takes it: a file URL as its path, "~" for the home folder, and a
+// relative path from there.
+QString TypedPath(const QString& text)
+{
+    QString path = QString::fromStdString(std::string(WithoutFileScheme(text.trimmed().toStdString())));
+    if (path.isEmpty()) return path;
+    if (path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/"))) path = QDir::homePath() + path.mid(1);
+    return QDir::cleanPath(QDir::home().absoluteFilePath(path));
+}
+
+} // namespace
+
+bool FileOverview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!enter || !field || !field->isModified() || field->text().trimmed().isEmpty() ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    if (field == m_ui->FileNameEditSelectChecksumFile) LoadTypedChecksumFile();
+    else LoadTypedDirectory();
+    return true;
+}
+
+void FileOverview::LoadTypedChecksumFile()
+{
+    QLineEdit* field = m_ui->FileNameEditSelectChecksumFile;
+    const QString path = TypedPath(field->text());
+    if (path.isEmpty()) return;
+    field->setText(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        RefuseTypedPath(Msg::TypedFileNotFound, path);
+        return;
+    }
+    RememberFolderOf(m_program.Config, Setting::RecentChecksumFileFolder, path);
+    // A folder is taken as a dropped one: the checksum file in it.
+    if (info.isDir()) DropNamesForVerify(path);
+    else LoadChecksumFileForVerify(path);
+}
+
+void FileOverview::LoadTypedDirectory()
+{
+    QLineEdit* field = m_ui->DirectoryEditSelectDirectory;
+    const QString path = TypedPath(field->text());
+    if (path.isEmpty()) return;
+    field->setText(path);
+    if (!QFileInfo(path).isDir()) {
+        RefuseTypedPath(Msg::TypedFolderNotFound, path);
+        return;
+    }
+    RememberFolderOf(m_program.Config, Setting::RecentDirectoryFolder, path);
+    LoadDirectoryForCreate(path);
+}
+
+void FileOverview::RefuseTypedPath(Msg text, const QString& path)
+{
+    ChecksumList& checksums = m_program.Run.Checksums;
+    ClearTree(m_program.Run, m_filesTree);
+    TreeChanged();
+    checksums.AlreadyChecked = false;
+    checksums.MissingFiles = false;
+    m_ui->ButtonImportChecksum->hide();
+    m_importFiles = {};
+    checksums.LastError = FileError{.Kind = FileErrorKind::SelectionRefused,
+                                    .Note = m_program.Messages.Text(text) + "\r\n" + path.toStdString()};
+    UpdateItemCount();
+    ShowOverviewStatus();
 }
 
 void FileOverview::LoadChecksumFileForVerify(const QString& name)

@@ -4,6 +4,7 @@
 #include "files/CheckRecordInfo.h"
 #include "records/RunRecords.h"
 #include "scanning/ChecksumFileSearch.h"
+#include "settings/MessageTexts.h"
 
 #include <QWidget>
 #include <QStringList>
@@ -82,6 +83,10 @@ public:
     // was refused.
     bool CanGoOn() const { return m_canGoOn; }
 
+    // Enter in a path field that was typed into loads the path typed, as a location bar does;
+    // otherwise it goes on to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     JobTreeModel* FilesModel() const { return m_filesModel; }
     CommentWindow* Comments() const { return m_comments; }
 
@@ -93,6 +98,12 @@ private:
     bool SfvLayoutChosen() const;
     void SetStatusPage(OverviewStatus page);
     void ChooseChecksumFile();
+    // The paths typed into the fields: a checksum file, or a folder holding one; a folder to
+    // create a checksum file for.
+    void LoadTypedChecksumFile();
+    void LoadTypedDirectory();
+    // Empties the tree and shows `text` and the path in the error area.
+    void RefuseTypedPath(Msg text, const QString& path);
     void DropNamesForVerify(const QString& name);
     void ShowComments();
     // Takes the files the checksum file names but the folder lacks out of the verify.

@@ -4,6 +4,8 @@
 
 #include "overview/FileOverview.h"
 
+#include "dialogs/RememberedFolder.h"
+
 #include "overview/CommentWindow.h"
 #include "shell/FilterButtonTexts.h"
 #include "run/JobTreeModel.h"
@@ -26,13 +28,12 @@
 #include "scanning/TreeRemoval.h"
 #include "ui_FileOverviewPage.h"
 
-#include <QFileDialog>
-
 void FileOverview::ChooseDirectory()
 {
     QLineEdit* chooser = m_ui->DirectoryEditSelectDirectory;
     const QString title = QString::fromStdString(m_program.Messages.Dialogs.DirectoryDialogTitle);
-    const QString folder = QFileDialog::getExistingDirectory(chooser->window(), title, chooser->text());
+    const QString folder = ChooseFolderAtRememberedFolder(chooser->window(), m_program.Config,
+                                                          Setting::RecentDirectoryFolder, title, chooser->text());
     if (!folder.isEmpty()) LoadDirectoryForCreate(folder);
 }
 
@@ -90,6 +91,11 @@ void FileOverview::LoadDirectoryForCreate(const QString& folder)
 
 void FileOverview::ReloadDirectoryForCreate()
 {
+    // A path typed but not yet entered is what the field shows: it is taken as entered.
+    if (m_ui->DirectoryEditSelectDirectory->isModified()) {
+        LoadTypedDirectory();
+        return;
+    }
     const QString folder = m_ui->DirectoryEditSelectDirectory->text();
     if (!folder.isEmpty()) LoadDirectoryForCreate(folder);
 }

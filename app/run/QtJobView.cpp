@@ -2,6 +2,7 @@
 
 #include "icons/IconSets.h"
 #include "icons/ImageList.h"
+#include "run/DesktopNotice.h"
 #include "run/IndentedTreeText.h"
 #include "run/JobTreeModel.h"
 #include "run/QtFileProgress.h"
@@ -138,8 +139,17 @@ QTreeView* QtJobView::ShownResultView() const
 void QtJobView::ReportPhase(JobPhase phase)
 {
     ShowPendingProgress();
+    if (phase == JobPhase::Preparing) {
+        m_jobClock.start();
+        m_missingNames = 0;
+    }
     const WizardPage page = PageOfPhase(phase);
     if (m_wizard.Current() != page) m_wizard.Show(page);
+    if (phase == JobPhase::MissingFilesListed) {
+        RunCounters missing;
+        missing.MissingFiles = m_missingNames;
+        TellJobEnd(m_pages.MissingFiles->Caption(), missing);
+    }
 }
 
 void QtJobView::SetNextEnabled(bool enabled)
@@ -320,6 +330,19 @@ void QtJobView::ShowSummary(const RunCounters& counters)
     page.OfferProblems(problems);
     m_runEnded = true;
     m_wizard.SetNavigationVisible(true);
+    TellJobEnd(page.Caption(), counters);
+}
+
+void QtJobView::TellJobEnd(const QString& caption, const RunCounters& counters)
+{
+    if (!m_jobClock.isValid()) return;
+    const std::chrono::milliseconds ran(m_jobClock.elapsed());
+    m_jobClock.invalidate();
+    if (m_summaryNote.isEmpty()) m_summaryNote = m_pages.Summary->Note();
+    // The headline of the Task Complete page: the success line, or what went wrong.
+    const std::string note = SummaryNote(counters, m_program.Messages, m_summaryNote.toStdString());
+    const std::string headline = note.substr(0, note.find_first_of("\r\n"));
+    NoticeJobEnd(m_program.Config, ran, m_window->isActiveWindow(), caption, QString::fromStdString(headline));
 }
 
 std::vector<int> QtJobView::SelectedRows() const
@@ -396,6 +419,7 @@ void QtJobView::AddMissingFiles(const std::string& folder, const std::vector<std
         m_missingTree.Append(top, name, nullptr, FileKind(name));
         m_report.Rows.push_back(MissingReportRow(folder, name));
     }
+    m_missingNames += static_cast<std::int64_t>(names.size());
     if (!m_missingRedraw->isActive()) m_missingRedraw->start();
 }
 

@@ -4,6 +4,7 @@
 #include "records/RunRecords.h"
 #include "reports/RunReport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <optional>
@@ -115,6 +116,8 @@ private:
     // The list row of queue node `index`; -1 for a node without one.
     int RowOf(std::size_t index) const;
     QWidget* Window() const;
+    // The end of a job, told on the desktop when it ran long while the window was in the background.
+    void TellJobEnd(const QString& caption, const RunCounters& counters);
 
     Program& m_program;
     Wizard& m_wizard;
@@ -145,5 +148,7 @@ private:
     bool m_runEnded = false;
     RunReport m_report; // of the job that ran last
     std::vector<std::string> m_badFiles;
-    QString m_summaryNote; // the Task Complete page's note as its texts give it
+    QString m_summaryNote;           // the Task Complete page's note as its texts give it
+    QElapsedTimer m_jobClock;        // since the job began its queue; invalid once its end was told
+    std::int64_t m_missingNames = 0; // the names the missing-files scan found
 };

@@ -2,6 +2,7 @@
 // waits; each button only sets the request or decision that the job reads next.
 
 #include "run/QtJobView.h"
+#include "dialogs/RememberedFolder.h"
 
 #include "dialogs/QuestionBox.h"
 #include "wizard/WizardPages.h"
@@ -73,8 +74,9 @@ void QtJobView::SaveMissingFilesWithDialog()
     dialog.setObjectName(QStringLiteral("CustomSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const QStringList chosen = ChooseAtRememberedFolder(dialog, m_program.Config, Setting::RecentReportFolder);
+    if (chosen.isEmpty()) return;
+    const QString path = chosen.constFirst();
     if (!SaveMissingFilesList(path))
         m_program.Host.ShowError(m_program.Messages.Text(Msg::Errors_Error) + " : " + path.toStdString());
 }
@@ -90,8 +92,9 @@ void QtJobView::SaveReportWithDialog()
         dialog.setDefaultSuffix(filter.contains(QLatin1String("json")) ? QStringLiteral("json")
                                                                        : QStringLiteral("csv"));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().constFirst();
+    const QStringList chosen = ChooseAtRememberedFolder(dialog, m_program.Config, Setting::RecentReportFolder);
+    if (chosen.isEmpty()) return;
+    QString path = chosen.constFirst();
     // A name of another kind gets the extension of the chosen format.
     if (!ReportFormatOf(path.toStdString())) path += QLatin1Char('.') + dialog.defaultSuffix();
     if (const std::optional<std::string> error = SaveReport(path))

@@ -19,4 +19,5 @@ void PreferencesPage::Bind(SettingBindings& bindings)
     bindings.CheckBox(Setting::ProgressBarOff, m_ui->CheckBoxFileCheckProgressBar);
     bindings.CheckBox(Setting::ProgressBarFix, m_ui->CheckBoxVistaWin7Fix);
     bindings.CheckBox(Setting::LeftPanelOff, m_ui->CheckBoxDisableLeftPanel);
+    bindings.CheckBox(Setting::NotificationsOff, m_ui->CheckBoxDisableNotifications);
 }

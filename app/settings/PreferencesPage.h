@@ -9,8 +9,8 @@ namespace Ui {
 class PreferencesPage;
 }
 
-// A page of the settings dialog: How sizes and comments are shown, the cancel question, import, the progress bars and
-// the side panel.
+// A page of the settings dialog: How sizes and comments are shown, the cancel question, import, the progress bars,
+// the side panel and the desktop notifications.
 class PreferencesPage : public QWidget {
     Q_OBJECT
 public:

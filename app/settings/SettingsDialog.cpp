@@ -179,4 +179,5 @@ void SettingsDialog::StoreControls()
     sounds.CustomPlayerPath = ControlText(*m_bindings.Find(Setting::CustomPlayer)).value_or("");
     const std::string setName = m_iconsPage->ChosenSetName();
     if (!setName.empty()) config.Set<std::string>(Setting::DesktopIconTheme, setName);
+    store(Setting::NotificationsOff);
 }

@@ -124,6 +124,8 @@ const std::array<MessageTextRow, static_cast<std::size_t>(Msg::Count)>& MessageT
         {"Message", "Md5TreeOneFolderOnly", false,
          "The MD-5 File Type 4 writes one file for one directory tree : select one directory tree only, or another file type."},
         {"Message", "TimerTickPostponed", false, "Timer event postponed until the open window is closed"},
+        {"Errors", "TypedFileNotFound", false, "File not found :"},
+        {"Errors", "TypedFolderNotFound", false, "Directory not found :"},
     }};
     return table;
 }

@@ -100,6 +100,8 @@ enum class Msg {
     FolderAlreadySelected,
     Md5TreeOneFolderOnly,
     TimerTickPostponed,
+    TypedFileNotFound,
+    TypedFolderNotFound,
     Count
 };
 

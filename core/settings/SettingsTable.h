@@ -60,6 +60,12 @@ enum class Setting {
     SoundEventFile,
     SoundEventEnabled,
     CustomPlayer,
+    NotificationsOff,
+    RecentChecksumFileFolder,
+    RecentDirectoryFolder,
+    RecentSelectionFolder,
+    RecentReportFolder,
+    RecentCommentFolder,
     Count // not a setting: the number of them
 };
 
@@ -187,6 +193,14 @@ inline constexpr SettingRow kSettingsTable[] = {
     {Setting::SoundEventFile,            "SoundEventRec#",                      "FileName",      kText,                      kNotWrittenAtStart, Numbered::InSection, 6},
     {Setting::SoundEventEnabled,         "SoundEventRec#",                      "Enabled",       kBoolean,                   kNotWrittenAtStart, Numbered::InSection, 6},
     {Setting::CustomPlayer,              "FileNameLinuxEditCustomPlayer",       "FileName",      kText,                      kNotWrittenAtStart},
+    // Absent until the settings dialog stores it: notices are on until turned off.
+    {Setting::NotificationsOff,          "CheckBoxDisableNotifications",        "checked",       kBoolean,                   kNotWrittenAtStart},
+    // Where each kind of chooser last chose, so that it opens there again.
+    {Setting::RecentChecksumFileFolder,  "RecentFolders",                       "ChecksumFile",  kText,                      kNotWrittenAtStart},
+    {Setting::RecentDirectoryFolder,     "RecentFolders",                       "Directory",     kText,                      kNotWrittenAtStart},
+    {Setting::RecentSelectionFolder,     "RecentFolders",                       "Selection",     kText,                      kNotWrittenAtStart},
+    {Setting::RecentReportFolder,        "RecentFolders",                       "Report",        kText,                      kNotWrittenAtStart},
+    {Setting::RecentCommentFolder,       "RecentFolders",                       "Comment",       kText,                      kNotWrittenAtStart},
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
+#include "support/AnswerModal.h"
 #include "support/ConfigHomeForWindows.h"
 #include "support/LanguageHost.h"
 #include "support/RecordingQtHost.h"
 #include "support/TempDir.h"
+#include "dialogs/RememberedFolder.h"
 #include "overview/FilterHelpDialog.h"
 #include "icons/ImageList.h"
 #include "overview/PropertiesDialog.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -383,6 +386,52 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing));
         QCOMPARE(captions, (QStringList{QStringLiteral("Filterliste - Verzeichnisse"),
                                         QStringLiteral("Filterliste - Dateien"), QStringLiteral("Eigenschaften")}));
+    }
+
+    // A chooser opens in the folder its kind remembers: a file chosen by its folder, a folder gone
+    // by the nearest one above it. A cancelled chooser remembers nothing, and the other kinds keep
+    // their own folders.
+    void aChooserOpensWhereItsKindLastChose_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("opensIn");
+        QTest::newRow("a folder") << "a/b"
+                                  << ""
+                                  << "a/b";
+        QTest::newRow("a file, by its folder") << "a/b/report.csv"
+                                               << ""
+                                               << "a/b";
+        QTest::newRow("a folder that is gone") << "a/b"
+                                               << "a/b"
+                                               << "a";
+    }
+
+    void aChooserOpensWhereItsKindLastChose()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, removed);
+        QFETCH(QString, opensIn);
+        TempDir files;
+        files.Write("a/b/report.csv", "x");
+        const QString base = QString::fromStdString(files.Path()) + QLatin1Char('/');
+        ConfigStore& config = m_program->Config;
+        RememberFolderOf(config, Setting::RecentReportFolder, base + chosen);
+        if (!removed.isEmpty()) QVERIFY(QDir(base + removed).removeRecursively());
+        QString opened;
+        AnswerModal([&opened](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            opened = chooser->directory().absolutePath();
+            QMetaObject::invokeMethod(chooser, "reject");
+        });
+        QCOMPARE(ChooseFileAtRememberedFolder(nullptr, config, Setting::RecentReportFolder, QStringLiteral("Save"),
+                                              QString()),
+                 QString());
+        QCOMPARE(opened, base + opensIn);
+        const QString stored = QString::fromStdString(config.Find<std::string>(Setting::RecentReportFolder).value());
+        QCOMPARE(stored, base + (chosen.endsWith(QLatin1String(".csv")) ? QStringLiteral("a/b") : chosen));
+        QCOMPARE(config.Find<std::string>(Setting::RecentCommentFolder), std::nullopt);
     }
 
 private:

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,27 @@ struct Window {
     {
         Click("ButtonNext");
         QCOMPARE(Page(), WizardPage::FileOverview);
+    }
+    // The File Overview of the verify task, or of the create task with an SFV file.
+    void GoToOverviewOf(bool verify)
+    {
+        Find<QRadioButton>(verify ? "RadioGroupSelectTask_Item0" : "RadioGroupSelectTask_Item1")->click();
+        Click("ButtonNext");
+        if (!verify) {
+            QCOMPARE(Page(), WizardPage::ChecksumType);
+            Find<QRadioButton>("RadioSFV")->click();
+            Click("ButtonNext");
+        }
+        QCOMPARE(Page(), WizardPage::FileOverview);
+    }
+    // Types into a path field and presses Enter.
+    void TypePath(const char* field, const QString& path)
+    {
+        auto* edit = Find<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, path);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
     void Drop(const QStringList& paths) { DropOnWindow(Form, paths); }
 
@@ -528,6 +550,138 @@ private slots:
         QCOMPARE(w.Page(), WizardPage::Summary);
         QCOMPARE(w.Chooser(), first);
         QCOMPARE(w.Entries(), 3);
+    }
+
+    // Each chooser of the File Overview opens where the user last chose with it, also in a new
+    // window that reads the place from the configuration file.
+    void theChoosersOpenWhereTheUserLastChose_data()
+    {
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reopensIn");
+        QTest::newRow("checksum file") << true << "ButtonSelectChecksumFile"
+                                       << "deep/list.sfv"
+                                       << "deep";
+        QTest::newRow("directory") << false << "ButtonSelectDirectory"
+                                   << "deep"
+                                   << "deep";
+    }
+
+    void theChoosersOpenWhereTheUserLastChose()
+    {
+        QFETCH(bool, verify);
+        QFETCH(QString, button);
+        QFETCH(QString, chosen);
+        QFETCH(QString, reopensIn);
+        for (const char* name : {"deep/a.bin", "deep/b.bin", "deep/c.bin"}) m_files->Write(name, "a");
+        m_files->Write("deep/list.sfv", kGoodSfv);
+        const QString chosenPath = Q(*m_files / chosen.toStdString());
+        const QString expected = Q(*m_files / reopensIn.toStdString());
+        {
+            Window w;
+            w.Start();
+            w.GoToOverviewOf(verify);
+            AnswerModal([&chosenPath](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                dialog->selectFile(chosenPath);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            w.Click(button.toLatin1().constData());
+            QCOMPARE(w.Entries(), 3);
+            w.Form.close();
+        }
+        Window again;
+        again.Start();
+        again.GoToOverviewOf(verify);
+        QString opened;
+        AnswerModal([&opened](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            opened = dialog->directory().absolutePath();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        again.Click(button.toLatin1().constData());
+        QCOMPARE(opened, expected);
+    }
+
+    // A path typed into a field and entered is loaded as if chosen; one that is not there is
+    // named in the error area, and Enter stays on the page.
+    void aTypedPathIsLoaded_data()
+    {
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("checksum file") << true << "list.sfv" << 3 << "";
+        QTest::newRow("folder holding the checksum file") << true << "" << 3 << "";
+        QTest::newRow("directory") << false << "" << 3 << "";
+        QTest::newRow("no such file") << true << "gone.sfv" << 0 << "File not found :";
+        QTest::newRow("no such directory") << false << "gone" << 0 << "Directory not found :";
+        QTest::newRow("a file for a directory") << false << "a.bin" << 0 << "Directory not found :";
+    }
+
+    void aTypedPathIsLoaded()
+    {
+        QFETCH(bool, verify);
+        QFETCH(QString, typed);
+        QFETCH(int, entries);
+        QFETCH(QString, error);
+        m_files->Write("list.sfv", kGoodSfv);
+        const QString path = typed.isEmpty() ? Q(m_files->Path()) : Q(*m_files / typed.toStdString());
+        const char* field = verify ? "FileNameEditSelectChecksumFile" : "DirectoryEditSelectDirectory";
+        Window w;
+        w.Start();
+        w.GoToOverviewOf(verify);
+        w.TypePath(field, path);
+        QCOMPARE(w.Page(), WizardPage::FileOverview);
+        QCOMPARE(w.Entries(), entries);
+        QCOMPARE(w.NextEnabled(), error.isEmpty());
+        QCOMPARE(w.StatusPage() == static_cast<int>(OverviewStatus::Error), !error.isEmpty());
+        if (!error.isEmpty()) QCOMPARE(w.Text("LabelNotifyError"), error + QLatin1Char('\n') + path);
+        // Loaded, the field shows what is loaded: Enter goes on as Next does.
+        if (error.isEmpty()) {
+            QTest::keyClick(w.Find<QLineEdit>(field), Qt::Key_Return);
+            QCOMPARE_NE(w.Page(), WizardPage::FileOverview);
+        }
+    }
+
+    // A mistyped path after a loaded one leaves nothing of the old list to go on with.
+    void aWrongTypedPathReplacesTheLoadedList()
+    {
+        Window w;
+        w.Start();
+        w.GoToOverviewOf(false);
+        w.TypePath("DirectoryEditSelectDirectory", Q(m_files->Path()));
+        QCOMPARE(w.Entries(), 3);
+        w.TypePath("DirectoryEditSelectDirectory", Q(m_files->Path() + "-gone"));
+        QCOMPARE(w.Entries(), 0);
+        QVERIFY(!w.NextEnabled());
+        QCOMPARE(w.Text("StaticTextAmountItems_SingleMode"), QStringLiteral("0 Files"));
+    }
+
+    // The fourth MD5 layout lists the folder again: a path typed but not entered is what the
+    // field shows, and is taken as entered.
+    void aListingAgainTakesTheTypedPath()
+    {
+        Window w;
+        w.Start();
+        w.Prog.Config.Set<bool>(Setting::OfferMd5Layout4, true);
+        w.GoToOverviewOf(false);
+        w.TypePath("DirectoryEditSelectDirectory", Q(m_files->Path()));
+        QCOMPARE(w.Entries(), 3);
+        const QString gone = Q(m_files->Path() + "-gone");
+        auto* field = w.Find<QLineEdit>("DirectoryEditSelectDirectory");
+        field->selectAll();
+        QTest::keyClicks(field, gone);
+        w.Click("ButtonPrev");
+        QCOMPARE(w.Page(), WizardPage::ChecksumType);
+        w.Find<QRadioButton>("RadioMD5V4")->click();
+        w.Click("ButtonNext");
+        QCOMPARE(w.Page(), WizardPage::FileOverview);
+        QCOMPARE(w.Text("LabelNotifyError"), QStringLiteral("Directory not found :\n") + gone);
+        QCOMPARE(w.Entries(), 0);
     }
 
 private:

@@ -105,6 +105,7 @@ const ControlCase kControlCases[] = {
     {Setting::ProgressBarOff, "1", "0"},     {Setting::ProgressBarFix, "1", "0"},
     {Setting::LeftPanelOff, "1", "0"},       {Setting::IconSet, "4", "2"},
     {Setting::SoundPlayer, "1", "3"},        {Setting::CustomPlayer, "/opt/player", "/usr/local/bin/play"},
+    {Setting::NotificationsOff, "1", "0"},
 };
 
 std::string Section(Setting id)
@@ -157,6 +158,21 @@ private slots:
         for (const ControlCase& c : kControlCases)
             QCOMPARE(setup.Stored(Section(c.Id).c_str(), Key(c.Id).c_str()), std::string(c.Picked));
         QVERIFY(setup.host.Messages.size() <= 1); // the first start's note only
+    }
+
+    // No first start writes the switch of the desktop notifications: while it is absent they are
+    // on, and the box that turns them off shows unticked.
+    void notificationsAreOnUntilTheBoxTurnsThemOff()
+    {
+        DialogSetup setup;
+        QCOMPARE(setup.Stored(Section(Setting::NotificationsOff).c_str(), Key(Setting::NotificationsOff).c_str()),
+                 std::string("-1"));
+        setup.Open();
+        auto* box = setup.Find<QCheckBox>("CheckBoxDisableNotifications");
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
+        setup.Ok();
+        QCOMPARE(setup.program.Config.Find<bool>(Setting::NotificationsOff), std::optional<bool>(true));
     }
 
     void cancelWritesNothing()

@@ -58,6 +58,37 @@ private slots:
         UseConfigHome(*m_home);
     }
 
+    // Add's chooser opens where Add last chose, also in another window that reads the place from
+    // the configuration file.
+    void addOpensWhereItLastChose()
+    {
+        const auto first = std::make_unique<ToolsWindow>();
+        QVERIFY(first->GoToSelection(0));
+        const QString chosen = Q(first->files / "one/sub");
+        AnswerModal([&chosen](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        first->Click("ButtonAddTreeViewEntry");
+        QCOMPARE(first->Count(), QStringLiteral("1 File"));
+        first->form.close();
+
+        ToolsWindow again;
+        QVERIFY(again.GoToSelection(0));
+        QString opened;
+        AnswerModal([&opened](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            opened = dialog->directory().absolutePath();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        again.Click("ButtonAddTreeViewEntry");
+        QCOMPARE(opened, chosen);
+        QCOMPARE(again.Count(), QStringLiteral("0 Files"));
+    }
+
     // Add lists a folder's tree through the folder chooser; Next waits for it. A folder already
     // chosen, or one inside a chosen tree, is not listed twice; a wider tree takes their place.
     void addListsATreeOnceWithItsCount()

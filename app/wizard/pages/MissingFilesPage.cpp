@@ -21,3 +21,8 @@ void MissingFilesPage::ExpandAll()
 {
     m_ui->TreeViewMissingFiles->expandAll();
 }
+
+QString MissingFilesPage::Caption() const
+{
+    return m_ui->LabelPage12_Caption->text();
+}

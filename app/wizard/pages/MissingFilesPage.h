@@ -20,6 +20,8 @@ public:
     void SetModel(QAbstractItemModel* model);
     // Opens every folder of the tree, after the model has changed.
     void ExpandAll();
+    // The page's heading, as the language gives it.
+    QString Caption() const;
 
 signals:
     void OkPressed();

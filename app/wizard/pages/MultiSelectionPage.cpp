@@ -1,6 +1,7 @@
 #include "wizard/pages/MultiSelectionPage.h"
 
 #include "dialogs/PermissionProblemsWindow.h"
+#include "dialogs/RememberedFolder.h"
 #include "icons/ImageList.h"
 #include "overview/FileTreeMenu.h"
 #include "overview/PropertiesDialog.h"
@@ -19,7 +20,6 @@
 #include "ui_MultiSelectionPage.h"
 
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStyle>
 
@@ -143,7 +143,8 @@ void MultiSelectionPage::Clear()
 void MultiSelectionPage::ChooseFolder()
 {
     const QString title = QString::fromStdString(m_program->Messages.Dialogs.DirectoryDialogTitle);
-    const QString folder = QFileDialog::getExistingDirectory(m_window, title);
+    const QString folder =
+        ChooseFolderAtRememberedFolder(m_window, m_program->Config, Setting::RecentSelectionFolder, title);
     if (!folder.isEmpty()) AddFolder(folder);
 }
 

@@ -29,6 +29,11 @@ void SummaryPage::ShowCounters(const RunCounters& counters)
     for (QLabel* label : {m_ui->NotWritten, m_ui->LabelSumaryNotWritten}) label->setVisible(counters.NotWritten > 0);
 }
 
+QString SummaryPage::Caption() const
+{
+    return m_ui->LabelPage10_Caption->text();
+}
+
 QString SummaryPage::Note() const
 {
     return m_ui->LabelPage10_Note->text();

@@ -17,6 +17,8 @@ public:
     ~SummaryPage() override;
 
     void ShowCounters(const RunCounters& counters);
+    // The page's heading, as the language gives it.
+    QString Caption() const;
     // The note above the counts: it names what went wrong.
     QString Note() const;
     void SetNote(const QString& note);
