@@ -11,6 +11,7 @@
 #include "wizard/Wizard.h"
 #include "wizard/WizardPages.h"
 #include "files/FileKind.h"
+#include "jobs/ProgressFigures.h"
 #include "jobs/SummaryNote.h"
 #include "program/Program.h"
 #include "reports/ReportText.h"
@@ -85,6 +86,7 @@ void QtJobView::Clear()
     m_missingTree.Clear();
     m_missingModel->Reset();
     m_pages.Progress->ShowProgress(WindowText(m_program.Messages.Text(Msg::LabelRemaining)), {}, {}, 0);
+    m_pages.Progress->ShowRate({}, {});
     m_fileBar->Reset();
     m_pages.Preparations->SetProgress(0);
 }
@@ -249,6 +251,9 @@ void QtJobView::ShowPendingProgress()
     m_pages.Progress->ShowProgress(WindowText(text.RemainingFiles), WindowText(text.FileName),
                                    WindowText(text.SourceDir),
                                    static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
+    const std::string& separator = m_program.Messages.Text(Msg::DecimalSeparator);
+    m_pages.Progress->ShowRate(text.BytesPerSecond ? WindowText(RateText(*text.BytesPerSecond, separator)) : QString(),
+                               text.SecondsLeft ? WindowText(DurationText(*text.SecondsLeft)) : QString());
 }
 
 void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)
