@@ -26,8 +26,11 @@ namespace {
 
 // How long the missing-files view waits for more folders before it is drawn again.
 constexpr int kMissingRedrawMs = 50;
-// How long the result views and the progress texts wait before they show the entry handled last.
-constexpr int kFocusDelayMs = 40;
+// How long the result views and the progress texts wait before they show the entry handled last:
+// a person reads a few changes a second, and each one repaints the page.
+constexpr int kFocusDelayMs = 200;
+// How often the preparation bar moves at most.
+constexpr qint64 kProgressRedrawMs = 100;
 
 } // namespace
 
@@ -150,6 +153,7 @@ void QtJobView::BeginQueue()
     m_list->Clear();
     m_rowOfNode.clear();
     m_preparationPercent = -1;
+    m_preparationShown.invalidate();
     m_report = {};
     m_report.ProgramVersion = std::string("Quorvane ") + QUORVANE_VERSION;
     m_report.Started = ReportTimeNow();
@@ -162,16 +166,25 @@ void QtJobView::AddQueueRow(const JobEntry& node, int stateIcon)
 
 void QtJobView::SetPreparationProgress(std::int64_t percent)
 {
-    // The bar repaints on each change: only a new percentage is worth it, and the window
-    // stays live while a long queue is built.
+    // The window stays live while a long queue is built. The bar repaints at once on each
+    // change, which costs more than adding the rows of a percent: it moves a few times a
+    // second, and shows where the queue ended.
     if (percent == m_preparationPercent) return;
     m_preparationPercent = percent;
-    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
     m_program.Host.ProcessEvents();
+    if (m_preparationShown.isValid() && !m_preparationShown.hasExpired(kProgressRedrawMs)) return;
+    m_preparationShown.start();
+    ShowPreparationProgress();
+}
+
+void QtJobView::ShowPreparationProgress()
+{
+    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(m_preparationPercent, 0, 100)));
 }
 
 void QtJobView::EndQueue(const JobTree& tree)
 {
+    ShowPreparationProgress();
     // Rows were added for the nodes that carry a record, in node order.
     m_rowOfNode.assign(tree.Count(), -1);
     int row = 0;

@@ -4,6 +4,7 @@
 #include "records/RunRecords.h"
 #include "reports/RunReport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <optional>
@@ -132,6 +133,8 @@ private:
     std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
     std::int64_t m_preparationPercent = -1;
+    QElapsedTimer m_preparationShown; // since the preparation bar moved last
+    void ShowPreparationProgress();
     bool m_nextOffered = true;
     RunReport m_report; // of the job that ran last
     std::vector<std::string> m_badFiles;
