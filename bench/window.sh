@@ -4,6 +4,8 @@
 # the longest pause of the window's event handling during a 2 GiB verify.
 #   BENCH_DIR=DIR   make the data sets under DIR instead of the system's temp folder (needs
 #                   about 3 GiB of free space)
+#   --pairs N       only the two verifies against the command line, in N alternating pairs, with
+#                   the median ratios
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -15,4 +17,4 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen
 [[ -n "${BENCH_DIR:-}" ]] && export TMPDIR=$BENCH_DIR
-build/bench-window/bin/quorvane_window_bench
+build/bench-window/bin/quorvane_window_bench "$@"

@@ -2,11 +2,13 @@
 
 #include "files/PathHelpers.h"
 #include "jobs/JobButtons.h"
+#include "jobs/ProgressFigures.h"
 #include "program/Program.h"
 #include "reports/RunReport.h"
 
 #include <iostream>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,17 @@ std::string VisibleName(const std::string& name)
         else shown += c;
     }
     return shown;
+}
+
+// The first `count` characters of UTF-8 text (a character being a lead byte and what follows it).
+std::string FirstCharacters(const std::string& text, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lead = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (lead && characters++ == count) return text.substr(0, at);
+    }
+    return text;
 }
 
 } // namespace
@@ -62,10 +75,29 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
     *Lines << VisibleName(name) << ": " << result << "\n";
 }
 
+std::string ProgressLine(const JobProgressText& text)
+{
+    std::string line = "[" + std::to_string(text.QueuePercent) + "%] " + std::to_string(text.FilesDone) + "/" +
+                       std::to_string(text.FilesTotal) + " files, " + ByteAmountText(text.BytesDone) + " of " +
+                       ByteAmountText(text.BytesTotal);
+    if (text.BytesPerSecond) line += ", " + RateText(*text.BytesPerSecond);
+    if (text.SecondsLeft) line += ", " + DurationText(*text.SecondsLeft) + " left";
+    return line + "  " + VisibleName(text.FileName);
+}
+
 void CliJobView::ShowProgress(const JobProgressText& text)
 {
     if (!m_terminal || Quiet) return;
-    std::cerr << "\r\033[K[" << text.QueuePercent << "%] " << text.FileName << std::flush;
+    // A person reads a few lines a second at most; the terminal need not draw more.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_progressDrawn && now - *m_progressDrawn < kProgressRedraw) return;
+    m_progressDrawn = now;
+    std::string line = ProgressLine(text);
+    // A line longer than the terminal is wide would wrap, and only its last row be cleared.
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
+        line = FirstCharacters(line, static_cast<std::size_t>(size.ws_col) - 1);
+    std::cerr << "\r\033[K" << line << std::flush;
     m_progressShown = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "jobs/JobView.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -44,7 +45,13 @@ private:
     Program& m_program;
     bool m_terminal = false;
     bool m_progressShown = false;
+    std::optional<std::chrono::steady_clock::time_point> m_progressDrawn;
+    static constexpr std::chrono::milliseconds kProgressRedraw{200};
 };
+
+// The progress line of a job: "[45%] 120/2000 files, 12.3 MB of 45.6 MB, 3.4 MB/s, 0:10 left  NAME";
+// the rate and the time left once they are known.
+std::string ProgressLine(const JobProgressText& text);
 
 // "Passed N, Failed N, Skipped N, Missing N, I/O errors N", and ", Not written N" when a
 // create left names out.

@@ -64,7 +64,8 @@ MessageLogWindow::MessageLogWindow(ConfigStore& config, QWidget* parent)
 
 void MessageLogWindow::AppendLine(const std::string& text)
 {
-    m_pending.push_back(QString::fromStdString(ReplaceAll(text, "\r\n", "\n")));
+    // Kept as given until it is drawn: a job writes lines for every file, mostly unseen.
+    m_pending.push_back(text);
     // A hidden window draws its lines when it is shown.
     if (isVisible() && !m_drawPending->isActive()) m_drawPending->start();
 }
@@ -72,9 +73,14 @@ void MessageLogWindow::AppendLine(const std::string& text)
 void MessageLogWindow::ShowPendingLines()
 {
     m_drawPending->stop();
-    if (m_pending.isEmpty()) return;
-    LogText->appendPlainText(m_pending.join(QLatin1Char('\n')));
+    if (m_pending.empty()) return;
+    std::string lines;
+    for (const std::string& line : m_pending) {
+        if (!lines.empty()) lines += '\n';
+        lines += ReplaceAll(line, "\r\n", "\n");
+    }
     m_pending.clear();
+    LogText->appendPlainText(QString::fromStdString(lines));
 }
 
 QString MessageLogWindow::Text()

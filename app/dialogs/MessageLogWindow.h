@@ -2,7 +2,7 @@
 
 #include "program/MessageLog.h"
 
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -50,6 +50,6 @@ private:
 
     ConfigStore& m_config;
     bool m_debugMode = false;
-    QStringList m_pending;
+    std::vector<std::string> m_pending;
     QTimer* m_drawPending;
 };

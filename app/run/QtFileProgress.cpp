@@ -7,7 +7,7 @@
 namespace {
 
 // Often enough to look smooth, seldom enough to cost nothing beside the hashing.
-constexpr int kRepaintIntervalMs = 40;
+constexpr int kRepaintIntervalMs = 100;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "wizard/Wizard.h"
 #include "wizard/WizardPages.h"
 #include "files/FileKind.h"
+#include "jobs/ProgressFigures.h"
 #include "jobs/SummaryNote.h"
 #include "program/Program.h"
 #include "reports/ReportText.h"
@@ -32,8 +33,11 @@ namespace {
 
 // How long the missing-files view waits for more folders before it is drawn again.
 constexpr int kMissingRedrawMs = 50;
-// How long the result views and the progress texts wait before they show the entry handled last.
-constexpr int kFocusDelayMs = 40;
+// How long the result views and the progress texts wait before they show the entry handled last:
+// a person reads a few changes a second, and each one repaints the page.
+constexpr int kFocusDelayMs = 200;
+// How often the preparation bar moves at most.
+constexpr qint64 kProgressRedrawMs = 100;
 
 } // namespace
 
@@ -95,6 +99,7 @@ void QtJobView::Clear()
     m_missingTree.Clear();
     m_missingModel->Reset();
     m_pages.Progress->ShowProgress(WindowText(m_program.Messages.Text(Msg::LabelRemaining)), {}, {}, 0);
+    m_pages.Progress->ShowRate({}, {});
     m_fileBar->Reset();
     m_pages.Preparations->SetProgress(0);
 }
@@ -171,6 +176,7 @@ void QtJobView::BeginQueue()
     m_list->Clear();
     m_rowOfNode.clear();
     m_preparationPercent = -1;
+    m_preparationShown.invalidate();
     m_report = {};
     m_report.ProgramVersion = std::string("Quorvane ") + QUORVANE_VERSION;
     m_report.Started = ReportTimeNow();
@@ -183,16 +189,25 @@ void QtJobView::AddQueueRow(const JobEntry& node, int stateIcon)
 
 void QtJobView::SetPreparationProgress(std::int64_t percent)
 {
-    // The bar repaints on each change: only a new percentage is worth it, and the window
-    // stays live while a long queue is built.
+    // The window stays live while a long queue is built. The bar repaints at once on each
+    // change, which costs more than adding the rows of a percent: it moves a few times a
+    // second, and shows where the queue ended.
     if (percent == m_preparationPercent) return;
     m_preparationPercent = percent;
-    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100)));
     m_program.Host.ProcessEvents();
+    if (m_preparationShown.isValid() && !m_preparationShown.hasExpired(kProgressRedrawMs)) return;
+    m_preparationShown.start();
+    ShowPreparationProgress();
+}
+
+void QtJobView::ShowPreparationProgress()
+{
+    m_pages.Preparations->SetProgress(static_cast<int>(std::clamp<std::int64_t>(m_preparationPercent, 0, 100)));
 }
 
 void QtJobView::EndQueue(const JobTree& tree)
 {
+    ShowPreparationProgress();
     // Rows were added for the nodes that carry a record, in node order.
     m_rowOfNode.assign(tree.Count(), -1);
     int row = 0;
@@ -272,6 +287,9 @@ void QtJobView::ShowPendingProgress()
     m_pages.Progress->ShowProgress(WindowText(text.RemainingFiles), WindowText(text.FileName),
                                    WindowText(text.SourceDir),
                                    static_cast<int>(std::clamp<std::int64_t>(text.QueuePercent, 0, 100)));
+    const std::string& separator = m_program.Messages.Text(Msg::DecimalSeparator);
+    m_pages.Progress->ShowRate(text.BytesPerSecond ? WindowText(RateText(*text.BytesPerSecond, separator)) : QString(),
+                               text.SecondsLeft ? WindowText(DurationText(*text.SecondsLeft)) : QString());
 }
 
 void QtJobView::ShowRenamedEntry(std::size_t index, const std::string& newName)

@@ -143,6 +143,8 @@ private:
     std::size_t m_focusIndex = 0;
     QtFileProgress* m_fileBar;
     std::int64_t m_preparationPercent = -1;
+    QElapsedTimer m_preparationShown; // since the preparation bar moved last
+    void ShowPreparationProgress();
     bool m_nextOffered = true;
     // The run shown has ended: its page is only looked at again, its buttons are off.
     bool m_runEnded = false;

@@ -254,6 +254,8 @@ constexpr TextRow kWindowTexts[] = {
     Hint("ControlTexts", "ButtonDisplayMissingFilesHint", "ButtonDisplayMissingFiles"),
     Caption("ControlTexts", "InvalidEntries"),
     Caption("ControlTexts", "NotWritten"),
+    Caption("ControlTexts", "LabelSpeedCaption"),
+    Caption("ControlTexts", "LabelTimeLeftCaption"),
     Caption("Notebook-Page#1", "LabelPage1_Caption_common", "LabelPage4_Caption"),
     Caption("Notebook-Page#9", "LabelRemaining", "LabelRemainingFiles"),
     Caption("Notebook-Page#9", "LabelIOError", "GroupBoxErrorCaption"),

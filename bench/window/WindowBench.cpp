@@ -4,7 +4,8 @@
 // window goes without handling its events while a 2 GiB file is verified, and the same for the
 // Tools pages: a selection of 100,000 files in 2,000 folders, and a Tools verify of 20,000 files
 // against `quorvane-cli tools verify`. Prints the figures
-// with their targets; bench/window.sh builds and runs it.
+// with their targets; bench/window.sh builds and runs it. With `--pairs N` it runs only the
+// two verifies against the command line, N pairs each, and prints the medians.
 
 #include "run/JobTreeModel.h"
 #include "shell/MainWindow.h"
@@ -29,6 +30,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -129,13 +133,102 @@ double Seconds(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// The middle of the figures (of an even count, the mean of the two middle ones).
+double Median(std::vector<double> figures)
+{
+    if (figures.empty()) return 0;
+    std::sort(figures.begin(), figures.end());
+    const std::size_t middle = figures.size() / 2;
+    return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+// Processor time (user and system, all threads) of this process or of its ended children.
+double ProcessorSeconds(int who)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double TimedCli(const QString& cli, const QStringList& arguments, double& processor)
+{
+    const double before = ProcessorSeconds(RUSAGE_CHILDREN);
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.start(cli, arguments);
+    process.waitForFinished(-1);
+    processor = ProcessorSeconds(RUSAGE_CHILDREN) - before;
+    return Seconds(timer);
+}
+
+// `--pairs N`: only the two verifies against the command line, N times each, the window and the
+// command line in turn, each pair printed, then the medians; on a busy machine the ratio of
+// medians of paired runs says more than the best of three.
+int ComparePairs(const QString& cli, int pairs)
+{
+    QTemporaryDir work;
+    const QString smallList = MakeSmallFiles(work.path() + QStringLiteral("/some"), 20000);
+    const QString smallTreeRoot = work.path() + QStringLiteral("/smalltree");
+    if (smallList.isEmpty() || !MakeTree(smallTreeRoot, 200, 100)) {
+        std::cerr << "could not make the data sets\n";
+        return 1;
+    }
+    std::vector<double> ratios, toolsRatios, processorRatios, toolsProcessorRatios;
+    // The window's verify from its File Overview or its Tools selection: wall and processor time.
+    const auto windowVerify = [](bool tools, const QString& source, double& processor) {
+        Window w;
+        if (!(tools ? w.StartTools() : w.Start())) return -1.0;
+        if (tools) w.Selection()->AddFolder(source);
+        else DropOnWindow(w.Main, {source});
+        const double before = ProcessorSeconds(RUSAGE_SELF);
+        QElapsedTimer timer;
+        timer.start();
+        if (!w.Verify()) return -1.0;
+        processor = ProcessorSeconds(RUSAGE_SELF) - before;
+        return Seconds(timer);
+    };
+    for (int pair = 0; pair < pairs; ++pair) {
+        double windowCpu = 0, cliCpu = 0, toolsWindowCpu = 0, toolsCliCpu = 0;
+        const double window = windowVerify(false, smallList, windowCpu);
+        const double command = TimedCli(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList}, cliCpu);
+        const double toolsWindow = windowVerify(true, smallTreeRoot, toolsWindowCpu);
+        const double toolsCommand =
+            TimedCli(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot}, toolsCliCpu);
+        if (window < 0 || toolsWindow < 0) return 1;
+        ratios.push_back(window / command);
+        toolsRatios.push_back(toolsWindow / toolsCommand);
+        processorRatios.push_back(windowCpu / cliCpu);
+        toolsProcessorRatios.push_back(toolsWindowCpu / toolsCliCpu);
+        std::printf("pair %2d: verify %.3f / %.3f s = %.2f (processor %.3f / %.3f s)   tools verify %.3f / %.3f s = "
+                    "%.2f (processor %.3f / %.3f s)\n",
+                    pair + 1, window, command, ratios.back(), windowCpu, cliCpu, toolsWindow, toolsCommand,
+                    toolsRatios.back(), toolsWindowCpu, toolsCliCpu);
+        std::fflush(stdout);
+    }
+    std::printf("%-62s %8.2f\n", "Verify: median of processor time window / command line", Median(processorRatios));
+    std::printf("%-62s %8.2f\n", "Tools verify: median of processor time window / command line",
+                Median(toolsProcessorRatios));
+    std::printf("%-62s %8.2f     (target <= 1.10)\n", "Verify 20,000 small files: median of window / command line",
+                Median(ratios));
+    std::printf("%-62s %8.2f     (target <= 1.15)\n", "Tools verify of 20,000 files: median of window / command line",
+                Median(toolsRatios));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QTemporaryDir work;
     const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane-cli");
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--pairs"))
+        return ComparePairs(cli, std::max(1, arguments[2].toInt()));
+    QTemporaryDir work;
     std::cout << "Making the data sets in " << work.path().toStdString() << " ..." << std::endl;
     const QString bigList = MakeSmallFiles(work.path() + QStringLiteral("/many"), 100000);
     const QString smallList = MakeSmallFiles(work.path() + QStringLiteral("/some"), 20000);

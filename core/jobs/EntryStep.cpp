@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -46,17 +47,21 @@ EntryRead ReadOf(FileHashResult result)
 // record reach the disk while a large file is read.
 class ProgressWithWriteBack : public FileProgress {
 public:
-    ProgressWithWriteBack(FileProgress* bar, CheckRecordCache& record) : m_bar(bar), m_record(record) {}
+    ProgressWithWriteBack(FileProgress* bar, CheckRecordCache& record, std::function<void(int)> readPart)
+        : m_bar(bar), m_record(record), m_readPart(std::move(readPart))
+    {}
     bool ShowsPosition() const override { return true; }
     void SetPosition(int percent) override
     {
         m_record.FlushIfDue();
+        m_readPart(percent);
         if (m_bar && m_bar->ShowsPosition()) m_bar->SetPosition(percent);
     }
 
 private:
     FileProgress* m_bar;
     CheckRecordCache& m_record;
+    std::function<void(int)> m_readPart;
 };
 
 // The error of a file gone since the list was read, or of a link that leads nowhere.
@@ -80,6 +85,9 @@ bool JobEngine::ProcessEntry(std::size_t index)
     m_view.SetNextEnabled(false);
     MakeCurrent(index);
     JobEntry& node = CurrentNode();
+    // The entry before that got no outcome of its own (an I/O error ignored) is not read.
+    SettleEntryBytes(false);
+    m_entryBytes = node.Size;
     run.LastFolder = node.FilePath;
     run.Checksums.ChecksumFileFolder = ExcludeTrailingDelimiter(node.FilePath);
 
@@ -132,7 +140,8 @@ bool JobEngine::ProcessEntry(std::size_t index)
         } else if (node.FileMissing) {
             result = EntryRead::Missing;
         } else {
-            ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord);
+            ProgressWithWriteBack progress(m_view.FileProgressBar(), m_checkRecord,
+                                           [this](int percent) { ReadPartOfEntry(percent); });
             EngineContext context = EngineContextFor(m_program, &progress);
             context.NameSeenRegular = seenRegular;
             const int folder = run.EntryFolder.Descriptor();
@@ -257,6 +266,15 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
     JobEntry& node = CurrentNode();
     m_view.SetOutcome(index, outcome, node);
     switch (outcome) {
+    case EntryOutcome::Correct: SettleEntryBytes(!m_takenFromRecord); break;
+    case EntryOutcome::Wrong:
+    case EntryOutcome::Written:
+    case EntryOutcome::NotWritten: SettleEntryBytes(true); break;
+    case EntryOutcome::Skipped: SettleEntryBytes(false); break;
+    case EntryOutcome::IOError: break; // it may be read again
+    default: SettleEntryBytes(false); break;
+    }
+    switch (outcome) {
     case EntryOutcome::Correct:
         counters.Good += 1;
         counters.GoodSingle += 1;
@@ -326,15 +344,46 @@ void JobEngine::ShowOutcome(EntryOutcome outcome, std::size_t index)
     m_view.FocusEntry(index);
 }
 
+void JobEngine::SettleEntryBytes(bool read)
+{
+    TransferRate& rate = m_program.Run.Rate;
+    // Of a file not read to its end (skipped, missing, taken from the record) only the part
+    // read counts; the rest is off the total.
+    if (read) {
+        m_bytesRead += m_entryBytes;
+    } else {
+        m_bytesRead += m_entryBytesRead;
+        rate.Drop(m_entryBytes - m_entryBytesRead);
+    }
+    m_entryBytes = 0;
+    m_entryBytesRead = 0;
+    rate.Advance(m_bytesRead);
+}
+
+void JobEngine::ReadPartOfEntry(int percent)
+{
+    m_entryBytesRead = m_entryBytes * std::clamp(percent, 0, 100) / 100;
+    // The labels follow a long file as often as a new figure is taken.
+    if (m_program.Run.Rate.Advance(m_bytesRead + m_entryBytesRead)) ShowProgress();
+}
+
 void JobEngine::ShowProgress()
 {
-    const RunState& run = m_program.Run;
+    RunState& run = m_program.Run;
     const RunCounters& counters = run.Counters;
     JobProgressText text;
     text.RemainingFiles = m_program.Messages.Text(Msg::LabelRemaining) + " " + std::to_string(counters.RemainingFiles);
     text.FileName = run.CurrentEntry ? run.CurrentEntry->Name : std::string();
     text.SourceDir = run.Checksums.ChecksumFileFolder;
     text.QueuePercent = Percent(counters.TotalFiles - counters.RemainingFiles, counters.TotalFiles);
+    text.FilesDone = counters.TotalFiles - counters.RemainingFiles;
+    text.FilesTotal = counters.TotalFiles;
+    TransferRate& rate = run.Rate;
+    rate.Advance(m_bytesRead + m_entryBytesRead);
+    text.BytesDone = rate.DoneBytes();
+    text.BytesTotal = rate.TotalBytes();
+    text.BytesPerSecond = rate.BytesPerSecond();
+    text.SecondsLeft = rate.SecondsLeft();
     m_labelFileName = text.FileName;
     m_labelSourceDir = text.SourceDir;
     m_view.ShowProgress(text);

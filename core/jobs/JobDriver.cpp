@@ -100,6 +100,13 @@ void JobEngine::PrepareQueue(JobTree& tree)
         m_view.SetPreparationProgress(Percent(static_cast<std::int64_t>(index), last));
     }
     counters.RemainingFiles = counters.TotalFiles;
+    std::int64_t totalBytes = 0;
+    for (std::size_t index = 0; index < tree.Count(); ++index)
+        if (const JobEntry* node = tree.Data(index); node && !node->IsFolder) totalBytes += node->Size;
+    m_program.Run.Rate.Begin(totalBytes);
+    m_bytesRead = 0;
+    m_entryBytes = 0;
+    m_entryBytesRead = 0;
     m_view.EndQueue(tree);
 }
 

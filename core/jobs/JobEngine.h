@@ -147,6 +147,14 @@ private:
     // outcome was taken from the record without reading.
     std::string m_verifiedValue;
     bool m_takenFromRecord = false;
+    // The bytes of the job's entries done with, and of the current entry: its size as the queue
+    // gave it, until its outcome counts it as read or takes it off the total, and the part the
+    // engine has read so far.
+    void ReadPartOfEntry(int percent);
+    void SettleEntryBytes(bool read);
+    std::int64_t m_bytesRead = 0;
+    std::int64_t m_entryBytes = 0;
+    std::int64_t m_entryBytesRead = 0;
     std::unique_ptr<ReadAhead> m_readAhead; // while a job reads ahead
     std::size_t m_planNext = 0;             // the next queue index to plan
     std::size_t m_planEnd = 0;              // where what the job will hash is not known yet

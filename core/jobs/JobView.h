@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ struct JobProgressText {
     std::string FileName;
     std::string SourceDir;
     std::int64_t QueuePercent = 0;
+    // The whole job: files and bytes done of all, and while reading goes on, how fast it reads
+    // and how long the rest will take (none until a first figure is taken).
+    std::int64_t FilesDone = 0;
+    std::int64_t FilesTotal = 0;
+    std::int64_t BytesDone = 0;
+    std::int64_t BytesTotal = 0;
+    std::optional<double> BytesPerSecond;
+    std::optional<std::int64_t> SecondsLeft;
 };
 
 // What a job shows while it runs: the desktop program draws it with widgets, the command

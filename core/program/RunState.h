@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderHandle.h"
+#include "program/TransferRate.h"
 #include "records/FileFacts.h"
 #include "records/JobAnswers.h"
 #include "records/RunRecords.h"
@@ -12,6 +13,8 @@
 struct RunState {
     JobFlags Flags;
     RunCounters Counters;
+    // The running job's bytes read of all it will read, and how fast.
+    TransferRate Rate;
     ChecksumList Checksums;
     // The node record created or handled last. Not owned: it belongs to its tree node and is
     // only valid while that node lives.

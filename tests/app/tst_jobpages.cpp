@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,27 @@ private slots:
         QCOMPARE(list.index(1, ResultListModel::Computed).data().toString(), QString::fromStdString(kCrcHello));
         QCOMPARE(list.index(2, ResultListModel::Expected).data().toString(), QString::fromStdString(kCrcHello));
         QCOMPARE(w.View().BadFiles(), std::vector<std::string>{w.dir / "bad.bin"});
+    }
+
+    // The progress page tells how fast the job reads and how long it still needs; a clock that
+    // moves a second at each look makes every look a new figure.
+    void progressShowsSpeedAndTimeLeft()
+    {
+        std::int64_t now = 0;
+        VerifyWindow w;
+        QTRY_VERIFY(w.started);
+        QCOMPARE(w.Text("LabelSpeedCaption"), QStringLiteral("Speed :"));
+        QCOMPARE(w.Text("LabelTimeLeftCaption"), QStringLiteral("Time left :"));
+        QVERIFY(w.Text("LabelSpeed").isEmpty());
+        w.program.Run.Rate.UseClock([&now] { return now += 1'000'000'000; });
+        w.dir.Write("big.bin", std::string(300000, 'x'));
+        w.dir.Write("good.bin", "hello\n");
+        w.Load("big.bin 00000000\ngood.bin " + kCrcHello + "\n");
+        w.Verify();
+        QCOMPARE(w.form.CurrentPage(), WizardPage::Summary);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d)? [kMG]?B/s$")).match(w.Text("LabelSpeed")).hasMatch(),
+                 qPrintable(w.Text("LabelSpeed")));
+        QCOMPARE(w.Text("LabelTimeLeft"), QStringLiteral("0:00"));
     }
 
     // Task Complete offers the results as a report; JSON reads back with every entry's outcome.

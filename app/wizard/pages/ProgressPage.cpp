@@ -187,6 +187,12 @@ void ProgressPage::ShowProgress(const QString& remaining, const QString& fileNam
     m_ui->ProgressBarQueue->setValue(queuePercent);
 }
 
+void ProgressPage::ShowRate(const QString& speed, const QString& timeLeft)
+{
+    m_ui->LabelSpeed->setText(speed);
+    m_ui->LabelTimeLeft->setText(timeLeft);
+}
+
 QProgressBar& ProgressPage::FileBar() const
 {
     return *m_ui->ProgressBar1;

@@ -55,6 +55,8 @@ public:
 
     // The labels and the queue's bar; `remaining` is the counter's text.
     void ShowProgress(const QString& remaining, const QString& fileName, const QString& sourceDir, int queuePercent);
+    // How fast the job reads and how long the rest will take; empty while not known.
+    void ShowRate(const QString& speed, const QString& timeLeft);
     QProgressBar& FileBar() const;
 
     // The run's buttons as a task starts: a verify may skip a file, a create may only stop.

@@ -457,3 +457,36 @@ TEST(VerifyJobRecords, ARecordRewrittenInPlaceNeverVouchesForAChangedFileWhenCut
 }
 
 } // namespace
+
+// The progress counts files and bytes of the whole job; a missing file's bytes come off the
+// total, and with time passing the rate and the time left are given.
+TEST_F(VerifyJob, ProgressCountsFilesAndBytesOfTheWholeJob)
+{
+    dir.Write("a.txt", "hello\n");
+    dir.Write("b.txt", "not world\n");
+    ASSERT_TRUE(Load(
+        dir.Write("set.md5", std::string(kMd5Hello) + " a.txt\n" + kMd5World + " gone.txt\n" + kMd5World + " b.txt\n"),
+        tree));
+    tree.Data(1)->Size = 1000; // as the list was read, before the file went
+    std::int64_t now = 0;
+    State().Rate.UseClock([&now] { return now += 1'000'000'000; });
+    std::vector<JobProgressText> texts;
+    view.OnProgress = [&](const JobProgressText& text) { texts.push_back(text); };
+    State().Flags.Kind = JobKind::Verify;
+    engine.FilesTree = &tree;
+    engine.RunSingleJob();
+
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().FilesDone, 0);
+    EXPECT_EQ(texts.front().FilesTotal, 3);
+    EXPECT_EQ(texts.front().BytesDone, 0);
+    EXPECT_EQ(texts.front().BytesTotal, 1016);
+    const JobProgressText& last = texts.back();
+    EXPECT_EQ(last.FilesDone, 3);
+    EXPECT_EQ(last.FilesTotal, 3);
+    EXPECT_EQ(last.BytesDone, 16);
+    EXPECT_EQ(last.BytesTotal, 16);
+    ASSERT_TRUE(last.BytesPerSecond);
+    EXPECT_GT(*last.BytesPerSecond, 0);
+    EXPECT_EQ(last.SecondsLeft, 0);
+}
