@@ -77,12 +77,16 @@ void CliJobView::SetOutcome(std::size_t /*index*/, EntryOutcome outcome, const J
 
 std::string ProgressLine(const JobProgressText& text)
 {
-    std::string line = "[" + std::to_string(text.QueuePercent) + "%] " + std::to_string(text.FilesDone) + "/" +
-                       std::to_string(text.FilesTotal) + " files, " + ByteAmountText(text.BytesDone) + " of " +
-                       ByteAmountText(text.BytesTotal);
-    if (text.BytesPerSecond) line += ", " + RateText(*text.BytesPerSecond);
-    if (text.SecondsLeft) line += ", " + DurationText(*text.SecondsLeft) + " left";
-    return line + "  " + VisibleName(text.FileName);
+    // Appended piece by piece: a chain of + on temporaries makes GCC 12 warn of overlapping copies.
+    std::string line = "[";
+    for (const std::string& part :
+         {std::to_string(text.QueuePercent), std::string("%] "), std::to_string(text.FilesDone), std::string("/"),
+          std::to_string(text.FilesTotal), std::string(" files, "), ByteAmountText(text.BytesDone), std::string(" of "),
+          ByteAmountText(text.BytesTotal)})
+        line += part;
+    if (text.BytesPerSecond) line.append(", ").append(RateText(*text.BytesPerSecond));
+    if (text.SecondsLeft) line.append(", ").append(DurationText(*text.SecondsLeft)).append(" left");
+    return line.append("  ").append(VisibleName(text.FileName));
 }
 
 void CliJobView::ShowProgress(const JobProgressText& text)

@@ -151,6 +151,10 @@ int main(int argc, char** argv)
 
     RecordingQtHost host;
     Program program(host);
+    // The samples are read in a blink: a clock that moves on a little with each look gives the
+    // progress page a speed and a time left to show.
+    std::int64_t now = 0;
+    program.Run.Rate.UseClock([&now] { return now += 150'000'000; });
     MainWindow window(program);
     host.SetParentWindow(&window);
     host.SetLanguage(&program.Lang);
@@ -251,7 +255,11 @@ int main(int argc, char** argv)
     timer->SetSecondLength(std::chrono::milliseconds(2));
     window.findChild<QPushButton*>(QStringLiteral("BitBtnStartTimer"))->click();
     ok &= QTest::qWaitFor(
-        [&] { return timerPage->LogText().count(QStringLiteral("Timer verification task complete")) == 2; }, 10000);
+        [&] {
+            return timerPage->LogText().count(QString::fromStdString(program.Messages.Text(Msg::TimerTaskComplete))) ==
+                   2;
+        },
+        10000);
     window.findChild<QPushButton*>(QStringLiteral("BitBtnStopTimer"))->click();
     ok &= Save(window, outFolder, 30);
     window.findChild<QPushButton*>(QStringLiteral("BitBtnViewMultiResults"))->click();
