@@ -419,12 +419,7 @@ private slots:
         RememberFolderOf(config, Setting::RecentReportFolder, base + chosen);
         if (!removed.isEmpty()) QVERIFY(QDir(base + removed).removeRecursively());
         QString opened;
-        AnswerModal([&opened](QWidget* modal) {
-            auto* chooser = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(chooser);
-            opened = chooser->directory().absolutePath();
-            QMetaObject::invokeMethod(chooser, "reject");
-        });
+        CancelNextChooser(opened);
         QCOMPARE(ChooseFileAtRememberedFolder(nullptr, config, Setting::RecentReportFolder, QStringLiteral("Save"),
                                               QString()),
                  QString());

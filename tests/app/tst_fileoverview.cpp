@@ -596,12 +596,7 @@ private slots:
         again.Start();
         again.GoToOverviewOf(verify);
         QString opened;
-        AnswerModal([&opened](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            opened = dialog->directory().absolutePath();
-            QMetaObject::invokeMethod(dialog, "reject");
-        });
+        CancelNextChooser(opened);
         again.Click(button.toLatin1().constData());
         QCOMPARE(opened, expected);
     }

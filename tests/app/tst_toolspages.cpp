@@ -78,12 +78,7 @@ private slots:
         ToolsWindow again;
         QVERIFY(again.GoToSelection(0));
         QString opened;
-        AnswerModal([&opened](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            opened = dialog->directory().absolutePath();
-            QMetaObject::invokeMethod(dialog, "reject");
-        });
+        CancelNextChooser(opened);
         again.Click("ButtonAddTreeViewEntry");
         QCOMPARE(opened, chosen);
         QCOMPARE(again.Count(), QStringLiteral("0 Files"));

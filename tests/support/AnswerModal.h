@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,4 +21,14 @@ inline void AnswerModal(std::function<void(QWidget*)> answer)
         answer(modal);
     });
     timer->start();
+}
+
+// Answers the next modal window, a file chooser, by cancelling it; `openedIn` gets the folder it
+// opened in (nothing when the window was no file chooser).
+inline void CancelNextChooser(QString& openedIn)
+{
+    AnswerModal([&openedIn](QWidget* modal) {
+        if (auto* chooser = qobject_cast<QFileDialog*>(modal)) openedIn = chooser->directory().absolutePath();
+        QMetaObject::invokeMethod(modal, "reject");
+    });
 }
