@@ -71,7 +71,6 @@ void MainWindow::StartTimer()
 
 void MainWindow::StopTimer()
 {
-    if (!m_verifyTimer) return; // pages shown while the window is put together
     m_verifyTimer->Stop();
     m_pages.TimerMenu->SetTimerRunning(false);
     m_wizard->SetNavigationVisible(true);

@@ -28,7 +28,6 @@ public:
     void Stop();
     // Started by the user: waiting for a tick or running one.
     bool Started() const { return m_started; }
-    bool RunInProgress() const { return m_inRun; }
 
 signals:
     // The timer counts towards the next tick: after Start and after each run.

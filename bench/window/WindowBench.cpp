@@ -165,6 +165,22 @@ double TimedCli(const QString& cli, const QStringList& arguments, double& proces
     return Seconds(timer);
 }
 
+// A full verify in a fresh window, from its File Overview with `source` loaded, or from its Tools
+// selection with `source` added: wall and processor time; -1 when it did not reach Task Complete.
+double TimedWindowVerify(bool tools, const QString& source, double& processor)
+{
+    Window w;
+    if (!(tools ? w.StartTools() : w.Start())) return -1.0;
+    if (tools) w.Selection()->AddFolder(source);
+    else DropOnWindow(w.Main, {source});
+    const double before = ProcessorSeconds(RUSAGE_SELF);
+    QElapsedTimer timer;
+    timer.start();
+    if (!w.Verify()) return -1.0;
+    processor = ProcessorSeconds(RUSAGE_SELF) - before;
+    return Seconds(timer);
+}
+
 // `--pairs N`: only the two verifies against the command line, N times each, the window and the
 // command line in turn, each pair printed, then the medians; on a busy machine the ratio of
 // medians of paired runs says more than the best of three.
@@ -178,24 +194,11 @@ int ComparePairs(const QString& cli, int pairs)
         return 1;
     }
     std::vector<double> ratios, toolsRatios, processorRatios, toolsProcessorRatios;
-    // The window's verify from its File Overview or its Tools selection: wall and processor time.
-    const auto windowVerify = [](bool tools, const QString& source, double& processor) {
-        Window w;
-        if (!(tools ? w.StartTools() : w.Start())) return -1.0;
-        if (tools) w.Selection()->AddFolder(source);
-        else DropOnWindow(w.Main, {source});
-        const double before = ProcessorSeconds(RUSAGE_SELF);
-        QElapsedTimer timer;
-        timer.start();
-        if (!w.Verify()) return -1.0;
-        processor = ProcessorSeconds(RUSAGE_SELF) - before;
-        return Seconds(timer);
-    };
     for (int pair = 0; pair < pairs; ++pair) {
         double windowCpu = 0, cliCpu = 0, toolsWindowCpu = 0, toolsCliCpu = 0;
-        const double window = windowVerify(false, smallList, windowCpu);
+        const double window = TimedWindowVerify(false, smallList, windowCpu);
         const double command = TimedCli(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList}, cliCpu);
-        const double toolsWindow = windowVerify(true, smallTreeRoot, toolsWindowCpu);
+        const double toolsWindow = TimedWindowVerify(true, smallTreeRoot, toolsWindowCpu);
         const double toolsCommand =
             TimedCli(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot}, toolsCliCpu);
         if (window < 0 || toolsWindow < 0) return 1;
@@ -257,24 +260,15 @@ int main(int argc, char** argv)
     double windowVerify = 1e9;
     double cliVerify = 1e9;
     for (int round = 0; round < 3; ++round) {
-        {
-            Window window;
-            if (!window.Start()) return 1;
-            DropOnWindow(window.Main, {smallList});
-            QElapsedTimer timer;
-            timer.start();
-            if (!window.Verify()) {
-                std::cerr << "the window's verify did not reach the Task Complete page\n";
-                return 1;
-            }
-            windowVerify = std::min(windowVerify, Seconds(timer));
+        double processor = 0;
+        const double window = TimedWindowVerify(false, smallList, processor);
+        if (window < 0) {
+            std::cerr << "the window's verify did not reach the Task Complete page\n";
+            return 1;
         }
-        QElapsedTimer timer;
-        timer.start();
-        QProcess process;
-        process.start(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList});
-        process.waitForFinished(-1);
-        cliVerify = std::min(cliVerify, Seconds(timer));
+        windowVerify = std::min(windowVerify, window);
+        cliVerify = std::min(cliVerify,
+                             TimedCli(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList}, processor));
     }
 
     // 3. The longest pause in the window's event handling while a 2 GiB file is verified.
@@ -336,24 +330,15 @@ int main(int argc, char** argv)
     double toolsWindow = 1e9;
     double toolsCli = 1e9;
     for (int round = 0; round < 3; ++round) {
-        {
-            Window window;
-            if (!window.StartTools()) return 1;
-            window.Selection()->AddFolder(smallTreeRoot);
-            QElapsedTimer timer;
-            timer.start();
-            if (!window.Verify()) {
-                std::cerr << "the window's Tools verify did not reach the Task Complete page\n";
-                return 1;
-            }
-            toolsWindow = std::min(toolsWindow, Seconds(timer));
+        double processor = 0;
+        const double window = TimedWindowVerify(true, smallTreeRoot, processor);
+        if (window < 0) {
+            std::cerr << "the window's Tools verify did not reach the Task Complete page\n";
+            return 1;
         }
-        QElapsedTimer timer;
-        timer.start();
-        QProcess process;
-        process.start(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot});
-        process.waitForFinished(-1);
-        toolsCli = std::min(toolsCli, Seconds(timer));
+        toolsWindow = std::min(toolsWindow, window);
+        toolsCli = std::min(
+            toolsCli, TimedCli(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot}, processor));
     }
 
     std::printf("%-62s %8.2f s   (target <= 3 s)\n", "Load 100,000 entries onto the File Overview", load);

@@ -43,8 +43,3 @@ void TimerResultsPage::ShowCopyOf(const QAbstractItemModel& results)
     CopyRows(results, {}, *m_copy->invisibleRootItem());
     m_ui->TimerTreeViewTimerProgressInfo->expandAll();
 }
-
-const QAbstractItemModel& TimerResultsPage::Shown() const
-{
-    return *m_copy;
-}

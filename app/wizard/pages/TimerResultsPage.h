@@ -20,7 +20,6 @@ public:
 
     // Replaces the shown tree with a copy of `results`: texts, pictures and hints of every node.
     void ShowCopyOf(const QAbstractItemModel& results);
-    const QAbstractItemModel& Shown() const;
 
 signals:
     void OkChosen();
