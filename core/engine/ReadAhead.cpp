@@ -22,9 +22,9 @@ constexpr std::size_t kLanePiece = std::size_t{64} << 10;
 
 ReadAhead::ReadAhead(std::size_t workers, std::size_t crcBlock, std::size_t md5Block)
     : m_capacity(workers * std::max(kSlotsPerWorker, Md5LaneWidth() + 2) + kSpareSlots), m_crcBlock(crcBlock),
-      m_md5Block(md5Block), m_laneWidth(Md5LaneWidth())
+      m_md5Block(md5Block), m_laneWidth(Md5LaneWidth()), m_quickWorkers(workers > 1 ? workers - 1 : workers)
 {
-    for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
+    for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this, i] { Work(i); });
 }
 
 ReadAhead::~ReadAhead()
@@ -35,6 +35,7 @@ ReadAhead::~ReadAhead()
         for (Slot& slot : m_slots) slot.Stop = true;
     }
     m_work.notify_all();
+    m_longWork.notify_all();
     // The workers are joined as m_workers goes, before the slots and the mutex.
 }
 
@@ -44,7 +45,8 @@ bool ReadAhead::HasRoom() const
     return m_slots.size() < m_capacity;
 }
 
-void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name)
+void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name,
+                     bool quick)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -53,8 +55,10 @@ void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder
         slot.Kind = kind;
         slot.Folder = folder;
         slot.Name = name;
+        slot.Quick = quick;
     }
     m_work.notify_one();
+    if (!quick) m_longWork.notify_one();
 }
 
 ReadAhead::Slot* ReadAhead::Find(std::size_t index)
@@ -68,10 +72,10 @@ ReadAhead::Slot* ReadAhead::Find(std::size_t index)
     return found;
 }
 
-ReadAhead::Slot* ReadAhead::NextWaiting()
+ReadAhead::Slot* ReadAhead::NextWaiting(bool takesQuick)
 {
     for (Slot& slot : m_slots)
-        if (slot.Stage == SlotStage::Waiting) return &slot;
+        if (slot.Stage == SlotStage::Waiting && (takesQuick || !slot.Quick)) return &slot;
     return nullptr;
 }
 
@@ -107,9 +111,10 @@ ReadAhead::Sighting ReadAhead::Watch(std::size_t index, std::chrono::millisecond
     Slot* slot = Find(index);
     Sighting seen;
     // A worker that is free takes the entry at once; the job reads it itself only when none has
-    // by then, rather than hashing on more threads than there are workers.
+    // by then, rather than hashing on more threads than there are workers. A quick entry no
+    // worker has begun is the job's at once: its worker is busy with another.
     if (slot && slot->Stage == SlotStage::Waiting) {
-        m_changed.wait_for(lock, wait, [&] { return slot->Stage != SlotStage::Waiting; });
+        if (!slot->Quick) m_changed.wait_for(lock, wait, [&] { return slot->Stage != SlotStage::Waiting; });
         if (slot->Stage == SlotStage::Waiting) {
             slot->Stage = SlotStage::TakenByJob;
             Release(*slot);
@@ -169,8 +174,10 @@ bool ReadAhead::WaitUntilDone(std::size_t index)
     return true;
 }
 
-void ReadAhead::Work()
+void ReadAhead::Work(std::size_t number)
 {
+    const bool takesQuick = number < m_quickWorkers;
+    std::condition_variable& work = takesQuick ? m_work : m_longWork;
     std::vector<std::uint8_t> buffer(std::max(m_crcBlock, m_md5Block));
     // Consecutive entries mostly share a folder: it is opened once for them.
     std::string heldPath;
@@ -179,7 +186,7 @@ void ReadAhead::Work()
     while (true) {
         Slot* slot = nullptr;
         ++m_idleWorkers;
-        m_work.wait(lock, [&] { return m_stopping || (slot = NextWaiting()) != nullptr; });
+        work.wait(lock, [&] { return m_stopping || (slot = NextWaiting(takesQuick)) != nullptr; });
         --m_idleWorkers;
         if (m_stopping) return;
         if (m_laneWidth > 0 && slot->Kind == HashKind::Md5) {
@@ -283,6 +290,7 @@ void ReadAhead::ReadLanes()
                 // Entries are shared with the workers waiting for work, so that every core hashes.
                 if (busy > 0 && m_idleWorkers > 0 && busy * (m_idleWorkers + 1) >= busy + WaitingMd5()) {
                     m_work.notify_one();
+                    m_longWork.notify_one();
                     break;
                 }
                 next->Stage = SlotStage::Opening;

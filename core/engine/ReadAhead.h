@@ -36,8 +36,11 @@ public:
     // Whether another entry may be planned now.
     bool HasRoom() const;
     // Plans queue entry `index` (above every index planned before): the file `name` in the
-    // folder `folder`, for the checksum `kind`.
-    void Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name);
+    // folder `folder`, for the checksum `kind`. A `quick` entry is read in about the time it takes
+    // to hand it over: one worker leaves such entries to the job's thread, which reads them
+    // itself when no worker has begun them, so that the job's thread is one of the readers and
+    // no more threads read than there are workers.
+    void Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name, bool quick);
 
     // What the job's thread finds of an entry.
     enum class Stage {
@@ -74,6 +77,7 @@ private:
         HashKind Kind = HashKind::Crc32;
         std::string Folder;
         std::string Name;
+        bool Quick = false;
         SlotStage Stage = SlotStage::Waiting;
         bool JobDone = false;    // taken, dropped or passed by the job
         bool WorkerBusy = false; // a worker still uses the slot
@@ -84,7 +88,8 @@ private:
         std::string Checksum;
     };
 
-    void Work();
+    // Worker `number` (from 0) of the ones started.
+    void Work(std::size_t number);
     // Reads the MD5 entries waiting, as many at once as the CPU has lanes for, until none
     // waits and every lane is done.
     void ReadLanes();
@@ -93,7 +98,7 @@ private:
     // Reads the slot's file (outside the lock) and settles its stage.
     void ReadSlot(Slot& slot, std::vector<std::uint8_t>& buffer, std::string& heldPath, FileDescriptor& heldFolder);
     Slot* Find(std::size_t index);
-    Slot* NextWaiting();
+    Slot* NextWaiting(bool takesQuick);
     Slot* NextWaitingMd5();
     std::size_t WaitingMd5() const;
     void Release(Slot& slot);
@@ -103,8 +108,10 @@ private:
     const std::size_t m_crcBlock;
     const std::size_t m_md5Block;
     const std::size_t m_laneWidth; // Md5LaneWidth(): 0 reads MD5 entries one by one
+    const std::size_t m_quickWorkers; // workers numbered below it take quick entries
     mutable std::mutex m_mutex;
-    std::condition_variable m_work;    // a slot to read, or the end
+    std::condition_variable m_work;     // a slot to read, or the end
+    std::condition_variable m_longWork; // the same for the worker that leaves quick slots
     std::condition_variable m_changed; // a slot got further
     std::deque<Slot> m_slots;          // in plan order
     bool m_stopping = false;

@@ -12,10 +12,11 @@
 
 namespace {
 
-// The smallest file worth handing to a worker: for a smaller one, handing it over and taking
-// its checksum back costs the job's thread more than hashing it. CRC-32 runs about ten times
-// as fast as MD5.
-std::int64_t SmallestReadAhead(HashKind kind)
+// Below this size, handing a file over and taking its checksum back costs the job's thread
+// about as much as hashing it. CRC-32 runs about ten times as fast as MD5. Such CRC-32 files
+// are planned as quick ones, which the job's thread reads beside one worker fewer; smaller
+// digest files are left to the job's thread alone.
+std::int64_t QuickFileSize(HashKind kind)
 {
     return kind == HashKind::Crc32 ? std::int64_t{256} << 10 : std::int64_t{16} << 10;
 }
@@ -62,7 +63,9 @@ void JobEngine::PlanReadAhead(std::size_t index)
         const JobEntry* node = m_queue->Data(at);
         if (!node) continue;
         const std::optional<HashKind> kind = ReadAheadKind(*node);
-        if (kind && node->Size >= SmallestReadAhead(*kind)) m_readAhead->Plan(at, *kind, node->FilePath, node->Name);
+        if (!kind) continue;
+        const bool quick = node->Size < QuickFileSize(*kind);
+        if (!quick || *kind == HashKind::Crc32) m_readAhead->Plan(at, *kind, node->FilePath, node->Name, quick);
     }
 }
 

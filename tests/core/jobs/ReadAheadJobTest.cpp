@@ -1,5 +1,6 @@
 #include "JobSetup.h"
 
+#include "engine/Crc32.h"
 #include "engine/Md5.h"
 #include "files/CheckRecord.h"
 #include "jobs/ToolsTask.h"
@@ -31,6 +32,11 @@ std::string Md5Of(const std::string& content)
     Md5Hasher md5;
     md5.Update(content.data(), content.size());
     return md5.DigestText();
+}
+
+std::string Crc32Of(const std::string& content)
+{
+    return CRC32ToHex(Crc32Update(0, content.data(), content.size()));
 }
 
 constexpr std::size_t kBig = 64 << 10;
@@ -74,8 +80,9 @@ Seen SeenAfter(JobSetup& s)
 // Two folders of a tools verify: files of many sizes (so that workers finish out of order), one
 // wrong (renamed to .BAD), one missing, one that cannot be read (ignored), one small enough for
 // the entry step itself, and in quick mode a record that vouches for some of them. `scale`
-// makes the files larger than one piece a worker reads at once.
-Seen VerifyTwoFolders(std::size_t threads, bool quick, std::size_t scale = 1)
+// makes the files larger than one piece a worker reads at once. MD5 lists, or SFV lists, whose
+// files of up to 256 KiB the job's thread and the workers read side by side.
+Seen VerifyTwoFolders(std::size_t threads, bool quick, std::size_t scale = 1, bool sfv = false)
 {
     JobSetup s;
     s.engine.ReadingThreads = threads;
@@ -93,13 +100,14 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick, std::size_t scale = 1)
             const std::string content = Content(size, i + (folder == std::string("two") ? 100 : 0));
             if (i == 6) std::filesystem::create_directory(path + "/" + name); // reading a folder fails
             else if (i != 8) s.dir.Write(folder + "/" + name, i == 2 ? content + "x" : content);
-            list += Md5Of(content) + " *" + name + "\n";
+            const std::string checksum = sfv ? Crc32Of(content) : Md5Of(content);
+            list += sfv ? name + " " + checksum + "\n" : checksum + " *" + name + "\n";
             auto node = JobSetup::FileNode(path, name);
-            node->ExpectedChecksum = Md5Of(content);
-            node->ChecksumFileName = "set.md5";
+            node->ExpectedChecksum = checksum;
+            node->ChecksumFileName = sfv ? "set.sfv" : "set.md5";
             s.tree.Append(top, name, std::move(node));
         }
-        s.dir.Write(folder + "/set.md5", list);
+        s.dir.Write(folder + (sfv ? "/set.sfv" : "/set.md5"), list);
         if (quick) {
             // A record as an older writer leaves it, dated after the files it vouches for.
             s.dir.Write(folder + "/.checkinfo", std::string("[Files]\nf1.bin=ok\nf3.bin=ok\nf5.bin=ok\n\n") + kDated);
@@ -116,13 +124,14 @@ Seen VerifyTwoFolders(std::size_t threads, bool quick, std::size_t scale = 1)
 // log lines, counters and sounds in queue order, the same records and files.
 TEST(ReadAheadJob, WorkersChangeNothingAUserOrAFileSees)
 {
-    for (const bool quick : {false, true}) {
-        SCOPED_TRACE(quick ? "quick" : "full");
-        const Seen one = VerifyTwoFolders(1, quick);
-        ASSERT_EQ(one.Outcomes.size(), 20u);
-        EXPECT_EQ(one.Outcomes[2], "3 " + std::to_string(static_cast<int>(EntryOutcome::Wrong)) + " f2.bin");
-        EXPECT_EQ(VerifyTwoFolders(4, quick), one);
-    }
+    for (const bool sfv : {false, true})
+        for (const bool quick : {false, true}) {
+            SCOPED_TRACE(std::string(sfv ? "sfv " : "md5 ") + (quick ? "quick" : "full"));
+            const Seen one = VerifyTwoFolders(1, quick, 1, sfv);
+            ASSERT_EQ(one.Outcomes.size(), 20u);
+            EXPECT_EQ(one.Outcomes[2], "3 " + std::to_string(static_cast<int>(EntryOutcome::Wrong)) + " f2.bin");
+            for (const std::size_t threads : {2, 4}) EXPECT_EQ(VerifyTwoFolders(threads, quick, 1, sfv), one) << threads;
+        }
     // Files of several pieces each, hashed side by side and ending apart.
     EXPECT_EQ(VerifyTwoFolders(3, false, 9), VerifyTwoFolders(1, false, 9));
 }
