@@ -86,6 +86,10 @@ void FillEntries(Program& program, const std::vector<std::string>& lines, std::s
 {
     ChecksumList& rec = program.Run.Checksums;
     EntryPresence presence(folderHandle, folder);
+    // At most a name and a checksum per line, held without a grown list's spare room.
+    const std::size_t most = rec.FileName.size() + lines.size() - std::min(startLine, lines.size());
+    rec.FileName.reserve(most);
+    rec.Checksum.reserve(most);
     for (std::size_t index = startLine; index < lines.size(); ++index) {
         if (!IsEntryLine(lines[index])) continue;
         std::string checksum = ToUpperAscii(EntryChecksum(rec.Layout, lines[index], rec.Digest));

@@ -15,8 +15,9 @@ namespace {
 // few enough that a job given up leaves little read in vain.
 constexpr std::size_t kSlotsPerWorker = 4;
 constexpr std::size_t kSpareSlots = 16;
-// What a lane reads at once: enough that a system call per piece is little beside hashing it.
-constexpr std::size_t kLanePiece = std::size_t{64} << 10;
+// What a lane reads at once: enough that a system call per piece is little beside hashing it,
+// little enough that two workers of 16 lanes hold 1 MiB.
+constexpr std::size_t kLanePiece = std::size_t{32} << 10;
 
 } // namespace
 

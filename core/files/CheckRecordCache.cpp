@@ -38,6 +38,13 @@ bool FileSectionFirst(std::string_view content)
     return true;
 }
 
+// The key of a name among its other spellings. Two names that share it by chance only keep a
+// line from being written, which costs a file's reading, never a wrong verdict.
+std::uint64_t FoldedKey(std::string_view name)
+{
+    return std::hash<std::string>{}(ToLowerAscii(name));
+}
+
 } // namespace
 
 CheckRecordCache::~CheckRecordCache()
@@ -73,8 +80,7 @@ void CheckRecordCache::Load(const std::string& folder)
     const std::string path = folder + kCheckRecordName;
     std::string content;
     if (!ReadCheckRecordText(path, content)) return;
-    m_document = IniDocument::Parse(content);
-    m_document.EraseSection(kSectionFiles);
+    m_document = IniDocument::ParseWithout(content, kSectionFiles);
     m_filesFirst = FileSectionFirst(content);
     CheckRecordInfo date;
     date.Year = m_document.Value(kSectionDates, "Date_YY").value_or("");
@@ -82,25 +88,21 @@ void CheckRecordCache::Load(const std::string& folder)
     date.Day = m_document.Value(kSectionDates, "Date_DD").value_or("");
     date.Time = m_document.Value(kSectionDates, "Time").value_or("");
     m_dateRead = CheckRecordMoment(date);
-    for (auto& entry : CheckRecordFileEntries(content)) {
-        if (m_exact.count(entry.first)) continue; // the first of twins counts, as in the store
-        m_exact.emplace(entry.first, m_files.size());
-        m_folded[ToLowerAscii(entry.first)] += 1;
-        m_ownLinesRead = m_ownLinesRead || IsOwnVerifiedValue(entry.second);
-        m_files.push_back(std::move(entry));
-    }
+    ForEachCheckRecordFileEntry(content, [&](std::string_view name, std::string value) {
+        if (m_exact.count(name)) return; // the first of twins counts, as in the store
+        m_ownLinesRead = m_ownLinesRead || IsOwnVerifiedValue(value);
+        AddLine(std::string(name), std::move(value));
+    });
 }
 
 void CheckRecordCache::SetKey(const std::string& name, const std::string& value, bool onlyNamed)
 {
     const auto own = m_exact.find(name);
     // A key that only another spelling holds belongs to another file.
-    if (own == m_exact.end() && m_folded.count(ToLowerAscii(name))) return;
+    if (own == m_exact.end() && m_folded.count(FoldedKey(name))) return;
     if (own == m_exact.end()) {
         if (onlyNamed) return;
-        m_exact.emplace(name, m_files.size());
-        m_folded[ToLowerAscii(name)] += 1;
-        m_files.emplace_back(name, value);
+        AddLine(name, value);
     } else {
         std::string& stored = m_files[own->second].second;
         if (stored == value || (onlyNamed && stored == kNotVerifiedValue)) return;
@@ -117,17 +119,25 @@ void CheckRecordCache::MarkVerified(const std::string& name, bool knownInside, c
     SetKey(name, value, false);
 }
 
+void CheckRecordCache::AddLine(std::string name, std::string value)
+{
+    const std::string& held = m_files.emplace_back(std::move(name), std::move(value)).first;
+    m_exact.emplace(held, m_files.size() - 1);
+    m_folded[FoldedKey(held)] += 1;
+}
+
 void CheckRecordCache::Forget(const std::string& name)
 {
     UseEntryFolder();
     const auto own = m_exact.find(name);
     if (own == m_exact.end() || !LiesInsideEntryFolder(m_program, name)) return;
     auto& [spelled, value] = m_files[own->second];
-    const auto folded = m_folded.find(ToLowerAscii(spelled));
+    const auto folded = m_folded.find(FoldedKey(spelled));
     if (folded != m_folded.end() && --folded->second == 0) m_folded.erase(folded);
+    // The lookup views the name: it goes first.
+    m_exact.erase(own);
     spelled.clear();
     value.clear();
-    m_exact.erase(own);
     m_dirty = true;
     FlushIfDue();
 }
@@ -198,21 +208,37 @@ void CheckRecordCache::WriteBack(LogEvent failed)
     m_dirty = false;
     m_lastWrite = std::chrono::steady_clock::now();
     const std::string path = m_folder + kCheckRecordName;
-    std::string files = std::string("[") + kSectionFiles + "]\n";
-    for (const auto& [name, value] : m_files)
-        if (!name.empty()) files += name + "=" + value + "\n";
     const std::string others = m_document.Serialize();
-    // One blank line between the sections, as the store writes them.
+    // The text is put together in one piece of its final size: for a folder of 20,000 files a
+    // growing text would hold the record twice over for a moment.
+    std::size_t length = others.size() + std::string_view(kSectionFiles).size() + 5;
+    for (const auto& [name, value] : m_files)
+        if (!name.empty()) length += name.size() + value.size() + 2;
     std::string text;
+    text.reserve(length);
+    const auto appendFiles = [&] {
+        text += '[';
+        text += kSectionFiles;
+        text += "]\n";
+        for (const auto& [name, value] : m_files) {
+            if (name.empty()) continue;
+            text += name;
+            text += '=';
+            text += value;
+            text += '\n';
+        }
+    };
+    // One blank line between the sections, as the store writes them.
     if (others.empty()) {
-        text = std::move(files);
+        appendFiles();
     } else if (m_filesFirst) {
-        text = std::move(files);
-        text += "\n";
+        appendFiles();
+        text += '\n';
         text += others;
     } else {
-        text = others + (others.ends_with("\n\n") ? "" : "\n");
-        text += files;
+        text += others;
+        if (!others.ends_with("\n\n")) text += '\n';
+        appendFiles();
     }
     // The store writes such a text back line for line, unless a name holds a line end, which its
     // reading takes apart: only then does the text go through it. A record of many files is

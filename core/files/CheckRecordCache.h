@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -71,6 +73,8 @@ private:
     void UseFolder(const std::string& folder);
     void Load(const std::string& folder);
     void SetKey(const std::string& name, const std::string& value, bool onlyNamed);
+    // A line of a name the record does not hold yet, at the end of the file section.
+    void AddLine(std::string name, std::string value);
     // Whether the line of `name` speaks for the file that `path` names now.
     bool Vouches(const std::string& name, const std::string& path, int from);
     // Writes pending changes once the caller has found the record writable; `failed` is the
@@ -81,12 +85,14 @@ private:
     Program& m_program;
     std::string m_folder;   // ending with "/"; empty while no record is held
     IniDocument m_document; // everything but the file section
-    // The file section as spelled, in its order, with lookups by exact and by folded name (and
-    // how many lines each folded name has); kept apart from the document so that one change
-    // costs the same for any folder size. A removed line keeps its place with an empty name.
-    std::vector<std::pair<std::string, std::string>> m_files;
-    std::unordered_map<std::string, std::size_t> m_exact;
-    std::unordered_map<std::string, int> m_folded;
+    // The file section as spelled, in its order, with lookups by exact name (viewing the names
+    // held here, which stay in place as lines are added) and by a hash of the folded name (how
+    // many lines each has); kept apart from the document so that one change costs the same for
+    // any folder size, and each name held once. A removed line keeps its place with an empty
+    // name.
+    std::deque<std::pair<std::string, std::string>> m_files;
+    std::unordered_map<std::string_view, std::size_t> m_exact;
+    std::unordered_map<std::uint64_t, int> m_folded;
     // The record as it was read, for the lines of older writers: whether it held lines this
     // program wrote, and its date. A job's own changes leave them, so that a folder's lines are
     // judged alike however far the job has come.

@@ -27,14 +27,13 @@ template <typename Visit> void ForEachFileEntry(std::string_view content, Visit 
 
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> CheckRecordFileEntries(std::string_view content)
+void ForEachCheckRecordFileEntry(std::string_view content,
+                                 const std::function<void(std::string_view name, std::string value)>& take)
 {
-    std::vector<std::pair<std::string, std::string>> entries;
     ForEachFileEntry(content, [&](std::string_view name, std::string_view value) {
-        entries.emplace_back(std::string(name), IniDocument::ReadValue(value));
+        take(name, IniDocument::ReadValue(value));
         return true;
     });
-    return entries;
 }
 
 std::optional<std::string> CheckRecordExactValue(std::string_view content, std::string_view name)

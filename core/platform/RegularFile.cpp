@@ -44,6 +44,8 @@ RegularFileRead ReadRegularFile(const std::string& path, std::string& content, s
         ::close(fd);
         return result;
     }
+    // The whole file in one piece, rather than one grown to twice its size.
+    if (facts.st_size > 0) content.reserve(std::min(static_cast<std::size_t>(facts.st_size) + 1, limit));
     if (!ReadUpTo(fd, content, limit)) {
         result.ReadError = errno;
     } else if (content.size() == limit) {

@@ -39,6 +39,10 @@ public:
         return index;
     }
 
+    // Room for `count` nodes in all, for a caller that knows how many will come: the nodes are
+    // then held once, without a grown store's spare room.
+    void Reserve(std::size_t count) { m_nodes.reserve(count); }
+
     std::size_t Count() const { return m_nodes.size(); }
     bool Empty() const { return m_nodes.empty(); }
     Node& operator[](std::size_t index) { return m_nodes[index]; }

@@ -106,26 +106,27 @@ inline HashKind JobHashKind(const JobFlags& flags, const ChecksumList& checksums
 }
 
 // The record every node of a job tree carries.
+// The flags stand together, so that a tree of 20,000 files holds no padding between them.
 struct JobEntry {
     bool IsFolder = false; // true: a folder
-    std::string Name;      // a file's name, or a folder's full path
-    std::string FilePath;  // a file's folder ending with a delimiter; empty for a folder
     bool ImportRemove = false;
     bool Readable = false;
     bool Writable = false;
-    bool Enterable = false; // folders: may be entered; files: false
-    std::string ChecksumFileName;
+    bool Enterable = false;           // folders: may be entered; files: false
     bool ChecksumFileReadable = true; // false only on the node of an unreadable checksum file
+    bool FileMissing = false;
+    // The checksum ExpectedChecksum is of, as its list said; without it, 8 digits are a CRC-32
+    // and any others MD5 (see ExpectedKindOf).
+    std::optional<HashKind> ExpectedKind;
+    std::string Name;     // a file's name, or a folder's full path
+    std::string FilePath; // a file's folder ending with a delimiter; empty for a folder
+    std::string ChecksumFileName;
     std::string SizeText;
     std::string DateText;
     std::string TimeText;
     std::int64_t Size = 0;
     std::time_t Modified = 0; // what DateText and TimeText show, as a number to order by
-    bool FileMissing = false;
     std::string ExpectedChecksum;
-    // The checksum ExpectedChecksum is of, as its list said; without it, 8 digits are a CRC-32
-    // and any others MD5 (see ExpectedKindOf).
-    std::optional<HashKind> ExpectedKind;
     std::string ComputedChecksum;
     std::string InvalidLine; // "line 3: TEXT" of an entry without a checksum, shown in place of its name
 };

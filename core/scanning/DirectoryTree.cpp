@@ -163,6 +163,7 @@ void ListChecksumEntriesIntoTree(Program& program, JobTree& tree, CheckRecordInf
     ChecksumList& rec = program.Run.Checksums;
     if (!LoadChecksumFile(program, AbsolutePath(rec.ChecksumFileName), checkInfo)) return;
     const FileFactsSettings facts = ReadFileFactsSettings(program.Config, program.Messages);
+    tree.Reserve(tree.Count() + 1 + rec.FileName.size());
     const std::size_t rootNode = tree.Append(JobTree::NoParent, rec.ChecksumFileFolder,
                                              CreateJobEntry(program, true, rec.ChecksumFileFolder, "", "", facts));
     const std::string folder = IncludeTrailingDelimiter(rec.ChecksumFileFolder);

@@ -101,6 +101,23 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
     return Unquote(*found->second);
 }
 
+IniDocument IniDocument::ParseWithout(std::string_view content, std::string_view section)
+{
+    section = Trim(section);
+    std::string kept;
+    bool skipping = false;
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        std::size_t end = content.find('\n', pos);
+        if (end == std::string_view::npos) end = content.size();
+        const std::string_view line = content.substr(pos, end - pos);
+        if (const auto name = SectionName(WithoutLineEnd(line))) skipping = EqualsNoCase(*name, section);
+        if (!skipping) kept += content.substr(pos, end + 1 - pos); // with its line end, if any
+        pos = end + 1;
+    }
+    return Parse(kept);
+}
+
 std::optional<std::string_view> IniDocument::SectionName(std::string_view line)
 {
     const std::string_view trimmed = TrimText(line);

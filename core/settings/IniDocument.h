@@ -13,6 +13,9 @@
 class IniDocument {
 public:
     static IniDocument Parse(std::string_view content);
+    // Parses the text as if every section named `section` had been erased afterwards, without
+    // holding those sections' lines even for a moment.
+    static IniDocument ParseWithout(std::string_view content, std::string_view section);
     std::string Serialize() const;
 
     // The value after the first "=", trimmed, without one pair of matching enclosing quotes.

@@ -54,6 +54,26 @@ TEST(IniDocument, EraseSectionRemovesEveryKeyOfIt)
     EXPECT_EQ(doc.Value("Other", "k"), "v");
 }
 
+// Leaving a section out while parsing gives what erasing it after parsing gives.
+TEST(IniDocument, ParsingWithoutASectionEqualsErasingIt)
+{
+    const char* const contents[] = {
+        "[List]\nEntry0=a\n[Other]\nk=v\n",
+        "; head\nk=1\n[files]\na=1\n\n[Other]\nk=v\n[FILES]\nb=2",
+        "[Other]\r\nk=v\r\n\r\n[ List ]\r\nx=1\r\n",
+        "[List]\nx=1",
+        "",
+    };
+    for (const char* content : contents) {
+        IniDocument erased = IniDocument::Parse(content);
+        erased.EraseSection("list");
+        EXPECT_EQ(IniDocument::ParseWithout(content, "list").Serialize(), erased.Serialize()) << content;
+        erased = IniDocument::Parse(content);
+        erased.EraseSection("Files");
+        EXPECT_EQ(IniDocument::ParseWithout(content, "Files").Serialize(), erased.Serialize()) << content;
+    }
+}
+
 TEST(IniDocument, UnchangedLinesAreWrittenBackByteForByte)
 {
     const std::string text = "[Icons]\nIcon#0= \n  Padded = value  \nQuoted=\" x \"\nSame=1\n";
