@@ -288,13 +288,18 @@ if ((CAN_DROP)); then
     check "Cold cache, MD5 verify, large files, default / --jobs 1" "${BEST[large quorvane verify md5, cold]}" \
         "${BEST[large quorvane verify md5 -j1, cold]}" 1.00
 fi
-mem_mib=$(echo "${MEM[tree quorvane tools verify sfv]} / 1024" | bc -l)
+# The largest peak of any quorvane-cli run over the tree of 20,000 files.
+mem_kib=0
+for key in "${!MEM[@]}"; do
+    [[ $key == "tree quorvane "* ]] && ((MEM[$key] > mem_kib)) && mem_kib=${MEM[$key]}
+done
+mem_mib=$(echo "$mem_kib / 1024" | bc -l)
 verdict=PASS
 if (($(echo "$mem_mib > 32" | bc -l))); then
     verdict=MISS
     MISSES=$((MISSES + 1))
 fi
-printf '  %-58s %6.1f MiB (target <= 32 MiB)  %s\n' "Peak memory, SFV tree verify" "$mem_mib" "$verdict"
+printf '  %-58s %6.1f MiB (target <= 32 MiB)  %s\n' "Peak memory, any run over the tree" "$mem_mib" "$verdict"
 
 # info LABEL A B: a ratio without a target.
 info() { printf '  %-58s %6.3f\n' "$1" "$(echo "$2 / $3" | bc -l)"; }
@@ -323,7 +328,7 @@ info "MD5 tree verify (one list), default / --jobs 1" "${BEST[tree quorvane veri
 echo
 echo "Peak memory of quorvane-cli (MiB):"
 for key in "large quorvane verify md5" "large quorvane verify md5 -j1" "tree quorvane verify md5" \
-    "tree quorvane tools verify sfv" "tree quorvane tools verify sfv -j1"; do
+    "tree quorvane verify one list" "tree quorvane tools verify sfv" "tree quorvane tools verify sfv -j1"; do
     printf '  %-58s %6.1f\n' "$key" "$(echo "${MEM[$key]} / 1024" | bc -l)"
 done
 
