@@ -7,6 +7,7 @@
 #include "files/FileKind.h"
 #include "files/PathHelpers.h"
 #include "program/Program.h"
+#include "scanning/JobEntryFactory.h"
 #include "scanning/NodePermissionNote.h"
 #include "scanning/TreeMarks.h"
 #include "ui_PropertiesDialog.h"
@@ -33,7 +34,8 @@ void PropertiesDialog::ShowNodeProperties(const JobEntry& entry)
     m_ui->EditName2->setText(name);
     m_ui->LabeFilePath->setText(folder);
     m_ui->LabeFilePath2->setText(folder);
-    m_ui->LabeFileSiize->setText(QString::fromStdString(entry.SizeText));
+    m_ui->LabeFileSiize->setText(
+        QString::fromStdString(EntryFactsTexts(entry, ReadFileFactsSettings(m_program.Config, m_program.Messages)).Size));
     const QString kind = FileKindText(entry.Name);
     m_ui->LabelFileType->setText(kind);
     m_ui->LabelFileType2->setText(kind);

@@ -18,6 +18,7 @@
 #include "jobs/SummaryNote.h"
 #include "program/Program.h"
 #include "reports/ReportText.h"
+#include "scanning/JobEntryFactory.h"
 #include "scanning/TreeMarks.h"
 
 #include <QClipboard>
@@ -180,11 +181,12 @@ void QtJobView::BeginQueue()
     m_report = {};
     m_report.ProgramVersion = std::string("Quorvane ") + QUORVANE_VERSION;
     m_report.Started = ReportTimeNow();
+    m_factsSettings = ReadFileFactsSettings(m_program.Config, m_program.Messages);
 }
 
 void QtJobView::AddQueueRow(const JobEntry& node, int stateIcon)
 {
-    m_list->Gather(node, stateIcon);
+    m_list->Gather(node, EntryFactsTexts(node, m_factsSettings), stateIcon);
 }
 
 void QtJobView::SetPreparationProgress(std::int64_t percent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileInfo.h"
 #include "jobs/JobView.h"
 #include "records/RunRecords.h"
 #include "reports/RunReport.h"
@@ -149,6 +150,7 @@ private:
     // The run shown has ended: its page is only looked at again, its buttons are off.
     bool m_runEnded = false;
     RunReport m_report; // of the job that ran last
+    FileFactsSettings m_factsSettings; // how the queue's rows show sizes and times
     std::vector<std::string> m_badFiles;
     QString m_summaryNote;           // the Task Complete page's note as its texts give it
     QElapsedTimer m_jobClock;        // since the job began its queue; invalid once its end was told

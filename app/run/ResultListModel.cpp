@@ -16,13 +16,13 @@ void ResultListModel::SetImages(const ImageList* images)
     if (!m_rows.empty()) emit dataChanged(index(0, Name), index(rowCount() - 1, Name), {Qt::DecorationRole});
 }
 
-void ResultListModel::Gather(const JobEntry& entry, int kindPicture)
+void ResultListModel::Gather(const JobEntry& entry, const FactsTexts& texts, int kindPicture)
 {
     Row row;
     row.Texts[Name] = entry.InvalidLine.empty() ? entry.Name : entry.InvalidLine;
-    row.Texts[Size] = entry.SizeText;
-    row.Texts[Date] = entry.DateText;
-    row.Texts[Time] = entry.TimeText;
+    row.Texts[Size] = texts.Size;
+    row.Texts[Date] = texts.Date;
+    row.Texts[Time] = texts.Time;
     row.Size = entry.Size;
     row.Modified = entry.Modified;
     row.IsFolder = entry.IsFolder;

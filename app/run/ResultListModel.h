@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileInfo.h"
 #include "jobs/EntryOutcome.h"
 #include "records/RunRecords.h"
 
@@ -33,7 +34,8 @@ public:
 
     void SetImages(const ImageList* images);
     // Gathers a row without showing it yet; Publish shows every row gathered since Clear.
-    void Gather(const JobEntry& entry, int kindPicture);
+    // `texts`: the entry's size, date and time as shown.
+    void Gather(const JobEntry& entry, const FactsTexts& texts, int kindPicture);
     void Publish();
     void Clear();
 

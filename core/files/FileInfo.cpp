@@ -40,6 +40,18 @@ FileFactsSettings ReadFileFactsSettings(ConfigStore& config, const MessageTexts&
     return settings;
 }
 
+FactsTexts FactsTextsOf(std::int64_t size, std::time_t modified, bool isFolder, const FileFactsSettings& settings)
+{
+    FactsTexts texts;
+    if (settings.SizeLayout == FileSizeLayout::Bytes) texts.Size = std::to_string(size);
+    else if (settings.SizeLayout == FileSizeLayout::WithUnits) texts.Size = FormatSize(size, settings.DecimalSeparator);
+    LocalDateTime stamp;
+    if (isFolder || !DosLocalTime(modified, stamp)) return texts;
+    if (auto date = DateLayoutText(settings.DateLayout, stamp.Year, stamp.Month, stamp.Day)) texts.Date = *date;
+    texts.Time = CutText(TimeLayoutText(stamp.Hour, stamp.Minute, stamp.Second), kTimeTextLimit);
+    return texts;
+}
+
 FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& settings, int from)
 {
     FileEntry entry;
@@ -58,22 +70,15 @@ FileFacts GetFileInfo(std::string_view givenPath, const FileFactsSettings& setti
     info.IsDirectory = IsFolderAttribute(entry.Attributes);
     if (info.IsDirectory) info.FullName = path;
     info.Exists = true;
-    if (settings.SizeLayout == FileSizeLayout::Bytes) info.SizeText = std::to_string(entry.Size);
-    else if (settings.SizeLayout == FileSizeLayout::WithUnits)
-        info.SizeText = FormatSize(entry.Size, settings.DecimalSeparator);
+    // Folders have no time stamp to show; a file whose stamp cannot be formed (before 1980)
+    // keeps the placeholders but is still named.
+    const bool folder = (entry.Attributes & kAttrDirectory) != 0;
+    FactsTexts texts = FactsTextsOf(entry.Size, entry.Modified, folder, settings);
+    info.SizeText = std::move(texts.Size);
+    info.DateText = std::move(texts.Date);
+    info.TimeText = std::move(texts.Time);
     info.Size = entry.Size;
-
-    if (entry.Attributes != kAttrDirectory) {
-        // Folders have no time stamp to show; a file whose stamp cannot be formed (before
-        // 1980) keeps the placeholders but is still named.
-        if ((entry.Attributes & kAttrDirectory) != 0) return info;
-        LocalDateTime stamp;
-        if (DosLocalTime(entry.Modified, stamp)) {
-            if (auto date = DateLayoutText(settings.DateLayout, stamp.Year, stamp.Month, stamp.Day))
-                info.DateText = *date;
-            info.TimeText = CutText(TimeLayoutText(stamp.Hour, stamp.Minute, stamp.Second), kTimeTextLimit);
-        }
-    }
+    if (folder && entry.Attributes != kAttrDirectory) return info;
     info.FullName = path;
     info.IsSfv = ExtensionOf(path) == ".sfv";
     return info;

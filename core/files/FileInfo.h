@@ -4,6 +4,7 @@
 #include "settings/SettingChoices.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ struct FileFactsSettings {
     DateFormat DateLayout = DateFormat::DayMonthYear;
     std::string DecimalSeparator = "."; // of sizes with units
 };
+
+// The texts of a file's facts: its size as the settings lay it out and, for a file that is no
+// folder, the date and time of its modification; a time before 1980 gives neither.
+struct FactsTexts {
+    std::string Size = kSizeTextPlaceholder;
+    std::string Date = kDateTextPlaceholder;
+    std::string Time = kTimeTextPlaceholder;
+};
+FactsTexts FactsTextsOf(std::int64_t size, std::time_t modified, bool isFolder, const FileFactsSettings& settings);
 
 // With "." in sizes, as the command line prints them whatever the language.
 FileFactsSettings ReadFileFactsSettings(ConfigStore& config);

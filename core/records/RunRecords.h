@@ -106,7 +106,11 @@ inline HashKind JobHashKind(const JobFlags& flags, const ChecksumList& checksums
 }
 
 // The record every node of a job tree carries.
-// The flags stand together, so that a tree of 20,000 files holds no padding between them.
+// What the look at an entry's path found when the entry was made (see EntryFactsTexts).
+enum class EntryFacts : std::uint8_t { NotLooked, Missing, File, Folder };
+
+// The flags stand together, so that a tree of 20,000 files holds no padding between them. The
+// texts of the size and time are formed when shown, from Size and Modified.
 struct JobEntry {
     bool IsFolder = false; // true: a folder
     bool ImportRemove = false;
@@ -115,17 +119,15 @@ struct JobEntry {
     bool Enterable = false;           // folders: may be entered; files: false
     bool ChecksumFileReadable = true; // false only on the node of an unreadable checksum file
     bool FileMissing = false;
+    EntryFacts Facts = EntryFacts::NotLooked;
     // The checksum ExpectedChecksum is of, as its list said; without it, 8 digits are a CRC-32
     // and any others MD5 (see ExpectedKindOf).
     std::optional<HashKind> ExpectedKind;
     std::string Name;     // a file's name, or a folder's full path
     std::string FilePath; // a file's folder ending with a delimiter; empty for a folder
     std::string ChecksumFileName;
-    std::string SizeText;
-    std::string DateText;
-    std::string TimeText;
     std::int64_t Size = 0;
-    std::time_t Modified = 0; // what DateText and TimeText show, as a number to order by
+    std::time_t Modified = 0; // the modification time, as the look found it
     std::string ExpectedChecksum;
     std::string ComputedChecksum;
     std::string InvalidLine; // "line 3: TEXT" of an entry without a checksum, shown in place of its name

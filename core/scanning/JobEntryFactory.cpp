@@ -32,20 +32,29 @@ std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const 
     record->ChecksumFileReadable = true;
     if (!info.Exists) {
         record->FileMissing = true;
-        record->SizeText = "???";
+        record->Facts = EntryFacts::Missing;
         return record;
     }
+    record->Facts = (entry.Attributes & kAttrDirectory) != 0 ? EntryFacts::Folder : EntryFacts::File;
     const ReadWriteAccess access = inFolder && !info.IsDirectory ? AccessTestReadWriteAt(from, inFolderName, entry)
                                                                  : AccessTestReadWrite(fullName, entry);
     record->Readable = access.Readable;
     record->Writable = access.Writable;
     record->Enterable = info.IsDirectory && AccessTest(fullName, kAccessChangeInto);
-    record->SizeText = info.SizeText;
-    record->DateText = info.DateText;
-    record->TimeText = info.TimeText;
     record->Size = info.Size;
     record->Modified = entry.Modified;
     return record;
+}
+
+FactsTexts EntryFactsTexts(const JobEntry& entry, const FileFactsSettings& settings)
+{
+    switch (entry.Facts) {
+    case EntryFacts::NotLooked: return {"", "", ""};
+    case EntryFacts::Missing: return {"???", "", ""};
+    case EntryFacts::File: return FactsTextsOf(entry.Size, entry.Modified, false, settings);
+    case EntryFacts::Folder: return FactsTextsOf(entry.Size, entry.Modified, true, settings);
+    }
+    return {"", "", ""};
 }
 
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,

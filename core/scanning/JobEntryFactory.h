@@ -21,6 +21,9 @@ struct Program;
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText,
                                          const FileFactsSettings& facts, int from = AT_FDCWD);
+// The texts of the size and modification time of the entry as it was looked at when it was
+// made: "???" for a file that was missing, nothing for an entry made without a look.
+FactsTexts EntryFactsTexts(const JobEntry& entry, const FileFactsSettings& settings);
 // The same with the file-fact settings read from the configuration.
 std::unique_ptr<JobEntry> CreateJobEntry(Program& program, bool isFolder, const std::string& name,
                                          const std::string& folder, const std::string& checksumText);

@@ -295,7 +295,9 @@ private slots:
         entry.Readable = entry.Writable = !missing;
         entry.Enterable = enterable;
         entry.FileMissing = missing;
-        entry.SizeText = "1 Byte";
+        // The size as the entry's look found it, shown by the size setting.
+        entry.Size = 1;
+        entry.Facts = missing ? EntryFacts::Missing : folder ? EntryFacts::Folder : EntryFacts::File;
         if (folder) {
             entry.Name = files / name.toStdString();
             std::filesystem::create_directory(entry.Name);
@@ -323,7 +325,7 @@ private slots:
                 QCOMPARE(Find<QLineEdit>(dialog, "EditName")->text(), shownName);
                 QCOMPARE(text("LabeFilePath"), folderShown);
                 QCOMPARE(text("LabelFileType"), kindText);
-                QCOMPARE(text("LabeFileSiize"), QStringLiteral("1 Byte"));
+                QCOMPARE(text("LabeFileSiize").trimmed(), QStringLiteral("1.0 Byte"));
                 QCOMPARE(text("Labelinformation"), note);
                 QCOMPARE(Find<QLabel>(dialog, "aImage")->isVisibleTo(&dialog), notePicture >= 0);
                 if (notePicture >= 0) QCOMPARE(picture("aImage"), Colour(images.Picture(notePicture)));

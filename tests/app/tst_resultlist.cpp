@@ -40,16 +40,15 @@ struct RunList {
         JobEntry folder;
         folder.IsFolder = true;
         folder.Name = "/data";
-        list.Gather(folder, -1);
+        list.Gather(folder, FactsTexts{"", "", ""}, -1);
         for (const Entry& entry : kEntries) {
             JobEntry file;
             file.Name = entry.Name;
             file.FilePath = "/data/";
             file.Size = entry.Size;
             file.Modified = entry.Modified;
-            file.SizeText = std::to_string(entry.Size);
             file.ExpectedChecksum = entry.Expected;
-            list.Gather(file, 1);
+            list.Gather(file, FactsTexts{std::to_string(entry.Size), "", ""}, 1);
         }
         list.Publish();
         for (std::size_t i = 0; i < kEntries.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "scanning/ChecksumFileExclusion.h"
 #include "scanning/DirectoryTree.h"
 #include "scanning/FolderEntries.h"
+#include "scanning/JobEntryFactory.h"
 #include "scanning/TreeRemoval.h"
 #include "scanning/TreeMarks.h"
 #include "support/ChildProcess.h"
@@ -144,7 +145,10 @@ TEST_F(DirectoryTreeTest, VerifyTreeListsTheEntriesOfEachFoldersChecksumFile)
     EXPECT_EQ(a.FilePath, dir.Path() + "/");
     const JobEntry& gone = Record("gone.bin");
     EXPECT_TRUE(gone.FileMissing);
-    EXPECT_EQ(gone.SizeText, "???");
+    EXPECT_EQ(EntryFactsTexts(gone, FileFactsSettings{}).Size, "???");
+    const FactsTexts aTexts = EntryFactsTexts(a, FileFactsSettings{.SizeLayout = FileSizeLayout::Bytes});
+    EXPECT_EQ(aTexts.Size, std::to_string(std::filesystem::file_size(dir / "a.bin")));
+    EXPECT_EQ(aTexts.Date, GetFileInfo(dir / "a.bin", FileFactsSettings{}).DateText);
     EXPECT_FALSE(gone.Readable || gone.Writable || gone.Enterable);
     EXPECT_EQ(Record("b.txt").ExpectedChecksum, ToUpperAscii(kMd5));
     EXPECT_EQ(Record("b.txt").ChecksumFileName, dir / "sub/s.md5");
