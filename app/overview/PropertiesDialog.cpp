@@ -34,8 +34,8 @@ void PropertiesDialog::ShowNodeProperties(const JobEntry& entry)
     m_ui->EditName2->setText(name);
     m_ui->LabeFilePath->setText(folder);
     m_ui->LabeFilePath2->setText(folder);
-    m_ui->LabeFileSiize->setText(
-        QString::fromStdString(EntryFactsTexts(entry, ReadFileFactsSettings(m_program.Config, m_program.Messages)).Size));
+    m_ui->LabeFileSiize->setText(QString::fromStdString(
+        EntryFactsTexts(entry, ReadFileFactsSettings(m_program.Config, m_program.Messages)).Size));
     const QString kind = FileKindText(entry.Name);
     m_ui->LabelFileType->setText(kind);
     m_ui->LabelFileType2->setText(kind);

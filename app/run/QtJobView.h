@@ -149,7 +149,7 @@ private:
     bool m_nextOffered = true;
     // The run shown has ended: its page is only looked at again, its buttons are off.
     bool m_runEnded = false;
-    RunReport m_report; // of the job that ran last
+    RunReport m_report;                // of the job that ran last
     FileFactsSettings m_factsSettings; // how the queue's rows show sizes and times
     std::vector<std::string> m_badFiles;
     QString m_summaryNote;           // the Task Complete page's note as its texts give it

@@ -46,8 +46,7 @@ bool ReadAhead::HasRoom() const
     return m_slots.size() < m_capacity;
 }
 
-void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name,
-                     bool quick)
+void ReadAhead::Plan(std::size_t index, HashKind kind, const std::string& folder, const std::string& name, bool quick)
 {
     {
         const std::lock_guard lock(m_mutex);

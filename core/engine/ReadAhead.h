@@ -107,13 +107,13 @@ private:
     const std::size_t m_capacity;
     const std::size_t m_crcBlock;
     const std::size_t m_md5Block;
-    const std::size_t m_laneWidth; // Md5LaneWidth(): 0 reads MD5 entries one by one
+    const std::size_t m_laneWidth;    // Md5LaneWidth(): 0 reads MD5 entries one by one
     const std::size_t m_quickWorkers; // workers numbered below it take quick entries
     mutable std::mutex m_mutex;
     std::condition_variable m_work;     // a slot to read, or the end
     std::condition_variable m_longWork; // the same for the worker that leaves quick slots
-    std::condition_variable m_changed; // a slot got further
-    std::deque<Slot> m_slots;          // in plan order
+    std::condition_variable m_changed;  // a slot got further
+    std::deque<Slot> m_slots;           // in plan order
     bool m_stopping = false;
     std::size_t m_idleWorkers = 0;       // waiting for a slot to read
     std::vector<std::jthread> m_workers; // last: joined before the rest goes

@@ -130,7 +130,8 @@ TEST(ReadAheadJob, WorkersChangeNothingAUserOrAFileSees)
             const Seen one = VerifyTwoFolders(1, quick, 1, sfv);
             ASSERT_EQ(one.Outcomes.size(), 20u);
             EXPECT_EQ(one.Outcomes[2], "3 " + std::to_string(static_cast<int>(EntryOutcome::Wrong)) + " f2.bin");
-            for (const std::size_t threads : {2, 4}) EXPECT_EQ(VerifyTwoFolders(threads, quick, 1, sfv), one) << threads;
+            for (const std::size_t threads : {2, 4})
+                EXPECT_EQ(VerifyTwoFolders(threads, quick, 1, sfv), one) << threads;
         }
     // Files of several pieces each, hashed side by side and ending apart.
     EXPECT_EQ(VerifyTwoFolders(3, false, 9), VerifyTwoFolders(1, false, 9));
