@@ -6,11 +6,11 @@
 #include "files/CheckRecordCache.h"
 #include "files/CheckRecordEntries.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,10 +32,12 @@ public:
         CheckRecordInfo record;
         ReadCheckRecord(m_program.Config, m_folder + "/", record);
 
-        const auto entries = CheckRecordFileEntries(bytes);
+        std::vector<std::string> names;
+        ForEachCheckRecordFileEntry(bytes, [&](std::string_view name, const std::string&) {
+            if (names.size() < kNamesLooked) names.emplace_back(name);
+        });
         CheckRecordCache cache(m_program);
-        for (std::size_t index = 0; index < std::min(entries.size(), kNamesLooked); ++index) {
-            const std::string& name = entries[index].first;
+        for (const std::string& name : names) {
             cache.IsVerified(name);
             IsFileVerified(m_program, name);
         }

@@ -1,5 +1,6 @@
 // The INI reader under the configuration, the language files and the check records, with
-// the round trip the store relies on: a document saved and read again saves the same text.
+// the round trip the store relies on: a document saved and read again saves the same text, and a
+// section left out while parsing gives what erasing it gives.
 #include "settings/IniDocument.h"
 
 #include <cstddef>
@@ -21,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved = document.Serialize();
     if (IniDocument::Parse(saved).Serialize() != saved) __builtin_trap();
+
+    // A section left out while parsing, as a check record's file section is, is what erasing it
+    // afterwards leaves.
+    IniDocument erased = document;
+    erased.EraseSection("Files");
+    if (IniDocument::ParseWithout(content, "Files").Serialize() != erased.Serialize()) __builtin_trap();
 
     document.SetValue("Files", "probe.bin", "ok");
     document.SetValue(firstLine, "Time", "08:15:00");
