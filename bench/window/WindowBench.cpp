@@ -153,8 +153,12 @@ double ProcessorSeconds(int who)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double TimedCli(const QString& cli, const QStringList& arguments, double& processor)
+// The command line's counterpart of TimedWindowVerify: `verify --full` of the list `source`, or
+// `tools verify` of the tree `source`.
+double TimedCli(const QString& cli, bool tools, const QString& source, double& processor)
 {
+    const QStringList arguments = tools ? QStringList{QStringLiteral("tools"), QStringLiteral("verify"), source}
+                                        : QStringList{QStringLiteral("verify"), QStringLiteral("--full"), source};
     const double before = ProcessorSeconds(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
@@ -181,6 +185,21 @@ double TimedWindowVerify(bool tools, const QString& source, double& processor)
     return Seconds(timer);
 }
 
+// The best of three runs each of the window's and the command line's verify of `source`; false
+// when the window did not reach Task Complete.
+bool BestOfThree(const QString& cli, bool tools, const QString& source, double& window, double& command)
+{
+    window = command = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        double processor = 0;
+        const double shown = TimedWindowVerify(tools, source, processor);
+        if (shown < 0) return false;
+        window = std::min(window, shown);
+        command = std::min(command, TimedCli(cli, tools, source, processor));
+    }
+    return true;
+}
+
 // `--pairs N`: only the two verifies against the command line, N times each, the window and the
 // command line in turn, each pair printed, then the medians; on a busy machine the ratio of
 // medians of paired runs says more than the best of three.
@@ -197,10 +216,9 @@ int ComparePairs(const QString& cli, int pairs)
     for (int pair = 0; pair < pairs; ++pair) {
         double windowCpu = 0, cliCpu = 0, toolsWindowCpu = 0, toolsCliCpu = 0;
         const double window = TimedWindowVerify(false, smallList, windowCpu);
-        const double command = TimedCli(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList}, cliCpu);
+        const double command = TimedCli(cli, false, smallList, cliCpu);
         const double toolsWindow = TimedWindowVerify(true, smallTreeRoot, toolsWindowCpu);
-        const double toolsCommand =
-            TimedCli(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot}, toolsCliCpu);
+        const double toolsCommand = TimedCli(cli, true, smallTreeRoot, toolsCliCpu);
         if (window < 0 || toolsWindow < 0) return 1;
         ratios.push_back(window / command);
         toolsRatios.push_back(toolsWindow / toolsCommand);
@@ -257,18 +275,11 @@ int main(int argc, char** argv)
     }
 
     // 2. Verifying 20,000 small files: the window against the command line, best of three each.
-    double windowVerify = 1e9;
-    double cliVerify = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        double processor = 0;
-        const double window = TimedWindowVerify(false, smallList, processor);
-        if (window < 0) {
-            std::cerr << "the window's verify did not reach the Task Complete page\n";
-            return 1;
-        }
-        windowVerify = std::min(windowVerify, window);
-        cliVerify = std::min(cliVerify,
-                             TimedCli(cli, {QStringLiteral("verify"), QStringLiteral("--full"), smallList}, processor));
+    double windowVerify = 0;
+    double cliVerify = 0;
+    if (!BestOfThree(cli, false, smallList, windowVerify, cliVerify)) {
+        std::cerr << "the window's verify did not reach the Task Complete page\n";
+        return 1;
     }
 
     // 3. The longest pause in the window's event handling while a 2 GiB file is verified.
@@ -327,18 +338,11 @@ int main(int argc, char** argv)
     }
 
     // 5. A Tools verify of 20,000 files in 200 folders: the window against quorvane-cli tools.
-    double toolsWindow = 1e9;
-    double toolsCli = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        double processor = 0;
-        const double window = TimedWindowVerify(true, smallTreeRoot, processor);
-        if (window < 0) {
-            std::cerr << "the window's Tools verify did not reach the Task Complete page\n";
-            return 1;
-        }
-        toolsWindow = std::min(toolsWindow, window);
-        toolsCli = std::min(
-            toolsCli, TimedCli(cli, {QStringLiteral("tools"), QStringLiteral("verify"), smallTreeRoot}, processor));
+    double toolsWindow = 0;
+    double toolsCli = 0;
+    if (!BestOfThree(cli, true, smallTreeRoot, toolsWindow, toolsCli)) {
+        std::cerr << "the window's Tools verify did not reach the Task Complete page\n";
+        return 1;
     }
 
     std::printf("%-62s %8.2f s   (target <= 3 s)\n", "Load 100,000 entries onto the File Overview", load);

@@ -1,8 +1,7 @@
 #include "support/ChildProcess.h"
 #include "support/ConfigHomeForWindows.h"
 #include "support/AnswerModal.h"
-#include "support/RecordingQtHost.h"
-#include "support/TempDir.h"
+#include "support/ShownMainWindow.h"
 #include "support/WindowDrop.h"
 #include "overview/FileOverview.h"
 #include "overview/FileTreeMenu.h"
@@ -36,22 +35,12 @@
 
 namespace {
 
-// CRC-32 of "a", the content of the files an SFV file lists before a test continues it.
-const std::string kCrcA = "E8B7BE43";
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // A shown main window on the create task, whose test folder holds a few files.
-struct CreateWindow {
-    CreateWindow() : form(program)
+struct CreateWindow : ShownMainWindow {
+    CreateWindow()
     {
         for (const char* name : {"b.bin", "a.bin", ".hidden", "sub/c.bin"}) files.Write(name, name);
-        form.show();
-        // The start-up runs from a posted call.
-        QCoreApplication::sendPostedEvents();
+        Show();
         program.Config.Set<bool>(Setting::OfferMd5Layout2, true);
         program.Config.Set<bool>(Setting::OfferMd5Layout3, true);
         program.Config.Set<bool>(Setting::OfferMd5Layout4, true);
@@ -59,11 +48,6 @@ struct CreateWindow {
         program.Config.Set<bool>(Setting::SortFileLists, true);
     }
 
-    template <typename T> T* Find(const char* name) { return form.findChild<T*>(QString::fromLatin1(name)); }
-    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
-    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
-    WizardPage Page() const { return form.CurrentPage(); }
-    bool NextEnabled() { return Find<QPushButton>("ButtonNext")->isEnabled(); }
     QString Count() { return Text("StaticTextAmountItems_SingleMode"); }
     QTreeView* Tree() { return Find<QTreeView>("TreeViewFiles"); }
     // The names below the tree's root, in the order shown.
@@ -108,11 +92,6 @@ struct CreateWindow {
                              once();
                          });
     }
-
-    TempDir files;
-    RecordingQtHost host;
-    Program program{host};
-    MainWindow form;
 };
 
 // The exit code of a checksum tool checking `list` in `folder`; -1 when the tool is not installed.

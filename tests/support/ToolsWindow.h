@@ -1,17 +1,9 @@
 #pragma once
 
-#include "support/RecordingQtHost.h"
-#include "support/TempDir.h"
+#include "support/ShownMainWindow.h"
 #include "run/JobTreeModel.h"
-#include "shell/MainWindow.h"
-#include "wizard/WizardPages.h"
-#include "program/Program.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -19,33 +11,18 @@
 #include <functional>
 #include <string>
 
-// CRC-32 of "a".
-inline const std::string kCrcA = "E8B7BE43";
-
-inline QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // A shown main window on the Tools menu, with two folder trees to choose from: "one" with a
 // subfolder, and "two". Each folder holds an SFV file of its files.
-struct ToolsWindow {
-    ToolsWindow() : form(program)
+struct ToolsWindow : ShownMainWindow {
+    ToolsWindow()
     {
         for (const char* name : {"one/a.txt", "one/b.txt", "one/sub/c.txt", "two/d.txt"}) files.Write(name, "a");
         files.Write("one/one.sfv", "a.txt " + kCrcA + "\r\nb.txt " + kCrcA + "\r\n");
         files.Write("one/sub/sub.sfv", "c.txt " + kCrcA + "\r\n");
         files.Write("two/two.sfv", "d.txt " + kCrcA + "\r\n");
-        form.show();
-        // The start-up runs from a posted call.
-        QCoreApplication::sendPostedEvents();
+        Show();
     }
 
-    template <typename T> T* Find(const char* name) { return form.findChild<T*>(QString::fromLatin1(name)); }
-    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
-    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
-    WizardPage Page() const { return form.CurrentPage(); }
-    bool NextEnabled() { return Find<QPushButton>("ButtonNext")->isEnabled(); }
     QString Count() { return Text("StaticTextAmountItems_MultiMode"); }
     MultiSelectionPage* Selection() { return Find<MultiSelectionPage>("MultiSelectionPage"); }
     void Add(const std::string& folder) { Selection()->AddFolder(Q(files / folder)); }
@@ -74,9 +51,4 @@ struct ToolsWindow {
         walk({});
         return names;
     }
-
-    TempDir files;
-    RecordingQtHost host;
-    Program program{host};
-    MainWindow form;
 };

@@ -104,6 +104,31 @@ void PrepareMultiCreate(JobSetup& s)
     s.engine.Choices.Naming = FileNaming::AfterFolder;
 }
 
+// PrepareMultiCreate's tree with an old checksum file in each folder, for the create to replace.
+void PrepareMultiCreateOverOldFiles(JobSetup& s)
+{
+    PrepareMultiCreate(s);
+    s.dir.Write("top/top.sfv", "old\r\n");
+    s.dir.Write("top/sub/sub.sfv", "old\r\n");
+}
+
+// Each old file of PrepareMultiCreateOverOldFiles is either replaced by its folder's whole new
+// list or left as it was, and nothing written aside stays behind.
+void ExpectReplacedOrKept(JobSetup& s, bool topReplaced, bool subReplaced)
+{
+    const std::string top = ReadFileText(s.dir / "top/top.sfv");
+    const std::string sub = ReadFileText(s.dir / "top/sub/sub.sfv");
+    EXPECT_EQ(top != "old\r\n", topReplaced) << top;
+    EXPECT_EQ(sub != "old\r\n", subReplaced) << sub;
+    if (topReplaced) {
+        EXPECT_TRUE(top.ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n")) << top;
+    }
+    if (subReplaced) {
+        EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n")) << sub;
+    }
+    EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir / "top"), std::vector<std::string>());
+}
+
 TEST(MultiJob, CreateGoesOnWithAFolderStartedInThisRun)
 {
     for (const ExistingFile ifExists : {ExistingFile::Ask, ExistingFile::Replace}) {
@@ -264,26 +289,13 @@ TEST(MultiJob, OverwriteKeepsTheOldFileUntilItsFolderIsComplete)
     for (const Case& c : {Case{"", true, true}, Case{"s.txt", false, false}, Case{"z.txt", false, true}}) {
         SCOPED_TRACE(c.stopAt);
         JobSetup s;
-        PrepareMultiCreate(s);
+        PrepareMultiCreateOverOldFiles(s);
         s.engine.Choices.IfExists = ExistingFile::Replace;
-        s.dir.Write("top/top.sfv", "old\r\n");
-        s.dir.Write("top/sub/sub.sfv", "old\r\n");
         s.view.OnProgress = [&](const JobProgressText& text) {
             if (text.FileName == c.stopAt) s.State().Flags.CancelRequested = true;
         };
         s.engine.RunMultiJob(s.tree);
-        const std::string top = ReadFileText(s.dir / "top/top.sfv");
-        const std::string sub = ReadFileText(s.dir / "top/sub/sub.sfv");
-        EXPECT_EQ(top != "old\r\n", c.topReplaced) << top;
-        EXPECT_EQ(sub != "old\r\n", c.subReplaced) << sub;
-        if (c.topReplaced) {
-            EXPECT_TRUE(top.ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
-        }
-        if (c.subReplaced) {
-            EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n"));
-        }
-        // Nothing written aside stays behind.
-        EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir / "top"), std::vector<std::string>());
+        ExpectReplacedOrKept(s, c.topReplaced, c.subReplaced);
     }
 }
 
@@ -308,28 +320,16 @@ TEST(MultiJob, ReplaceAnsweredKeepsTheOldFileUntilItsFolderIsComplete)
                           Case{"a read error", "", "z.txt", replace, false, true}}) {
         SCOPED_TRACE(c.name);
         JobSetup s;
-        PrepareMultiCreate(s);
+        PrepareMultiCreateOverOldFiles(s);
         s.engine.Choices.IfExists = ExistingFile::Ask;
-        s.dir.Write("top/top.sfv", "old\r\n");
-        s.dir.Write("top/sub/sub.sfv", "old\r\n");
         if (*c.gone) std::filesystem::remove(s.dir / (std::string("top/") + c.gone));
         s.view.ReplaceAnswers = {ReplaceAnswer::GoOn, c.subAnswer};
         s.view.OnProgress = [&](const JobProgressText& text) {
             if (text.FileName == c.cancelAt) PressScanCancel(s.State());
         };
         const JobResult result = s.engine.RunMultiJob(s.tree);
-        const std::string top = ReadFileText(s.dir / "top/top.sfv");
-        const std::string sub = ReadFileText(s.dir / "top/sub/sub.sfv");
         EXPECT_EQ(result.End, c.topReplaced ? JobEnd::Completed : JobEnd::Stopped);
-        EXPECT_EQ(top != "old\r\n", c.topReplaced) << top;
-        EXPECT_EQ(sub != "old\r\n", c.subReplaced) << sub;
-        if (c.topReplaced) {
-            EXPECT_TRUE(top.ends_with(std::string("a.txt ") + kCrcHello + "\r\nz.txt " + kCrcWorld + "\r\n"));
-        }
-        if (c.subReplaced) {
-            EXPECT_TRUE(sub.ends_with(std::string("s.txt ") + kCrcHello + "\r\n")) << sub;
-        }
-        EXPECT_EQ(JobSetup::FilesWrittenAside(s.dir / "top"), std::vector<std::string>());
+        ExpectReplacedOrKept(s, c.topReplaced, c.subReplaced);
         // The log names the files as they are called once in place.
         EXPECT_TRUE(s.Logged("Filename for new checksumfile : top.sfv"));
         EXPECT_FALSE(s.Logged(".tmp-"));
